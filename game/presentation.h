@@ -1,0 +1,41 @@
+// What the rules ask of the window: sounds, modal messages, pictures and timers.
+#pragma once
+
+#include <string_view>
+
+namespace quarvent {
+
+// How a sound call waits: Async returns at once and plays in the background,
+// replacing any sound still playing; Sync returns once the sound has ended.
+enum class SoundWait { Async, Sync };
+
+// The window parts that the rules show. None of them is ever hidden again.
+enum class Shown {
+  ResetButton,     // Image321, from the first trap on
+  Key,             // Image322, in the escape phase
+  CountdownPanel,  // Panel2, in the escape phase
+  WinBanner,       // Image323, after a win
+};
+
+// The window timers that the rules switch.
+enum class GameTimer {
+  KeyPolling,  // Timer2, 10 ms
+  Countdown,   // Timer3, 1 s, in the escape phase
+};
+
+// The rules never touch the window directly; everything they make the player
+// see or hear goes through this interface. Texts are UTF-8.
+class Presentation {
+ public:
+  virtual ~Presentation() = default;
+
+  // Plays a wave file named relative to the working directory.
+  virtual void PlaySound(std::string_view fileName, SoundWait wait) = 0;
+  virtual void StopSound(SoundWait wait) = 0;
+  // A modal message with one OK button; returns once it is dismissed.
+  virtual void ShowMessage(std::string_view text) = 0;
+  virtual void Show(Shown part) = 0;
+  virtual void SetTimerEnabled(GameTimer timer, bool enabled) = 0;
+};
+
+}  // namespace quarvent

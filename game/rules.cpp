@@ -1,0 +1,168 @@
+// The move rule with its slide, the trap, door closing, the escape phase and the reset.
+#include "game/rules.h"
+
+#include "game/level.h"
+#include "game/texts.h"
+
+namespace quarvent {
+namespace {
+
+struct Step {
+  int dx = 0;
+  int dy = 0;
+  bool Exists() const { return dx != 0 || dy != 0; }
+};
+
+// The direction of a move from the player's cell to the target. Only the
+// first matching test counts, so a diagonal target reads as left or right.
+Step DirectionTowards(int px, int py, int tx, int ty) {
+  if (tx == px + 1) return {1, 0};
+  if (tx == px - 1) return {-1, 0};
+  if (ty == py + 1) return {0, 1};
+  if (ty == py - 1) return {0, -1};
+  return {};
+}
+
+bool CanEnter(Cell cell) {
+  return cell == cellFloor || cell == cellOpenDoor || cell == cellTrigger;
+}
+
+// Around a door cell, in this order; for every door cell of the level these
+// nine positions hold exactly the three cells of its own door.
+constexpr Step kDoorOffsets[] = {{0, 0},  {1, 0}, {0, 1},  {-1, 0}, {0, -1},
+                                 {2, 0},  {0, 2}, {-2, 0}, {0, -2}};
+
+}  // namespace
+
+void Game::NewGame() {
+  state_.TemplateMap = BuildLevel();
+  state_.LiveMap = state_.TemplateMap;
+  state_.LiveMap(kStartX, kStartY) = cellPlayer;
+  state_.PlayerX = kStartX;
+  state_.PlayerY = kStartY;
+  state_.EscapePhase = false;
+  state_.InputEnabled = true;
+  state_.Countdown = kCountdownSeconds;
+}
+
+// A slide is a run of moves in one direction; each move finishes its trap and
+// door closing before the next begins, so it is written as a loop.
+void Game::MovePlayer(int tx, int ty) {
+  GameState& s = state_;
+  for (;;) {
+    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
+      Win();
+      return;  // the player does not step onto the exit
+    }
+
+    const Step direction = DirectionTowards(s.PlayerX, s.PlayerY, tx, ty);
+    const int leftX = s.PlayerX;
+    const int leftY = s.PlayerY;
+    const bool leavingDoor = s.TemplateMap(leftX, leftY) == cellOpenDoor;
+    const bool leavingTrigger = s.TemplateMap(leftX, leftY) == cellTrigger;
+
+    const bool stepped = OnBoard(tx, ty) && CanEnter(s.LiveMap(tx, ty));
+    if (stepped) {
+      s.LiveMap(s.PlayerX, s.PlayerY) = cellFloor;
+      s.LiveMap(tx, ty) = cellPlayer;
+      s.PlayerX = tx;
+      s.PlayerY = ty;
+    }
+
+    // Every time a trigger cell is left before the escape phase; the trap keeps
+    // no flag of its own.
+    if (leavingTrigger && !s.EscapePhase) SpringTrap();
+    if (leavingDoor) CloseDoorsAround(leftX, leftY);
+
+    if (!direction.Exists() || s.TemplateMap(s.PlayerX, s.PlayerY) == cellFloor) return;
+    // The slide goes on only after a step that succeeded. A blocked step while
+    // standing on a door or trigger cell (possible only on an edited board)
+    // would otherwise retry the same step for ever, springing the trap or
+    // closing the door each time; the move ends on that cell instead.
+    if (!stepped) return;
+    tx = s.PlayerX + direction.dx;
+    ty = s.PlayerY + direction.dy;
+  }
+}
+
+void Game::CloseDoorsAround(int x, int y) {
+  presentation_.StopSound(SoundWait::Sync);
+  presentation_.PlaySound(sounds::kDoorClosed, SoundWait::Async);
+  for (const Step offset : kDoorOffsets) {
+    const int cx = x + offset.dx;
+    const int cy = y + offset.dy;
+    // The template decides, so an edited or already closed cell closes too.
+    if (OnBoard(cx, cy) && state_.TemplateMap(cx, cy) == cellOpenDoor) {
+      state_.LiveMap(cx, cy) = cellClosedDoor;
+    }
+  }
+  if (NoOpenDoorLeft() && !state_.EscapePhase) StartEscapePhase();
+}
+
+bool Game::NoOpenDoorLeft() const {
+  for (const Cell cell : state_.LiveMap.Cells()) {
+    if (cell == cellOpenDoor) return false;
+  }
+  return true;
+}
+
+void Game::ResetDoors() {
+  presentation_.PlaySound(sounds::kReset, SoundWait::Async);
+  for (int x = 0; x < BoardWidth; ++x) {
+    for (int y = 0; y < BoardHeight; ++y) {
+      if (state_.LiveMap(x, y) == cellClosedDoor) state_.LiveMap(x, y) = cellOpenDoor;
+    }
+  }
+  // A door closed over the player's own cell (only on an edited board) must
+  // not hide them.
+  state_.LiveMap(state_.PlayerX, state_.PlayerY) = cellPlayer;
+}
+
+bool Game::CountDownOneSecond() {
+  --state_.Countdown;
+  if (state_.Countdown > 0) return false;
+  state_.InputEnabled = false;
+  return true;
+}
+
+void Game::Win() {
+  presentation_.SetTimerEnabled(GameTimer::Countdown, false);
+  presentation_.PlaySound(sounds::kWon, SoundWait::Async);
+  presentation_.Show(Shown::WinBanner);
+  state_.InputEnabled = false;
+}
+
+// Closes the level door behind the player and explains the task. Key polling
+// pauses while the messages are open so that no move runs in between.
+void Game::SpringTrap() {
+  SetLevelDoorRow(cellLevelDoor);
+  presentation_.StopSound(SoundWait::Sync);
+  presentation_.PlaySound(sounds::kTrapSprung, SoundWait::Async);
+  presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
+  for (const std::string_view message : texts::kTrap) presentation_.ShowMessage(message);
+  presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
+  presentation_.Show(Shown::ResetButton);
+}
+
+// The last door has closed: the key shows, the level door opens and the
+// countdown starts once the player has read the message.
+void Game::StartEscapePhase() {
+  state_.EscapePhase = true;
+  presentation_.Show(Shown::Key);
+  presentation_.PlaySound(sounds::kEscapeStarts, SoundWait::Async);
+  presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
+  presentation_.ShowMessage(texts::kEscape);
+  presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
+  presentation_.SetTimerEnabled(GameTimer::Countdown, true);
+  presentation_.Show(Shown::CountdownPanel);
+  presentation_.StopSound(SoundWait::Async);
+  SetLevelDoorRow(cellFloor);
+}
+
+void Game::SetLevelDoorRow(Cell cell) {
+  for (int x = kLevelDoorFirstColumn; x <= kLevelDoorLastColumn; ++x) {
+    state_.LiveMap(x, kLevelDoorRow) = cell;
+  }
+}
+
+}  // namespace quarvent

@@ -1,0 +1,72 @@
+// The game state and the rules that change it: new game, moves, doors, escape, reset.
+#pragma once
+
+#include <cstdint>
+
+#include "game/board.h"
+#include "game/presentation.h"
+
+namespace quarvent {
+
+// Where the player starts, in the corridor below the trigger row.
+inline constexpr int kStartX = 16;
+inline constexpr int kStartY = 46;
+// The level-door row: row 35, columns 14..19, the trigger cells of the level.
+inline constexpr int kLevelDoorRow = 35;
+inline constexpr int kLevelDoorFirstColumn = 14;
+inline constexpr int kLevelDoorLastColumn = 19;
+inline constexpr std::int32_t kCountdownSeconds = 60;
+
+// The whole state of the one game that a run plays. Before the new game all of
+// it is zero: both boards are floor and input is off.
+struct GameState {
+  TMap LiveMap;      // the board as played and painted
+  TMap TemplateMap;  // the level; never changes after the new game
+  std::int32_t PlayerX = 0;
+  std::int32_t PlayerY = 0;
+  bool EscapePhase = false;  // true from the closing of the last door on
+  std::int32_t Countdown = 0;
+  bool InputEnabled = false;  // the arrow keys move the player only while true
+};
+
+// The rules of the game. They change the state and tell the window what to show
+// and play through the Presentation; they never read the clock.
+class Game {
+ public:
+  explicit Game(Presentation& presentation) : presentation_(presentation) {}
+
+  GameState& State() { return state_; }
+  const GameState& State() const { return state_; }
+
+  // Builds the level and places the player at the start.
+  void NewGame();
+
+  // Moves the player towards (tx, ty), normally the cell next to them, and
+  // carries out all that follows: the win, the step, the trap, the closing of a
+  // door walked through and the slide across door and trigger cells.
+  void MovePlayer(int tx, int ty);
+
+  // Closes the door whose cell (x, y) the player has just left; closing the
+  // last open door starts the escape phase.
+  void CloseDoorsAround(int x, int y);
+  bool NoOpenDoorLeft() const;
+
+  // The reset button: every closed door opens again. The level door, the
+  // escape phase and the countdown stay as they are.
+  void ResetDoors();
+
+  // One second of the escape countdown. Returns true when time has run out;
+  // from then on the arrow keys do nothing, so no win can follow a lost game.
+  bool CountDownOneSecond();
+
+ private:
+  void Win();
+  void SpringTrap();
+  void StartEscapePhase();
+  void SetLevelDoorRow(Cell cell);
+
+  Presentation& presentation_;
+  GameState state_;
+};
+
+}  // namespace quarvent

@@ -1,0 +1,53 @@
+// A presentation that writes down every action the rules ask for, in order.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/presentation.h"
+
+namespace quarvent::testing {
+
+// Actions read as short lines: "play close.wav async", "stop sync",
+// "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off".
+class RecordingPresentation : public Presentation {
+ public:
+  std::vector<std::string> actions;
+  // Runs while a message is "open", as the window's message loop would run
+  // timers and clicks behind a modal message.
+  std::function<void(std::string_view)> whileMessageOpen;
+
+  void PlaySound(std::string_view fileName, SoundWait wait) override {
+    actions.push_back("play " + std::string(fileName) + Wait(wait));
+  }
+  void StopSound(SoundWait wait) override { actions.push_back("stop" + Wait(wait)); }
+  void ShowMessage(std::string_view text) override {
+    actions.push_back("message " + std::string(text));
+    if (whileMessageOpen) whileMessageOpen(text);
+  }
+  void Show(Shown part) override { actions.push_back("show " + Name(part)); }
+  void SetTimerEnabled(GameTimer timer, bool enabled) override {
+    actions.push_back(std::string("timer ") +
+                      (timer == GameTimer::KeyPolling ? "KeyPolling" : "Countdown") +
+                      (enabled ? " on" : " off"));
+  }
+
+  std::vector<std::string> Take() { return std::exchange(actions, {}); }
+
+ private:
+  static std::string Wait(SoundWait wait) { return wait == SoundWait::Async ? " async" : " sync"; }
+  static std::string Name(Shown part) {
+    switch (part) {
+      case Shown::ResetButton: return "ResetButton";
+      case Shown::Key: return "Key";
+      case Shown::CountdownPanel: return "CountdownPanel";
+      case Shown::WinBanner: return "WinBanner";
+    }
+    return "?";
+  }
+};
+
+}  // namespace quarvent::testing
