@@ -1,0 +1,61 @@
+// Map editing, edit log lines and the board export.
+#include "devtools/map_tools.h"
+
+namespace quarvent::devtools {
+namespace {
+
+constexpr int kCellPixels = 10;
+
+std::string CellLine(int x, int y, const char* code) {
+  return "map[" + std::to_string(x) + "," + std::to_string(y) + "] := " + code + ";";
+}
+
+}  // namespace
+
+std::optional<CellPosition> CellAtPixel(int px, int py) {
+  if (px < 0 || py < 0) return std::nullopt;
+  const CellPosition cell{px / kCellPixels, py / kCellPixels};
+  if (!OnBoard(cell.x, cell.y)) return std::nullopt;
+  return cell;
+}
+
+std::string WallLine(int x, int y) { return CellLine(x, y, "-1"); }
+std::string ClosedDoorLine(int x, int y) { return CellLine(x, y, "-2"); }
+std::string PlayerLine(int x, int y) {
+  return "MovePlayer(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+std::string ToggleWall(GameState& state, CellPosition cell) {
+  Cell& live = state.LiveMap(cell.x, cell.y);
+  live = live == cellWall ? cellFloor : cellWall;
+  return WallLine(cell.x, cell.y);
+}
+
+std::string ToggleClosedDoor(GameState& state, CellPosition cell) {
+  Cell& live = state.LiveMap(cell.x, cell.y);
+  live = live == cellClosedDoor ? cellFloor : cellClosedDoor;
+  return ClosedDoorLine(cell.x, cell.y);
+}
+
+std::vector<std::string> ExportBoard(const GameState& state) {
+  std::vector<std::string> lines{PlayerLine(state.PlayerX, state.PlayerY)};
+  for (int x = 0; x < BoardWidth; ++x) {
+    for (int y = 0; y < BoardHeight; ++y) {
+      const Cell cell = state.LiveMap(x, y);
+      if (cell == cellWall) lines.push_back(WallLine(x, y));
+      if (cell == cellClosedDoor) lines.push_back(ClosedDoorLine(x, y));
+    }
+  }
+  return lines;
+}
+
+void CloseAllDoorsButOne(GameState& state) {
+  for (int x = 0; x < BoardWidth; ++x) {
+    for (int y = 0; y < BoardHeight; ++y) {
+      if (state.LiveMap(x, y) == cellOpenDoor) state.LiveMap(x, y) = cellClosedDoor;
+    }
+  }
+  state.LiveMap(23, 32) = cellOpenDoor;
+}
+
+}  // namespace quarvent::devtools

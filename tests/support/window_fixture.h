@@ -1,0 +1,87 @@
+// Drives a real TForm1 headless: records its sounds and answers its messages.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/presentation.h"
+#include "window/main_window.h"
+#include "window/sounds.h"
+
+namespace quarvent::testing {
+
+// Sounds and messages go into one log, so their order can be checked.
+struct EventLog {
+  std::vector<std::string> lines;
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+class RecordingSounds : public Sounds {
+ public:
+  explicit RecordingSounds(EventLog& log) : log_(log) {}
+  void Play(std::string_view fileName, SoundWait wait) override {
+    log_.lines.push_back("play " + std::string(fileName) + (wait == SoundWait::Sync ? " sync" : " async"));
+  }
+  void Stop(SoundWait wait) override {
+    log_.lines.push_back(wait == SoundWait::Sync ? "stop sync" : "stop async");
+  }
+
+ private:
+  EventLog& log_;
+};
+
+// Answers every modal message with OK shortly after it opens, as a player
+// would, logging its text; `whileOpen` runs first, with the message still open.
+class MessageAnswerer : public QObject {
+ public:
+  explicit MessageAnswerer(EventLog& log) : log_(log) {
+    timer_.setInterval(1);
+    connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::AnswerOpenMessage);
+    timer_.start();
+  }
+  std::function<void(QMessageBox&)> whileOpen;
+
+ private:
+  void AnswerOpenMessage() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    log_.lines.push_back("message " + box->text().toStdString());
+    if (whileOpen) whileOpen(*box);
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  EventLog& log_;
+  QTimer timer_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(sounds);
+    form->show();
+  }
+  void TearDown() override { form.reset(); }
+
+  GameState& S() { return form->GameRules().State(); }
+  // Puts the player on (x, y) as if they had walked there.
+  void PlaceAt(int x, int y) {
+    S().LiveMap(S().PlayerX, S().PlayerY) = cellFloor;
+    S().LiveMap(x, y) = cellPlayer;
+    S().PlayerX = x;
+    S().PlayerY = y;
+  }
+
+  EventLog log;
+  RecordingSounds sounds{log};
+  MessageAnswerer answerer{log};
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace quarvent::testing

@@ -1,0 +1,148 @@
+// The escape countdown: digit pictures from files, the tick sound, game over and the end.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game/texts.h"
+#include "window/image_view/image_view.h"
+#include "window/picture_box.h"
+#include "tests/support/window_fixture.h"
+
+namespace quarvent::testing {
+namespace {
+
+// Digit file d is a small picture of one colour that tells it apart.
+QColor DigitColor(int digit) { return QColor(20 * digit + 10, 255 - 20 * digit, 100); }
+
+class CountdownTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(digits.isValid());
+    for (int d = 0; d <= 9; ++d) {
+      QImage picture(14, 28, QImage::Format_RGB32);
+      picture.fill(DigitColor(d));
+      ASSERT_TRUE(picture.save(digits.filePath(QString("%1.bmp").arg(d)), "BMP"));
+    }
+    previousDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(digits.path()));
+    WindowTest::SetUp();
+    embeddedTens = form->Image1->Picture();
+    embeddedUnits = form->Image2->Picture();
+    log.Take();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QDir::setCurrent(previousDirectory);
+  }
+  // The digit shown by a picture loaded from one of the test's files, or -1.
+  static int ShownDigit(const PictureBox* picture) {
+    for (int d = 0; d <= 9; ++d) {
+      if (picture->Picture().pixelColor(3, 3) == DigitColor(d)) return d;
+    }
+    return -1;
+  }
+  std::string Shown() {
+    return std::to_string(ShownDigit(form->Image1)) + std::to_string(ShownDigit(form->Image2));
+  }
+
+  QTemporaryDir digits;
+  QString previousDirectory;
+  QImage embeddedTens, embeddedUnits;
+};
+
+TEST_F(CountdownTest, StartsFromTheEmbeddedSixtyAndCountsDownEverySecondWithAClick) {
+  EXPECT_EQ(embeddedTens.size(), QSize(14, 28));
+  EXPECT_EQ(Shown(), "-1-1");
+  std::vector<std::string> shown;
+  for (int tick = 0; tick < 59; ++tick) {
+    form->Timer3Timer();
+    shown.push_back(Shown());
+    ASSERT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
+  }
+  EXPECT_EQ(shown.front(), "59");
+  EXPECT_EQ(shown[49], "10");
+  EXPECT_EQ(shown[50], "09");
+  EXPECT_EQ(shown.back(), "01");
+  EXPECT_EQ(S().Countdown, 1);
+  EXPECT_TRUE(S().InputEnabled);
+}
+
+TEST_F(CountdownTest, MissingTensFileLeavesBothDigitsAsTheyWere) {
+  ASSERT_TRUE(QFile::remove("5.bmp"));
+  form->Timer3Timer();  // 59: "5.bmp" is missing
+  EXPECT_EQ(form->Image1->Picture(), embeddedTens);
+  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
+  S().Countdown = 50;
+  form->Timer3Timer();  // 49
+  EXPECT_EQ(Shown(), "49");
+}
+
+TEST_F(CountdownTest, MissingUnitsFileLeavesOnlyTheUnitsAsTheyWere) {
+  ASSERT_TRUE(QFile::remove("9.bmp"));
+  form->Timer3Timer();
+  EXPECT_EQ(ShownDigit(form->Image1), 5);
+  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+}
+
+TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
+  form->Timer3->start();
+  S().Countdown = 1;
+  QSignalSpy closed(qApp, &QGuiApplication::lastWindowClosed);
+  bool timerStoppedDuringMessage = false;
+  bool inputOffDuringMessage = false;
+  answerer.whileOpen = [&](QMessageBox&) {
+    timerStoppedDuringMessage = !form->Timer3->isActive();
+    inputOffDuringMessage = !S().InputEnabled;
+  };
+  form->Timer3Timer();
+  const std::vector<std::string> expected = {"play klick.wav async", "stop async",
+                                             "play gameover.wav sync",
+                                             "message " + std::string(texts::kGameOver)};
+  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(Shown(), "00");
+  EXPECT_TRUE(timerStoppedDuringMessage);
+  EXPECT_TRUE(inputOffDuringMessage);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
+  S().EscapePhase = true;
+  S().Countdown = 1;
+  PlaceAt(16, 47);
+  form->Timer3Timer();
+  QTest::keyClick(form.get(), Qt::Key_Down);
+  form->Timer2Timer();
+  EXPECT_TRUE(form->Image323->isHidden());
+  EXPECT_EQ(S().PlayerY, 47);
+}
+
+TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
+  // Walk through the last open door to start the escape phase for real.
+  form->SpeedButton1Click();
+  PlaceAt(23, 34);
+  QTest::keyClick(form.get(), Qt::Key_Up);
+  form->Timer2Timer();
+  ASSERT_TRUE(S().EscapePhase);
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_FALSE(form->Panel2->isHidden());
+  form->Timer3Timer();
+  form->Timer3Timer();
+  ASSERT_EQ(Shown(), "58");
+  log.Take();
+
+  PlaceAt(16, 47);
+  QTest::keyClick(form.get(), Qt::Key_Down);
+  form->Timer2Timer();
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(form->Image323->isHidden());
+  EXPECT_FALSE(S().InputEnabled);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"play fanfare.wav async"});
+  EXPECT_EQ(Shown(), "58");
+}
+
+}  // namespace
+}  // namespace quarvent::testing

@@ -1,0 +1,135 @@
+// Start-up order and the window's controls: places, sizes, looks and visibility.
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "game/texts.h"
+#include "window/board_view.h"
+#include "window/image_view/image_view.h"
+#include "window/picture_box.h"
+#include "tests/support/window_fixture.h"
+
+namespace quarvent::testing {
+namespace {
+
+TEST(StartUp, ShowsTheOpeningMessageBeforeTheWindowAndThenStartsTheGame) {
+  EventLog log;
+  RecordingSounds sounds{log};
+  MessageAnswerer answerer{log};
+  bool windowVisibleDuringMessage = true;
+  bool inputOnDuringMessage = true;
+  bool timersRunningDuringMessage = false;
+  TForm1* creating = nullptr;
+  answerer.whileOpen = [&](QMessageBox& box) {
+    creating = qobject_cast<TForm1*>(box.parentWidget());
+    ASSERT_NE(creating, nullptr);
+    windowVisibleDuringMessage = creating->isVisible();
+    inputOnDuringMessage = creating->State().InputEnabled;
+    timersRunningDuringMessage = creating->Timer1->isActive() && creating->Timer2->isActive();
+    EXPECT_EQ(box.windowTitle(), "Quarvent");
+  };
+  TForm1 form(sounds);
+  EXPECT_EQ(log.lines, std::vector<std::string>{"message " + std::string(texts::kOpening)});
+  EXPECT_EQ(creating, &form);
+  EXPECT_FALSE(windowVisibleDuringMessage);
+  EXPECT_FALSE(inputOnDuringMessage);
+  EXPECT_TRUE(timersRunningDuringMessage);
+  EXPECT_TRUE(form.State().InputEnabled);
+  EXPECT_EQ(form.State().PlayerX, 16);
+  EXPECT_EQ(form.State().PlayerY, 46);
+  EXPECT_FALSE(form.Timer3->isActive());
+}
+
+TEST_F(WindowTest, WindowHasItsTitleSizeAndColour) {
+  EXPECT_EQ(form->windowTitle(), "Quarvent - Das logische und mathematische Problem ");
+  EXPECT_EQ(form->size(), QSize(488, 500));
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_EQ(form->Timer1->interval(), 1000);
+  EXPECT_EQ(form->Timer2->interval(), 10);
+  EXPECT_EQ(form->Timer3->interval(), 1000);
+}
+
+TEST_F(WindowTest, ControlsSitWhereTheLayoutPutsThem) {
+  struct Place {
+    QWidget* control;
+    QWidget* parent;
+    QRect geometry;
+    bool shown;
+  };
+  const std::vector<Place> places = {
+      {form->PaintBox1, form.get(), {0, 0, 340, 500}, true},
+      {form->Panel1, form.get(), {340, 0, 148, 500}, true},
+      {form->SpeedButton1, form->Panel1, {40, 208, 15, 17}, false},
+      {form->BitBtn3, form->Panel1, {8, 208, 25, 17}, false},
+      {form->Image321, form->Panel1, {0, 72, 137, 129}, false},
+      {form->Image322, form->Panel1, {8, 8, 49, 25}, false},
+      {form->Panel2, form->Panel1, {64, 16, 57, 49}, false},
+      {form->Image1, form->Panel2, {2, 2, 23, 45}, true},
+      {form->Image2, form->Panel2, {32, 2, 23, 45}, true},
+      {form->GroupBox1, form->Panel1, {1, 208, 146, 291}, true},
+      {form->Label1, form->GroupBox1, {8, 16, 121, 57}, true},
+      {form->Label2, form->GroupBox1, {9, 64, 144, 57}, true},
+      {form->Label4, form->GroupBox1, {8, 142, 136, 144}, true},
+      {form->Label5, form->GroupBox1, {8, 232, 137, 51}, true},
+      {form->Image323, form.get(), {0, 200, 337, 137}, false},
+  };
+  for (const Place& p : places) {
+    SCOPED_TRACE(p.control->objectName().toStdString());
+    EXPECT_EQ(p.control->parentWidget(), p.parent);
+    EXPECT_EQ(p.control->geometry(), p.geometry);
+    EXPECT_EQ(!p.control->isHidden(), p.shown);
+  }
+  EXPECT_TRUE(form->Memo1->isHidden());
+  EXPECT_EQ(form->Memo1->parentWidget(), form->Panel1);
+  EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(form->BitBtn3->text(), "CodeGen");
+  EXPECT_EQ(form->GroupBox1->title(), "Infos");
+}
+
+TEST_F(WindowTest, PanelsAndInfoLabelsLookAsDesigned) {
+  EXPECT_EQ(form->Panel1->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(form->Panel2->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(form->Panel2->frameShadow(), QFrame::Sunken);
+  EXPECT_EQ(form->GroupBox1->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(form->GroupBox1->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+  struct LabelLook {
+    QLabel* label;
+    int pixelSize;
+    bool bold;
+    bool italic;
+  };
+  for (const LabelLook& l : {LabelLook{form->Label1, 16, true, false},
+                             LabelLook{form->Label2, 16, true, false},
+                             LabelLook{form->Label4, 16, true, false},
+                             LabelLook{form->Label5, 13, false, true}}) {
+    SCOPED_TRACE(l.label->objectName().toStdString());
+    EXPECT_EQ(l.label->font().pixelSize(), l.pixelSize);
+    EXPECT_EQ(l.label->font().bold(), l.bold);
+    EXPECT_EQ(l.label->font().italic(), l.italic);
+    EXPECT_TRUE(l.label->wordWrap());
+    // "Times New Roman" is drawn with its metric twin on Linux.
+    EXPECT_EQ(QFontInfo(l.label->font()).family(), "Liberation Serif");
+    EXPECT_EQ(l.label->palette().color(QPalette::WindowText), QColor(Qt::white));
+  }
+  EXPECT_TRUE(form->Label1->text().startsWith("Game created by "));
+  EXPECT_TRUE(form->Label2->text().startsWith("Website: "));
+  EXPECT_TRUE(form->Label4->text().contains("@example.org"));
+  EXPECT_EQ(form->Label5->text(), "Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
+}
+
+TEST_F(WindowTest, WideningTheWindowWidensTheBoardAreaAndKeepsThePanelRight) {
+  form->resize(700, 620);
+  EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 552, 620));
+  EXPECT_EQ(form->Panel1->geometry(), QRect(552, 0, 148, 620));
+  EXPECT_EQ(form->GroupBox1->geometry(), QRect(1, 328, 146, 291));
+  EXPECT_EQ(form->Image321->geometry(), QRect(0, 72, 137, 129));
+}
+
+}  // namespace
+}  // namespace quarvent::testing

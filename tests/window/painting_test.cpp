@@ -1,0 +1,78 @@
+// The board as the player sees it: colours of cells read back from the screen.
+#include <QImage>
+#include <QPixmap>
+
+#include "window/board_view.h"
+#include "tests/support/window_fixture.h"
+
+namespace quarvent::testing {
+namespace {
+
+class PaintingTest : public WindowTest {
+ protected:
+  QImage Screen() {
+    form->PaintBoard();
+    return form->PaintBox1->grab().toImage();
+  }
+  // The colour in the middle of a cell, and at its top-left and bottom-right pixels.
+  static void ExpectCell(const QImage& screen, int x, int y, QColor color) {
+    for (const QPoint pixel : {QPoint(10 * x + 5, 10 * y + 5), QPoint(10 * x, 10 * y),
+                               QPoint(10 * x + 9, 10 * y + 9)}) {
+      EXPECT_EQ(screen.pixelColor(pixel), color) << "cell " << x << "," << y;
+    }
+  }
+};
+
+const QColor kGrey(128, 128, 128), kBlack(0, 0, 0), kLime(0, 255, 0), kRed(255, 0, 0),
+    kYellow(255, 255, 0), kOlive(128, 128, 0), kFuchsia(255, 0, 255), kWhite(255, 255, 255);
+
+TEST_F(PaintingTest, AfterStartShowsFloorWallsExitAndPlayer) {
+  const QImage screen = Screen();
+  ExpectCell(screen, 0, 0, kGrey);
+  ExpectCell(screen, 16, 46, kLime);
+  ExpectCell(screen, 12, 40, kBlack);   // corridor wall
+  ExpectCell(screen, 2, 3, kBlack);     // building wall
+  ExpectCell(screen, 16, 48, kOlive);   // exit
+  ExpectCell(screen, 5, 10, kGrey);     // an open door looks like floor
+  ExpectCell(screen, 16, 35, kGrey);    // so does a trigger cell
+  ExpectCell(screen, 33, 49, kGrey);
+}
+
+TEST_F(PaintingTest, TrapTurnsTheTriggerRowYellowAndADoorWalkedThroughRed) {
+  PlaceAt(16, 36);
+  form->GameRules().MovePlayer(16, 35);
+  QImage screen = Screen();
+  for (int x = 14; x <= 19; ++x) ExpectCell(screen, x, 35, kYellow);
+  ExpectCell(screen, 16, 34, kLime);
+
+  PlaceAt(5, 11);
+  form->GameRules().MovePlayer(5, 10);
+  screen = Screen();
+  for (int x = 4; x <= 6; ++x) ExpectCell(screen, x, 10, kRed);
+  ExpectCell(screen, 5, 9, kLime);
+}
+
+TEST_F(PaintingTest, UnknownCellCodeShowsFuchsia) {
+  S().LiveMap(3, 40) = 7;
+  ExpectCell(Screen(), 3, 40, kFuchsia);
+}
+
+TEST_F(PaintingTest, WidenedWindowShowsTheBoardOnlyAtTheTopLeft) {
+  form->resize(700, 620);
+  const QImage screen = Screen();
+  ExpectCell(screen, 33, 49, kGrey);
+  EXPECT_EQ(screen.pixelColor(340, 10), kWhite);
+  EXPECT_EQ(screen.pixelColor(10, 500), kWhite);
+  EXPECT_EQ(screen.pixelColor(500, 600), kWhite);
+}
+
+TEST_F(PaintingTest, BoardShowsAChangeAtTheNextPaintAndNotBefore) {
+  Screen();
+  S().LiveMap(3, 40) = cellWall;
+  EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(35, 405), kGrey);
+  form->Timer1Timer();
+  EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(35, 405), kBlack);
+}
+
+}  // namespace
+}  // namespace quarvent::testing

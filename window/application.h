@@ -1,0 +1,17 @@
+// What every run of the game sets up around its window: names, style, fonts, signals.
+#pragma once
+
+class QApplication;
+
+namespace quarvent {
+
+// Names the application, picks the widget style and maps the window's font
+// names to fonts that a Linux desktop has.
+void SetUpApplication(QApplication& app);
+
+// SIGTERM and SIGINT (Ctrl+C) end the event loop, also from inside a modal
+// message, so the program ends as if the window had been closed.
+void QuitOnTerminationSignals();
+bool TerminationRequested();
+
+}  // namespace quarvent

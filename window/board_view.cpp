@@ -1,0 +1,50 @@
+// PaintBox1: draws the board into a buffer when it changes and shows the buffer.
+#include "window/board_view.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "window/board_image.h"
+
+namespace quarvent {
+
+BoardView::BoardView(QWidget* parent) : QWidget(parent) {
+  // Only the buffer is painted; what lies beyond the board is the parent's.
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+int BoardView::CellSide() const {
+  return std::max(1, int(std::lround(kCellPixels * devicePixelRatioF())));
+}
+
+void BoardView::ShowBoard(const TMap& map) {
+  const int side = CellSide();
+  if (side == cellSide_ && map == shown_) return;
+  shown_ = map;
+  Redraw(side);
+  update(0, 0, kBoardPixelWidth, kBoardPixelHeight);
+}
+
+void BoardView::Redraw(int cellSide) {
+  if (cellSide != cellSide_ || buffer_.isNull()) {
+    buffer_ = QImage(BoardWidth * cellSide, BoardHeight * cellSide, QImage::Format_RGB32);
+    buffer_.setDevicePixelRatio(double(cellSide) / kCellPixels);
+    cellSide_ = cellSide;
+  }
+  DrawBoard(shown_, cellSide_, buffer_);
+}
+
+void BoardView::paintEvent(QPaintEvent*) {
+  // Moved to a screen of another pixel ratio: draw the squares anew for it.
+  if (const int side = CellSide(); side != cellSide_) Redraw(side);
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), buffer_);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  emit pressed(event->button(), event->position().toPoint());
+}
+
+}  // namespace quarvent

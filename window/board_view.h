@@ -1,0 +1,44 @@
+// PaintBox1: the area of the window where the board is shown.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "game/board.h"
+
+namespace quarvent {
+
+// Keeps the drawn board in a buffer and shows it at its top-left corner,
+// however large the widget is; the rest stays the window's colour. A paint
+// event only copies the buffer, so an uncovered part shows the board at once.
+class BoardView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BoardView(QWidget* parent = nullptr);
+
+  // Draws `map` into the buffer and schedules a repaint, unless the buffer
+  // already shows exactly this map: an idle game then costs nothing to draw.
+  void ShowBoard(const TMap& map);
+
+  // The buffer as last drawn, for checks.
+  const QImage& Buffer() const { return buffer_; }
+
+ signals:
+  void pressed(Qt::MouseButton button, QPoint position);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // Whole device pixels per cell, so a HiDPI screen shows sharp squares.
+  int CellSide() const;
+  void Redraw(int cellSide);
+
+  TMap shown_;
+  QImage buffer_;
+  int cellSide_ = 0;  // 0 until the first board is drawn
+};
+
+}  // namespace quarvent

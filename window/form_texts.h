@@ -1,0 +1,32 @@
+// The window's own texts: title, captions and the lines of the "Infos" group.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace quarvent::ui {
+
+inline const QString kApplicationName = QStringLiteral("Quarvent");
+// The trailing space belongs to the title.
+inline const QString kWindowTitle =
+    QStringLiteral("Quarvent - Das logische und mathematische Problem ");
+inline const QString kInfosCaption = QStringLiteral("Infos");
+inline const QString kCodeGenCaption = QStringLiteral("CodeGen");
+
+inline const QString kAuthorLine = QStringLiteral("Game created by Kim Muster");
+inline const QString kWebsiteLine = QStringLiteral("Website: quarvent.example.org");
+inline const QString kContactLine =
+    QStringLiteral("Code-Anfragen bitte per Mail an support@example.org");
+inline const QString kSolutionLine =
+    QStringLiteral("Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
+
+// A sheet of paper with a quill, at every size that was drawn for it.
+inline QIcon WindowIcon() {
+  QIcon icon;
+  for (const char* size : {"16", "32", "48", "128"}) {
+    icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(QLatin1String(size)));
+  }
+  return icon;
+}
+
+}  // namespace quarvent::ui

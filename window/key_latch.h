@@ -1,0 +1,31 @@
+// Remembers arrow-key presses until the key-polling tick takes them.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+namespace quarvent {
+
+enum class Arrow { Down, Right, Up, Left };
+
+// Watches key presses anywhere in the application, also while a modal
+// message is open, and latches each arrow key as "pressed since the last
+// poll". An auto-repeated press counts as a new press, so holding a key walks.
+class KeyLatch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit KeyLatch(QObject* parent = nullptr);
+  ~KeyLatch() override;
+
+  // True when the key was pressed since the last call for it; clears the latch.
+  bool TakePress(Arrow arrow);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::array<bool, 4> pressed_{};
+};
+
+}  // namespace quarvent

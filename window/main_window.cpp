@@ -1,0 +1,134 @@
+// Form1's behaviour: start-up, the three timers, the reset button and the rules' requests.
+#include "window/main_window.h"
+
+#include <QFrame>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "devtools/map_tools.h"
+#include "game/countdown.h"
+#include "game/texts.h"
+#include "window/board_view.h"
+#include "window/form_texts.h"
+#include "window/image_view/image_view.h"
+#include "window/picture_box.h"
+#include "window/sounds.h"
+
+namespace quarvent {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(Sounds& sounds, QWidget* parent) : QWidget(parent), sounds_(sounds) {
+  CreateControls();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// The opening message comes before the window appears; the timers already
+// run, but key polling finds input off until the game has been set up.
+void TForm1::FormCreate() {
+  ShowMessage(texts::kOpening);
+  game_.NewGame();
+  PaintBoard();
+}
+
+void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
+
+void TForm1::Timer1Timer() { PaintBoard(); }
+
+// Each arrow pressed since the last tick moves the player once, in the order
+// down, right, up, left, each from where the previous move left the player.
+void TForm1::Timer2Timer() {
+  if (!State().InputEnabled) return;
+  if (keys_.TakePress(Arrow::Down)) game_.MovePlayer(State().PlayerX, State().PlayerY + 1);
+  if (keys_.TakePress(Arrow::Right)) game_.MovePlayer(State().PlayerX + 1, State().PlayerY);
+  if (keys_.TakePress(Arrow::Up)) game_.MovePlayer(State().PlayerX, State().PlayerY - 1);
+  if (keys_.TakePress(Arrow::Left)) game_.MovePlayer(State().PlayerX - 1, State().PlayerY);
+  PaintBoard();
+}
+
+void TForm1::Timer3Timer() {
+  const bool timeUp = game_.CountDownOneSecond();
+  // Stopped at once: a tick falling due while the game-over message is open
+  // must not start a second game-over sequence.
+  if (timeUp) Timer3->stop();
+  ShowCountdownDigits();
+  sounds_.Play(sounds::kCountdownTick, SoundWait::Async);
+  if (!timeUp) return;
+  sounds_.Stop(SoundWait::Async);
+  sounds_.Play(sounds::kGameOver, SoundWait::Sync);
+  ShowMessage(texts::kGameOver);
+  close();
+}
+
+// The digit pictures come from "0.bmp" ... "9.bmp" in the working directory.
+// A file that cannot be loaded leaves the pictures as they were; when the tens
+// picture fails, the units picture is not loaded either.
+void TForm1::ShowCountdownDigits() {
+  const auto files = CountdownDigitFiles(State().Countdown);
+  if (!Image1->LoadFromFile(QString::fromStdString(files[0]))) return;
+  Image2->LoadFromFile(QString::fromStdString(files[1]));
+}
+
+void TForm1::Image321Click() { game_.ResetDoors(); }
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
+  const auto cell = devtools::CellAtPixel(position.x(), position.y());
+  if (!cell) return;
+  std::string line;
+  if (button == Qt::LeftButton) {
+    line = devtools::ToggleWall(game_.State(), *cell);
+  } else if (button == Qt::RightButton) {
+    line = devtools::ToggleClosedDoor(game_.State(), *cell);
+  } else {
+    return;
+  }
+  Memo1->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm1::BitBtn3Click() {
+  for (const std::string& line : devtools::ExportBoard(State())) {
+    Memo1->appendPlainText(QString::fromStdString(line));
+  }
+}
+
+void TForm1::SpeedButton1Click() { devtools::CloseAllDoorsButOne(game_.State()); }
+
+void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play(fileName, wait); }
+
+void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
+
+void TForm1::ShowMessage(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, ui::kApplicationName, FromUtf8(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void TForm1::Show(Shown part) {
+  switch (part) {
+    case Shown::ResetButton: Image321->show(); break;
+    case Shown::Key: Image322->show(); break;
+    case Shown::CountdownPanel: Panel2->show(); break;
+    case Shown::WinBanner:
+      Image323->raise();
+      Image323->show();
+      break;
+  }
+}
+
+void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
+  QTimer* timer = which == GameTimer::KeyPolling ? Timer2 : Timer3;
+  if (!enabled) {
+    timer->stop();
+  } else if (!timer->isActive()) {
+    timer->start();
+  }
+}
+
+}  // namespace quarvent

@@ -1,0 +1,92 @@
+// Form1: the game's one window, its controls, timers and event handlers.
+#pragma once
+
+#include <QWidget>
+
+#include "game/rules.h"
+#include "window/key_latch.h"
+
+class QGroupBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace quarvent {
+
+class BoardView;
+class ImageView;
+class PictureBox;
+class Sounds;
+
+// The main window. It owns the game and every control, shows what the rules
+// ask for and turns timer ticks, key presses and clicks into game actions.
+// Creating it shows the opening message and starts the game.
+class TForm1 : public QWidget, private Presentation {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(Sounds& sounds, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The game and its state (LiveMap, PlayerX, EscapePhase, Countdown ...).
+  Game& GameRules() { return game_; }
+  const GameState& State() const { return game_.State(); }
+
+  // Event handlers, public so that the map tools and tests can drive them.
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Image321Click();
+  void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
+  void BitBtn3Click();
+  void SpeedButton1Click();
+
+  // Draws the live board; only what changed since the last call is drawn anew.
+  void PaintBoard();
+
+  // The controls, named as in the form's layout.
+  BoardView* PaintBox1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  ImageView* Image321 = nullptr;
+  ImageView* Image322 = nullptr;
+  QFrame* Panel2 = nullptr;
+  PictureBox* Image1 = nullptr;
+  PictureBox* Image2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  ImageView* Image323 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* Timer2 = nullptr;
+  QTimer* Timer3 = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ArrangeControls();
+  void FormCreate();
+  void ShowCountdownDigits();
+
+  // Presentation: what the rules ask the window to do.
+  void PlaySound(std::string_view fileName, SoundWait wait) override;
+  void StopSound(SoundWait wait) override;
+  void ShowMessage(std::string_view text) override;
+  void Show(Shown part) override;
+  void SetTimerEnabled(GameTimer timer, bool enabled) override;
+
+  Sounds& sounds_;
+  Game game_{*this};
+  KeyLatch keys_;
+};
+
+}  // namespace quarvent

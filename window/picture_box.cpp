@@ -1,0 +1,29 @@
+// Image1 and Image2: a stretched picture, loadable from a file.
+#include "window/picture_box.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace quarvent {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+bool PictureBox::LoadFromFile(const QString& fileName) {
+  QImage loaded = QImageReader(fileName).read();
+  if (loaded.isNull()) return false;
+  SetPicture(loaded);
+  return true;
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(rect(), picture_);
+}
+
+}  // namespace quarvent

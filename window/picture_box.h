@@ -1,0 +1,32 @@
+// Image1 and Image2: a picture stretched over the whole control.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace quarvent {
+
+// Shows its picture stretched to the control's size, without smoothing, so
+// the small digit pictures keep their hard segment edges.
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  void SetPicture(const QImage& picture);
+  // Loads the picture from a file. A missing or unreadable file leaves the
+  // picture as it was and returns false.
+  bool LoadFromFile(const QString& fileName);
+
+  const QImage& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+}  // namespace quarvent
