@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "assets/assets.h"
 #include "window/form_texts.h"
 
 namespace quarvent {
@@ -29,7 +30,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(ui::kApplicationName);
   QApplication::setOrganizationDomain(QStringLiteral("example.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.example.Quarvent"));
-  QApplication::setWindowIcon(ui::WindowIcon());
+  QApplication::setWindowIcon(pictures::WindowIcon());
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
   // The window names the fonts it was designed with; these are their
   // metric-compatible (or closest) free counterparts.

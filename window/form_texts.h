@@ -1,7 +1,6 @@
 // The window's own texts: title, captions and the lines of the "Infos" group.
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 namespace quarvent::ui {
@@ -19,14 +18,5 @@ inline const QString kContactLine =
     QStringLiteral("Code-Anfragen bitte per Mail an support@example.org");
 inline const QString kSolutionLine =
     QStringLiteral("Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
-
-// A sheet of paper with a quill, at every size that was drawn for it.
-inline QIcon WindowIcon() {
-  QIcon icon;
-  for (const char* size : {"16", "32", "48", "128"}) {
-    icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(QLatin1String(size)));
-  }
-  return icon;
-}
 
 }  // namespace quarvent::ui

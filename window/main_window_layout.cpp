@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "assets/assets.h"
 #include "window/board_view.h"
 #include "window/image_view/image_view.h"
 #include "window/main_window.h"
@@ -92,7 +93,7 @@ QImage Picture(const char* resource) {
 void TForm1::CreateControls() {
   setObjectName("Form1");
   setWindowTitle(ui::kWindowTitle);
-  setWindowIcon(ui::WindowIcon());
+  setWindowIcon(pictures::WindowIcon());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);  // the window colour beyond the board
   setPalette(palette);
@@ -129,7 +130,7 @@ void TForm1::CreateControls() {
 
   Image321 = new ImageView(Panel1);
   Image321->setObjectName("Image321");
-  Image321->setPicture(Picture(":/pictures/reset_button.png"));
+  Image321->setPicture(Picture(pictures::kResetButton));
   Image321->setPlacement(ImageView::Placement::Tiled);
   Image321->setScaling(ImageView::Scaling::Optimal);
   Image321->setOuterColor(Qt::black);
@@ -140,7 +141,7 @@ void TForm1::CreateControls() {
 
   Image322 = new ImageView(Panel1);
   Image322->setObjectName("Image322");
-  Image322->setPicture(Picture(":/pictures/key.png"));
+  Image322->setPicture(Picture(pictures::kKey));
   Image322->setPlacement(ImageView::Placement::TopLeft);
   Image322->setScaling(ImageView::Scaling::Resize);
   Image322->setGeometry(8, 8, 49, 25);
@@ -153,10 +154,10 @@ void TForm1::CreateControls() {
 
   Image1 = new PictureBox(Panel2);
   Image1->setObjectName("Image1");
-  Image1->SetPicture(QImage(":/pictures/digit_6.bmp"));
+  Image1->SetPicture(QImage(pictures::kDigit6));
   Image2 = new PictureBox(Panel2);
   Image2->setObjectName("Image2");
-  Image2->SetPicture(QImage(":/pictures/digit_0.bmp"));
+  Image2->SetPicture(QImage(pictures::kDigit0));
 
   GroupBox1 = new QGroupBox(ui::kInfosCaption, Panel1);
   GroupBox1->setObjectName("GroupBox1");
@@ -175,7 +176,7 @@ void TForm1::CreateControls() {
 
   Image323 = new ImageView(this);
   Image323->setObjectName("Image323");
-  Image323->setPicture(Picture(":/pictures/win_banner.png"));
+  Image323->setPicture(Picture(pictures::kWinBanner));
   Image323->setPlacement(ImageView::Placement::Centered);
   Image323->setScaling(ImageView::Scaling::Optimal);
   Image323->setOuterColor(Qt::white);

@@ -1,0 +1,42 @@
+// The pictures built into the program are there without any set-up call, unchanged.
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QImage>
+
+#include "assets/assets.h"
+#include "tests/pictures/picture_files.h"
+
+namespace quarvent::picture_files {
+namespace {
+
+TEST(BuiltInPictures, AreTheCommittedFiles) {
+  struct Resource {
+    const char* resource;
+    const char* file;
+  };
+  for (const Resource r : {Resource{pictures::kResetButton, "assets/reset_button.png"},
+                           Resource{pictures::kKey, "assets/key.png"},
+                           Resource{pictures::kWinBanner, "assets/win_banner.png"},
+                           Resource{pictures::kDigit6, "assets/digit_6.bmp"},
+                           Resource{pictures::kDigit0, "assets/digit_0.bmp"},
+                           Resource{":/pictures/icon_16.png", "assets/icon_16.png"},
+                           Resource{":/pictures/icon_32.png", "assets/icon_32.png"},
+                           Resource{":/pictures/icon_48.png", "assets/icon_48.png"},
+                           Resource{":/pictures/icon_128.png", "assets/icon_128.png"}}) {
+    const QByteArray built = ReadAll(QString::fromUtf8(r.resource));
+    EXPECT_FALSE(built.isEmpty()) << r.resource << " is not built in";
+    EXPECT_TRUE(built == ReadAll(SourcePath(r.file))) << r.resource;
+    EXPECT_FALSE(QImage(QString::fromUtf8(r.resource)).isNull()) << r.resource;
+  }
+}
+
+TEST(BuiltInPictures, WindowIconHasEveryDrawnSize) {
+  const QList<QSize> sizes = pictures::WindowIcon().availableSizes();
+  for (const int size : {16, 32, 48, 128}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  }
+}
+
+}  // namespace
+}  // namespace quarvent::picture_files

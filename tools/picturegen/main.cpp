@@ -1,0 +1,76 @@
+// Draws every picture of the game and writes it below the given folder (assets/ and data/).
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <cstdio>
+#include <exception>
+
+#include "indexed_bmp.h"
+#include "pictures.h"
+
+namespace quarvent::picturegen {
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+bool WritePng(const QString& path, const QImage& image) {
+  // Straight (not premultiplied) alpha is what PNG stores.
+  QImageWriter writer(path, "png");
+  if (writer.write(image.convertToFormat(QImage::Format_ARGB32))) return true;
+  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+  return false;
+}
+
+bool WriteAll(const QDir& root) {
+  if (!root.mkpath(QStringLiteral("assets")) || !root.mkpath(QStringLiteral("data"))) {
+    std::fprintf(stderr, "cannot create folders below %s\n", qPrintable(root.path()));
+    return false;
+  }
+  const QDir assets(root.filePath(QStringLiteral("assets")));
+  const QDir data(root.filePath(QStringLiteral("data")));
+  bool ok = WritePng(assets.filePath(QStringLiteral("reset_button.png")), DrawResetButton());
+  ok = WritePng(assets.filePath(QStringLiteral("key.png")), DrawBrassKey()) && ok;
+  ok = WritePng(assets.filePath(QStringLiteral("win_banner.png")), DrawWinBanner()) && ok;
+  for (const int size : {16, 32, 48, 128}) {
+    ok = WritePng(assets.filePath(QStringLiteral("icon_%1.png").arg(size)), DrawWindowIcon(size)) &&
+         ok;
+  }
+  // The window shows "60" before the countdown starts, so those two digits are built in;
+  // the countdown itself loads all ten from the working directory.
+  for (const int digit : {6, 0}) {
+    ok = WriteFile(assets.filePath(QStringLiteral("digit_%1.bmp").arg(digit)),
+                   EncodeIndexedBmp(DrawSevenSegmentDigit(digit))) &&
+         ok;
+  }
+  for (int digit = 0; digit <= 9; ++digit) {
+    ok = WriteFile(data.filePath(QStringLiteral("%1.bmp").arg(digit)),
+                   EncodeIndexedBmp(DrawSevenSegmentDigit(digit))) &&
+         ok;
+  }
+  return ok;
+}
+
+}  // namespace
+}  // namespace quarvent::picturegen
+
+int main(int argc, char* argv[]) {
+  // The pictures are drawn off screen; no display is needed or wanted.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  try {
+    return quarvent::picturegen::WriteAll(QDir(QString::fromLocal8Bit(argv[1]))) ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+}
