@@ -1,0 +1,65 @@
+// Sounds are decoded once per file, and again only when the file on disk changed.
+#include <gtest/gtest.h>
+
+#include "tests/sound/wave_fixture.h"
+#include "window/sound/clip_cache.h"
+
+namespace quarvent {
+namespace {
+
+using testing::Pattern;
+using testing::ScopedWorkingDirectory;
+using testing::TempDir;
+using testing::WaveBytes;
+using testing::WriteFile;
+
+class ClipCacheTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  ScopedWorkingDirectory cwd_{dir_.Path()};
+  ClipCache cache_{ClipFormat{44100, 1}};
+};
+
+TEST_F(ClipCacheTest, FindsFilesRelativeToTheWorkingDirectory) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  const auto clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(300, 1000));
+}
+
+TEST_F(ClipCacheTest, DecodesAnUnchangedFileOnlyOnce) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  const auto first = cache_.Get("a.wav");
+  EXPECT_EQ(cache_.Get("a.wav"), first);
+}
+
+TEST_F(ClipCacheTest, FollowsTheFileWhenItChanges) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  ASSERT_NE(cache_.Get("a.wav"), nullptr);
+
+  // Same size, other samples, a later time stamp.
+  WriteFile("a.wav", WaveBytes(Pattern(300, -1000)));
+  std::filesystem::last_write_time(
+      "a.wav", std::filesystem::last_write_time("a.wav") + std::chrono::seconds(2));
+  auto clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(300, -1000));
+
+  std::filesystem::remove("a.wav");
+  EXPECT_EQ(cache_.Get("a.wav"), nullptr);
+
+  WriteFile("a.wav", WaveBytes(Pattern(200, 500)));
+  clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(200, 500));
+}
+
+TEST_F(ClipCacheTest, AnswersNothingForAFileThatCannotBePlayed) {
+  WriteFile("broken.wav", std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
+  EXPECT_EQ(cache_.Get("broken.wav"), nullptr);
+  EXPECT_EQ(cache_.Get("broken.wav"), nullptr);
+  EXPECT_EQ(cache_.Get(""), nullptr);
+}
+
+}  // namespace
+}  // namespace quarvent

@@ -1,0 +1,63 @@
+// Test helpers: tiny wave files written on the spot, temporary directories, raw streams.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quarvent::testing {
+
+// The fields of a wave file's header; the defaults describe 16-bit mono PCM at 44.1 kHz.
+struct WaveHeader {
+  std::uint16_t formatTag = 1;  // PCM
+  std::uint16_t channels = 1;
+  std::uint32_t frequency = 44100;
+  std::uint16_t bitsPerSample = 16;
+};
+
+// A complete wave file holding `data` as its data chunk.
+std::vector<std::uint8_t> WaveBytes(const WaveHeader& header, std::span<const std::uint8_t> data);
+// 16-bit samples as a wave file of the given layout.
+std::vector<std::uint8_t> WaveBytes(std::span<const std::int16_t> samples, int frequency = 44100,
+                                    int channels = 1);
+
+void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
+// A file of native 16-bit samples, as SDL's disk driver writes them.
+std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path);
+
+// `count` samples that never repeat within 89 and are never zero, so a stretch of a
+// clip is recognised anywhere in a stream; `level` sets sign and size.
+std::vector<std::int16_t> Pattern(std::size_t count, int level);
+
+// The samples between the first and the last one that is not silent.
+std::vector<std::int16_t> WithoutSilentEnds(const std::vector<std::int16_t>& samples);
+
+// A fresh directory removed again with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Makes `directory` the working directory until destroyed.
+class ScopedWorkingDirectory {
+ public:
+  explicit ScopedWorkingDirectory(const std::filesystem::path& directory);
+  ~ScopedWorkingDirectory();
+  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace quarvent::testing

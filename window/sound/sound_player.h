@@ -1,0 +1,47 @@
+// Plays the game's wave files, one at a time, on the computer's audio device.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/presentation.h"
+
+namespace quarvent {
+
+// Whether the player uses an audio device; the game always does.
+enum class SoundDevice {
+  Open,  // the system's device, else SDL's silent "dummy" driver
+  None,  // none at all: sounds only take their time (for tests)
+};
+
+// One voice, owned by the main window. Sounds are files named relative to the
+// working directory; one that cannot be played is replaced by a built-in chime.
+// Nothing here ever fails the game: without a device, sounds are silent but keep
+// their length. Calls come from one thread.
+class SoundPlayer {
+ public:
+  SoundPlayer();
+  explicit SoundPlayer(SoundDevice device);
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Async starts the sound in place of any still playing and returns at once;
+  // Sync returns once the sound has been heard to its end.
+  void Play(std::string_view fileName, SoundWait wait);
+  // Async requests silence; Sync also waits until the device has gone quiet.
+  void Stop(SoundWait wait);
+
+  // The SDL audio driver in use, empty without a device.
+  std::string DriverName() const;
+  // The sample rate and channel count the device plays.
+  int Frequency() const;
+  int Channels() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quarvent
