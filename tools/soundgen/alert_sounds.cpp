@@ -33,7 +33,7 @@ Signal Alarm() {
     const double gate = std::min({1.0, inWhoop / 0.015, (kGlideSeconds + 0.04 - inWhoop) / 0.03});
     out[i] = horn.Process(tone) * std::max(gate, 0.0);
   }
-  NormalizePeak(out, 0.38);  // a dense tone: sounds loud at a low peak
+  NormalizePeak(out, 0.26);  // a dense, steady tone: loud already at a low peak
   FadeEdges(out, 0.005, 0.02);
   return out;
 }
@@ -49,7 +49,7 @@ Signal Click() {
     const double burst = noise.Next() * Strike(t, 0.0002, 0.0008);
     out[i] = snap.Process(burst) + 1.5 * body.Process(burst);
   }
-  NormalizePeak(out, 0.5);
+  NormalizePeak(out, 0.6);
   FadeEdges(out, 0.0005, 0.01);
   return out;
 }

@@ -88,7 +88,7 @@ Signal GameOver() {
       {1.08, 0.65, 64, 1.0, 3.0, 0.012, 0.03, 1.0},
   };
   Signal out = WithRoom(PlayHorns(notes), 0.2, 0.15);
-  NormalizePeak(out, 0.7);
+  NormalizePeak(out, 0.5);  // a full, slow tone: as loud as the fanfare at a lower peak
   FadeEdges(out, 0.002, 0.2);
   return out;
 }

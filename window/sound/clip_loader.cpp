@@ -58,31 +58,31 @@ bool IsPlausibleLayout(int frequency, int channels) {
          channels <= kMaxChannels;
 }
 
-// Whether `bytes` of audio in `spec` play no longer than kMaxClipLength.
-bool IsShortEnough(const SDL_AudioSpec& spec, std::uint64_t bytes) {
+// Whether `bytes` of audio in `layout` play no longer than kMaxClipLength.
+bool IsShortEnough(const SDL_AudioSpec& layout, std::uint64_t bytes) {
   const std::uint64_t frameBytes =
-      static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+      static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
   if (frameBytes == 0) return false;
   const std::uint64_t frames = bytes / frameBytes;
-  return frames <= static_cast<std::uint64_t>(spec.freq) * kMaxClipLength.count();
+  return frames <= static_cast<std::uint64_t>(layout.freq) * kMaxClipLength.count();
 }
 
-std::optional<Clip> Convert(const SDL_AudioSpec& spec, const std::uint8_t* data,
+std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* data,
                             std::uint32_t bytes, ClipFormat to) {
-  if (!IsPlausibleLayout(spec.freq, spec.channels) ||
-      !IsPlausibleLayout(to.frequency, to.channels) || !IsShortEnough(spec, bytes)) {
+  if (!IsPlausibleLayout(layout.freq, layout.channels) ||
+      !IsPlausibleLayout(to.frequency, to.channels) || !IsShortEnough(layout, bytes)) {
     return std::nullopt;
   }
   const std::size_t inFrameBytes =
-      static_cast<std::size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+      static_cast<std::size_t>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
   const std::size_t inBytes = bytes / inFrameBytes * inFrameBytes;  // whole frames only
   if (inBytes == 0) return std::nullopt;
 
   // One pass over the whole clip: SDL_AudioCVT converts in place in a buffer
   // len_mult times the input. (SDL_AudioStream would lose the end of a resampled clip.)
   SDL_AudioCVT cvt{};
-  const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                       static_cast<Uint8>(to.channels), to.frequency);
+  const int needed = SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq,
+                                       AUDIO_S16SYS, static_cast<Uint8>(to.channels), to.frequency);
   if (needed < 0 || cvt.len_mult <= 0) return std::nullopt;
   const std::size_t bufferBytes = inBytes * static_cast<std::size_t>(cvt.len_mult);
   if (bufferBytes > kMaxConversionBytes) return std::nullopt;
@@ -126,13 +126,13 @@ std::optional<Clip> DecodeWave(std::span<const std::uint8_t> bytes, ClipFormat f
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return std::nullopt;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec layout{};
   Uint8* rawAudio = nullptr;
   Uint32 audioBytes = 0;
-  if (SDL_LoadWAV_RW(source, 1, &spec, &rawAudio, &audioBytes) == nullptr) return std::nullopt;
+  if (SDL_LoadWAV_RW(source, 1, &layout, &rawAudio, &audioBytes) == nullptr) return std::nullopt;
   const std::unique_ptr<Uint8, WaveFreer> audio(rawAudio);
   if (audio == nullptr) return std::nullopt;
-  return Convert(spec, audio.get(), audioBytes, format);
+  return Convert(layout, audio.get(), audioBytes, format);
 }
 
 std::optional<Clip> ConvertSamples(std::span<const std::int16_t> samples, ClipFormat from,
@@ -142,11 +142,11 @@ std::optional<Clip> ConvertSamples(std::span<const std::int16_t> samples, ClipFo
       samples.size_bytes() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
     return std::nullopt;
   }
-  SDL_AudioSpec spec{};
-  spec.freq = from.frequency;
-  spec.format = AUDIO_S16SYS;
-  spec.channels = static_cast<Uint8>(from.channels);
-  return Convert(spec, reinterpret_cast<const std::uint8_t*>(samples.data()),
+  SDL_AudioSpec layout{};
+  layout.freq = from.frequency;
+  layout.format = AUDIO_S16SYS;
+  layout.channels = static_cast<Uint8>(from.channels);
+  return Convert(layout, reinterpret_cast<const std::uint8_t*>(samples.data()),
                  static_cast<std::uint32_t>(samples.size_bytes()), to);
 }
 
