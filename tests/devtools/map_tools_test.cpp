@@ -1,5 +1,7 @@
 // Map editing with the mouse, the edit log, the export and the door button.
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include "devtools/map_tools.h"
@@ -129,12 +131,13 @@ TEST_F(MapToolsTest, ExportAfterADoorListsItsClosedCellsInBoardOrder) {
   EXPECT_EQ(lines.size(), 1 + 227 + 3);
   // Board order: column 4's closed door cell comes after column 4's walls above it.
   EXPECT_LT(lines.indexOf("map[4,2] := -1;"), lines.indexOf("map[4,10] := -2;"));
-  EXPECT_LT(lines.indexOf("map[4,10] := -2;"), lines.indexOf("map[4,21] := -1;"));
+  EXPECT_LT(lines.indexOf("map[4,10] := -2;"), lines.indexOf("map[4,32] := -1;"));
 }
 
 TEST_F(MapToolsTest, DoorButtonLeavesOneDoorCellWhoseCrossingStartsTheEscape) {
+  log.Take();
   form->SpeedButton1Click();
-  EXPECT_TRUE(log.Take().empty());  // no sound, no escape yet
+  EXPECT_TRUE(log.lines.empty());  // no sound, no escape yet
   int open = 0;
   for (const Cell cell : S().LiveMap.Cells()) open += cell == cellOpenDoor;
   EXPECT_EQ(open, 1);

@@ -1,7 +1,7 @@
 // The escape countdown: digit pictures from files, the tick sound, game over and the end.
 #include <QDir>
+#include <QFrame>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,14 +90,16 @@ TEST_F(CountdownTest, MissingUnitsFileLeavesOnlyTheUnitsAsTheyWere) {
 TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
   form->Timer3->start();
   S().Countdown = 1;
-  QSignalSpy closed(qApp, &QGuiApplication::lastWindowClosed);
   bool timerStoppedDuringMessage = false;
   bool inputOffDuringMessage = false;
   answerer.whileOpen = [&](QMessageBox&) {
     timerStoppedDuringMessage = !form->Timer3->isActive();
     inputOffDuringMessage = !S().InputEnabled;
   };
-  form->Timer3Timer();
+  // Run as the program runs: the event loop ends when the window closes.
+  QTimer::singleShot(0, form.get(), [this] { form->Timer3Timer(); });
+  QTimer::singleShot(10000, qApp, [] { QApplication::exit(1); });  // never reached when it works
+  EXPECT_EQ(QApplication::exec(), 0);
   const std::vector<std::string> expected = {"play klick.wav async", "stop async",
                                              "play gameover.wav sync",
                                              "message " + std::string(texts::kGameOver)};
@@ -106,7 +108,6 @@ TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
   EXPECT_TRUE(timerStoppedDuringMessage);
   EXPECT_TRUE(inputOffDuringMessage);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
@@ -123,7 +124,7 @@ TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
 TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
   // Walk through the last open door to start the escape phase for real.
   form->SpeedButton1Click();
-  PlaceAt(23, 34);
+  PlaceAt(23, 33);
   QTest::keyClick(form.get(), Qt::Key_Up);
   form->Timer2Timer();
   ASSERT_TRUE(S().EscapePhase);
