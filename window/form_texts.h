@@ -13,9 +13,9 @@ inline const QString kInfosCaption = QStringLiteral("Infos");
 inline const QString kCodeGenCaption = QStringLiteral("CodeGen");
 
 inline const QString kAuthorLine = QStringLiteral("Game created by Kim Muster");
-inline const QString kWebsiteLine = QStringLiteral("Website: quarvent.example.org");
+inline const QString kWebsiteLine = QStringLiteral("Website: www.example.org");
 inline const QString kContactLine =
-    QStringLiteral("Code-Anfragen bitte per Mail an support@example.org");
+    QStringLiteral("Schickt eure Code-Anfragen an info@example.org");
 inline const QString kSolutionLine =
     QStringLiteral("Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
 
