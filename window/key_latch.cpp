@@ -2,6 +2,7 @@
 #include "window/key_latch.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QKeyEvent>
 #include <optional>
 #include <utility>
@@ -29,6 +30,10 @@ KeyLatch::~KeyLatch() {
 
 bool KeyLatch::TakePress(Arrow arrow) { return std::exchange(pressed_[int(arrow)], false); }
 
+bool KeyLatch::AnyPressed() const {
+  return std::find(pressed_.begin(), pressed_.end(), true) != pressed_.end();
+}
+
 // A key event may pass the filter several times on its way (window, focus
 // widget, its parents); latching is idempotent, so that does no harm. Arrow
 // keys are kept from the window's controls so that none of them moves focus
@@ -39,6 +44,7 @@ bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
   const std::optional<Arrow> arrow = ArrowFor(keyEvent->key());
   if (!arrow) return false;
   pressed_[int(*arrow)] = true;
+  emit pressed();
   return QApplication::activeModalWidget() == nullptr && watched->isWidgetType();
 }
 

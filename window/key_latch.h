@@ -20,6 +20,10 @@ class KeyLatch : public QObject {
 
   // True when the key was pressed since the last call for it; clears the latch.
   bool TakePress(Arrow arrow);
+  bool AnyPressed() const;
+
+ signals:
+  void pressed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

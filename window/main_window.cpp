@@ -46,12 +46,19 @@ void TForm1::Timer1Timer() { PaintBoard(); }
 // Each arrow pressed since the last tick moves the player once, in the order
 // down, right, up, left, each from where the previous move left the player.
 void TForm1::Timer2Timer() {
-  if (!State().InputEnabled) return;
+  if (!State().InputEnabled) {
+    Timer2->Sleep();
+    return;
+  }
   if (keys_.TakePress(Arrow::Down)) game_.MovePlayer(State().PlayerX, State().PlayerY + 1);
   if (keys_.TakePress(Arrow::Right)) game_.MovePlayer(State().PlayerX + 1, State().PlayerY);
   if (keys_.TakePress(Arrow::Up)) game_.MovePlayer(State().PlayerX, State().PlayerY - 1);
   if (keys_.TakePress(Arrow::Left)) game_.MovePlayer(State().PlayerX - 1, State().PlayerY);
   PaintBoard();
+  // The board now shows every move; until the next press there is nothing to
+  // do. A press made during this tick, after its key was checked, keeps the
+  // timer awake for the next tick.
+  if (!keys_.AnyPressed()) Timer2->Sleep();
 }
 
 void TForm1::Timer3Timer() {
@@ -77,7 +84,11 @@ void TForm1::ShowCountdownDigits() {
   Image2->LoadFromFile(QString::fromStdString(files[1]));
 }
 
-void TForm1::Image321Click() { game_.ResetDoors(); }
+// The board changes below show at the next key-polling tick, as moves do.
+void TForm1::Image321Click() {
+  game_.ResetDoors();
+  Timer2->Wake();
+}
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
   const auto cell = devtools::CellAtPixel(position.x(), position.y());
@@ -91,6 +102,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
     return;
   }
   Memo1->appendPlainText(QString::fromStdString(line));
+  Timer2->Wake();
 }
 
 void TForm1::BitBtn3Click() {
@@ -99,7 +111,10 @@ void TForm1::BitBtn3Click() {
   }
 }
 
-void TForm1::SpeedButton1Click() { devtools::CloseAllDoorsButOne(game_.State()); }
+void TForm1::SpeedButton1Click() {
+  devtools::CloseAllDoorsButOne(game_.State());
+  Timer2->Wake();
+}
 
 void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play(fileName, wait); }
 
@@ -123,7 +138,11 @@ void TForm1::Show(Shown part) {
 }
 
 void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
-  QTimer* timer = which == GameTimer::KeyPolling ? Timer2 : Timer3;
+  if (which == GameTimer::KeyPolling) {
+    Timer2->setEnabled(enabled);
+    return;
+  }
+  QTimer* timer = Timer3;
   if (!enabled) {
     timer->stop();
   } else if (!timer->isActive()) {

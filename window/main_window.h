@@ -5,6 +5,7 @@
 
 #include "game/rules.h"
 #include "window/key_latch.h"
+#include "window/polling_timer.h"
 
 class QGroupBox;
 class QFrame;
@@ -65,7 +66,7 @@ class TForm1 : public QWidget, private Presentation {
   QLabel* Label5 = nullptr;
   ImageView* Image323 = nullptr;
   QTimer* Timer1 = nullptr;
-  QTimer* Timer2 = nullptr;
+  PollingTimer* Timer2 = nullptr;
   QTimer* Timer3 = nullptr;
 
  protected:

@@ -79,7 +79,6 @@ QLabel* InfoLabel(QWidget* parent, const QString& text, const QFont& font, QRect
 QTimer* Timer(QObject* parent, int intervalMs, bool running) {
   auto* timer = new QTimer(parent);
   timer->setInterval(intervalMs);
-  timer->setTimerType(intervalMs < 100 ? Qt::PreciseTimer : Qt::CoarseTimer);
   if (running) timer->start();
   return timer;
 }
@@ -186,10 +185,11 @@ void TForm1::CreateControls() {
   // Painting and key polling run from the window's creation on; the countdown
   // waits for the escape phase.
   Timer1 = Timer(this, 1000, true);
-  Timer2 = Timer(this, 10, true);
+  Timer2 = new PollingTimer(10, this);
   Timer3 = Timer(this, 1000, false);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(Timer2, &PollingTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(&keys_, &KeyLatch::pressed, Timer2, &PollingTimer::Wake);
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
 
   ArrangeControls();

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "game/texts.h"
+#include "window/board_view.h"
 #include "window/image_view/image_view.h"
 #include "tests/support/window_fixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(KeyPollingTest, PressMadeDuringTheTrapMessagesMovesThePlayerAfterThem) {
   bool pollingPausedDuringMessages = false;
   answerer.whileOpen = [&](QMessageBox& box) {
     if (box.text() == QString::fromUtf8(texts::kTrap[2].data())) {
-      pollingPausedDuringMessages = !form->Timer2->isActive();
+      pollingPausedDuringMessages = !form->Timer2->isEnabled();
       QTest::keyClick(&box, Qt::Key_Left);
     }
   };
@@ -61,8 +62,37 @@ TEST_F(KeyPollingTest, PressMadeDuringTheTrapMessagesMovesThePlayerAfterThem) {
   // pressed while a message was open, is taken later in the same tick.
   ExpectPlayerAt(15, 34);
   EXPECT_TRUE(pollingPausedDuringMessages);
-  EXPECT_TRUE(form->Timer2->isActive());
+  EXPECT_TRUE(form->Timer2->isEnabled());
   EXPECT_FALSE(form->Image321->isHidden());
+}
+
+// Right is checked before up, so a right press made during the trap messages
+// waits for the next tick, and keeps the polling awake for it.
+TEST_F(KeyPollingTest, PressOfAnArrowAlreadyCheckedInTheTickIsTakenAtTheNextTick) {
+  PlaceAt(16, 36);
+  answerer.whileOpen = [&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Right); };
+  Press(Qt::Key_Up);
+  form->Timer2Timer();
+  ExpectPlayerAt(16, 34);
+  EXPECT_TRUE(form->Timer2->isTicking());
+  form->Timer2Timer();
+  ExpectPlayerAt(17, 34);
+}
+
+TEST_F(KeyPollingTest, IdlePollingSleepsUntilAPressOrABoardChangeWakesIt) {
+  form->Timer2Timer();
+  EXPECT_FALSE(form->Timer2->isTicking());
+  EXPECT_TRUE(form->Timer2->isEnabled());
+  Press(Qt::Key_Left);
+  EXPECT_TRUE(form->Timer2->isTicking());
+  form->Timer2Timer();
+  ExpectPlayerAt(15, 46);
+  EXPECT_FALSE(form->Timer2->isTicking());
+
+  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(35, 405));
+  EXPECT_TRUE(form->Timer2->isTicking());
+  QTRY_COMPARE_WITH_TIMEOUT(form->PaintBox1->grab().toImage().pixelColor(35, 405),
+                            QColor(Qt::black), 2000);
 }
 
 TEST_F(KeyPollingTest, ArrowsReachTheGameWhicheverControlHasFocus) {

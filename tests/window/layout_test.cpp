@@ -30,7 +30,7 @@ TEST(StartUp, ShowsTheOpeningMessageBeforeTheWindowAndThenStartsTheGame) {
     ASSERT_NE(creating, nullptr);
     windowVisibleDuringMessage = creating->isVisible();
     inputOnDuringMessage = creating->State().InputEnabled;
-    timersRunningDuringMessage = creating->Timer1->isActive() && creating->Timer2->isActive();
+    timersRunningDuringMessage = creating->Timer1->isActive() && creating->Timer2->isEnabled();
     EXPECT_EQ(box.windowTitle(), "Quarvent");
   };
   TForm1 form(sounds);
