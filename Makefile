@@ -39,7 +39,7 @@ test: check test-sanitize
 bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUARVENT_TESTS=OFF -DQUARVENT_BENCHMARKS=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
-	@for b in build-bench/benchmarks/bench_*; do [ -x "$$b" ] && $(HEADLESS) "$$b"; done; true
+	@$(HEADLESS) build-bench/benchmarks/bench_paint
 
 clean:
 	rm -rf build build-test build-asan build-bench
