@@ -46,7 +46,9 @@ void QuitOnTerminationSignals() {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
     terminationRequested = true;
-    QApplication::quit();
+    // exit(), unlike quit(), also ends a message's own event loop, even one
+    // opened before the main loop runs, and keeps later ones from starting.
+    QApplication::exit(0);
   });
   struct sigaction action = {};
   action.sa_handler = OnTerminationSignal;
