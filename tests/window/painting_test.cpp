@@ -1,6 +1,7 @@
 // The board as the player sees it: colours of cells read back from the screen.
 #include <QImage>
 #include <QPixmap>
+#include <cmath>
 
 #include "window/board_view.h"
 #include "tests/support/window_fixture.h"
@@ -14,12 +15,20 @@ class PaintingTest : public WindowTest {
     form->PaintBoard();
     return form->PaintBox1->grab().toImage();
   }
-  // The colour in the middle of a cell, and at its top-left and bottom-right pixels.
+  // The colour in the middle of a cell and at its first and last device
+  // pixels: each cell is a square of whole device pixels, also on a HiDPI screen.
   static void ExpectCell(const QImage& screen, int x, int y, QColor color) {
-    for (const QPoint pixel : {QPoint(10 * x + 5, 10 * y + 5), QPoint(10 * x, 10 * y),
-                               QPoint(10 * x + 9, 10 * y + 9)}) {
+    const int side = int(std::lround(10 * screen.devicePixelRatio()));
+    for (const QPoint pixel : {QPoint(side * x + side / 2, side * y + side / 2),
+                               QPoint(side * x, side * y),
+                               QPoint(side * x + side - 1, side * y + side - 1)}) {
       EXPECT_EQ(screen.pixelColor(pixel), color) << "cell " << x << "," << y;
     }
+  }
+  // A logical point of the widget, read from a grab at any pixel ratio.
+  static QColor At(const QImage& screen, int px, int py) {
+    const double ratio = screen.devicePixelRatio();
+    return screen.pixelColor(int(px * ratio), int(py * ratio));
   }
 };
 
@@ -61,17 +70,17 @@ TEST_F(PaintingTest, WidenedWindowShowsTheBoardOnlyAtTheTopLeft) {
   form->resize(700, 620);
   const QImage screen = Screen();
   ExpectCell(screen, 33, 49, kGrey);
-  EXPECT_EQ(screen.pixelColor(340, 10), kWhite);
-  EXPECT_EQ(screen.pixelColor(10, 500), kWhite);
-  EXPECT_EQ(screen.pixelColor(500, 600), kWhite);
+  EXPECT_EQ(At(screen, 340, 10), kWhite);
+  EXPECT_EQ(At(screen, 10, 500), kWhite);
+  EXPECT_EQ(At(screen, 500, 600), kWhite);
 }
 
 TEST_F(PaintingTest, BoardShowsAChangeAtTheNextPaintAndNotBefore) {
   Screen();
   S().LiveMap(3, 40) = cellWall;
-  EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(35, 405), kGrey);
+  EXPECT_EQ(At(form->PaintBox1->grab().toImage(), 35, 405), kGrey);
   form->Timer1Timer();
-  EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(35, 405), kBlack);
+  EXPECT_EQ(At(form->PaintBox1->grab().toImage(), 35, 405), kBlack);
 }
 
 }  // namespace
