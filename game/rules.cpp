@@ -113,8 +113,7 @@ void Game::ResetDoors() {
       if (state_.LiveMap(x, y) == cellClosedDoor) state_.LiveMap(x, y) = cellOpenDoor;
     }
   }
-  // A door closed over the player's own cell (only on an edited board) must
-  // not hide them.
+  // The player's cell shows the player again, whatever covered it.
   state_.LiveMap(state_.PlayerX, state_.PlayerY) = cellPlayer;
 }
 

@@ -10,10 +10,8 @@
 
 namespace quarvent {
 
-BoardView::BoardView(QWidget* parent) : QWidget(parent) {
-  // Only the buffer is painted; what lies beyond the board is the parent's.
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+// Not opaque: beyond the board, the window's own colour shows through.
+BoardView::BoardView(QWidget* parent) : QWidget(parent) {}
 
 int BoardView::CellSide() const {
   return std::max(1, int(std::lround(kCellPixels * devicePixelRatioF())));
