@@ -1,0 +1,81 @@
+#!/bin/sh
+# Installs Quarvent into a temporary prefix and checks what lands there and that it is valid.
+#
+#   installed_files_test.sh <build dir> <project version>
+#                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir>
+#
+# The directories are the build's relative GNU install directories.
+set -eu
+
+build_dir=$1
+version=$2
+bindir=$3
+datarootdir=$4
+datadir=$5
+libexecdir=$6
+docdir=$7
+
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  exit 1
+}
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-files-test.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
+  { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
+
+# Exactly these files: the game and its data, menu entry, metainfo, icons and licence. No
+# test program, generator or solver.
+app=org.example.Quarvent
+{
+  printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent"
+  for name in close.wav doorold.wav danger.wav fanfare.wav Zing.wav klick.wav gameover.wav \
+    0.bmp 1.bmp 2.bmp 3.bmp 4.bmp 5.bmp 6.bmp 7.bmp 8.bmp 9.bmp; do
+    printf '%s\n' "$datadir/quarvent/$name"
+  done
+  printf '%s\n' "$datarootdir/applications/$app.desktop" "$datarootdir/metainfo/$app.metainfo.xml"
+  for size in 16 32 48 128; do
+    printf '%s\n' "$datarootdir/icons/hicolor/${size}x$size/apps/$app.png"
+  done
+  printf '%s\n' "$docdir/LICENSE"
+} | LC_ALL=C sort >"$tmp/expected"
+(cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/installed"
+diff -u "$tmp/expected" "$tmp/installed" >&2 || fail "the installed files differ from the list above"
+
+(cd "$prefix" && find . -type f -perm -u+x) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/programs"
+printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent" | LC_ALL=C sort |
+  diff -u - "$tmp/programs" >&2 || fail "other files than the launcher and the game are executable"
+
+desktop-file-validate "$prefix/$datarootdir/applications/$app.desktop" ||
+  fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$prefix/$datarootdir/metainfo/$app.metainfo.xml" ||
+  fail "appstreamcli rejects the metainfo"
+
+# The newest release comes first in the metainfo and must be the version being built.
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+  "$prefix/$datarootdir/metainfo/$app.metainfo.xml" | head -n 1)
+[ "$released" = "$version" ] ||
+  fail "the metainfo's newest release is '$released', but the project's version is $version"
+
+# Each icon is a PNG of its directory's size (width and height are bytes 16..23, big-endian).
+for size in 16 32 48 128; do
+  icon=$prefix/$datarootdir/icons/hicolor/${size}x$size/apps/$app.png
+  dimensions=$(od -An -tu1 -j16 -N8 "$icon" |
+    awk '{ for (i = 1; i <= NF; ++i) b[n++] = $i }
+         END { printf "%dx%d", ((b[0]*256+b[1])*256+b[2])*256+b[3], ((b[4]*256+b[5])*256+b[6])*256+b[7] }')
+  [ "$dimensions" = "${size}x$size" ] || fail "$icon is $dimensions, not ${size}x$size"
+done
+
+# Without its data directory the launcher says so plainly instead of starting the game. No
+# display either: a game started all the same ends at once with its own message.
+mv "$prefix/$datadir/quarvent" "$prefix/$datadir/quarvent.away"
+status=0
+timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/quarvent" \
+  >"$tmp/launcher.out" 2>&1 </dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the launcher ended with status $status without its data directory"
+grep -q 'game data directory .* is missing' "$tmp/launcher.out" ||
+  fail "the launcher did not name the missing data directory: $(cat "$tmp/launcher.out")"
+
+echo "The installed files are complete and valid."

@@ -1,0 +1,170 @@
+#!/bin/sh
+# Starts an installed Quarvent from an unrelated directory on a virtual X display, springs
+# the trap and checks that the trap's own wave file was played, so the data were found.
+#
+#   installed_game_test.sh <layout> <build dir> <stream_has_wave> <bindir> <datadir>
+#                          <libexecdir> <source dir> <cmake generator>
+#
+# Layouts:
+#   moved  the installation is moved to another prefix after installing and the game is
+#          started from / through a symbolic link to the launcher
+#   games  a second configuration of the sources in Debian's layout for games (launcher in
+#          games/, data in share/games/quarvent/); the game is started from an empty directory
+set -eu
+
+layout=$1
+build_dir=$2
+stream_has_wave=$3
+bindir=$4
+datadir=$5
+libexecdir=$6
+source_dir=$7
+generator=$8
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-game-test.XXXXXX")
+game_pid=
+xvfb_pid=
+
+cleanup() {
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  for log in game.log xvfb.log; do
+    if [ -s "$tmp/$log" ]; then
+      printf -- '--- %s\n' "$log" >&2
+      cat "$tmp/$log" >&2
+    fi
+  done
+  exit 1
+}
+
+for tool in Xvfb xdotool timeout; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/install-deps installs it)"
+done
+
+# --- Install -------------------------------------------------------------------------------
+
+install_quiet() {
+  cmake --install "$@" >>"$tmp/install.log" 2>&1 ||
+    { cat "$tmp/install.log" >&2; fail "cmake --install $* failed"; }
+}
+
+case $layout in
+  moved)
+    install_quiet "$build_dir" --prefix "$tmp/first-prefix"
+    mv "$tmp/first-prefix" "$tmp/prefix"
+    mkdir "$tmp/path"
+    ln -s "$tmp/prefix/$bindir/quarvent" "$tmp/path/quarvent"
+    launcher=$tmp/path/quarvent
+    workdir=/
+    ;;
+  games)
+    # Only configured, which is quick: the compiled game comes from the build under test,
+    # installed to that build's libexecdir, which the second configuration shares.
+    bindir=games
+    datadir=share/games
+    cmake -S "$source_dir" -B "$tmp/games-build" -G "$generator" -DQUARVENT_TESTS=OFF \
+      -DCMAKE_INSTALL_BINDIR="$bindir" -DCMAKE_INSTALL_DATADIR="$datadir" \
+      -DCMAKE_INSTALL_LIBEXECDIR="$libexecdir" >"$tmp/configure.log" 2>&1 ||
+      { cat "$tmp/configure.log" >&2; fail "configuring in the games layout failed"; }
+    install_quiet "$tmp/games-build" --component data --prefix "$tmp/prefix"
+    install_quiet "$build_dir" --component program --prefix "$tmp/prefix"
+    [ ! -e "$tmp/prefix/bin" ] || fail "bin/ was installed although the launcher goes to games/"
+    launcher=$tmp/prefix/$bindir/quarvent
+    workdir=$tmp/elsewhere
+    mkdir "$workdir"
+    ;;
+  *) fail "unknown layout $layout" ;;
+esac
+[ -x "$launcher" ] || fail "no launcher at $launcher"
+trap_sound=$tmp/prefix/$datadir/quarvent/doorold.wav
+
+# --- A virtual display -----------------------------------------------------------------------
+
+# Xvfb picks a free display number itself and writes it to file descriptor 3 once it is ready.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+tries=0
+until [ -s "$tmp/display" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 200 ] || fail "Xvfb did not start within 20 s"
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start"
+  sleep 0.1
+done
+display=:$(tr -d '\n' <"$tmp/display")
+
+x() { DISPLAY=$display timeout 30 xdotool "$@"; }
+# Titles: the messages are called "Quarvent", the game window "Quarvent - Das logische ...".
+visible_message() { DISPLAY=$display xdotool search --onlyvisible --name '^Quarvent$' 2>/dev/null; }
+
+# --- Play ------------------------------------------------------------------------------------
+
+mkdir -m 700 "$tmp/runtime"
+# In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
+suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt
+(
+  cd "$workdir"
+  exec env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" "$launcher"
+) >"$tmp/game.log" 2>&1 </dev/null &
+game_pid=$!
+
+opening=$(x search --sync --onlyvisible --name '^Quarvent$' | head -n 1) || true
+[ -n "$opening" ] || fail "the opening message did not appear"
+x windowfocus --sync "$opening" || fail "cannot focus the opening message"
+x key Return
+
+window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
+[ -n "$window" ] || fail "the game window did not appear after the opening message"
+x windowfocus --sync "$window" || fail "cannot focus the game window"
+
+# Up from the start crosses the trigger row after 11 steps; pressing until the first trap
+# message shows keeps a press lost on a busy machine from failing the test.
+presses=0
+until [ -n "$(visible_message)" ]; do
+  presses=$((presses + 1))
+  [ "$presses" -le 20 ] || fail "no trap message after 20 presses of Up"
+  x key Up
+  sleep 0.15
+done
+
+# The trap sound plays in the background; the disk driver writes it out in real time.
+deadline=$(($(date +%s) + 30))
+until "$stream_has_wave" "$tmp/out.raw" "$trap_sound"; do
+  [ $? -eq 1 ] || fail "the sound stream could not be compared with $trap_sound"
+  [ "$(date +%s)" -le "$deadline" ] ||
+    fail "within 30 s the stream did not hold $trap_sound: the game did not find its data"
+  sleep 0.2
+done
+
+# --- End -------------------------------------------------------------------------------------
+
+kill -TERM "$game_pid" 2>/dev/null || fail "the game had ended before SIGTERM"
+# Polled, so that the wait is bounded (the clean-up kills a game that ignores SIGTERM). An
+# ended game is a zombie until the shell collects it, or gone once the shell has; the shell
+# keeps its exit status for `wait` either way.
+running() {
+  state=$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+deadline=$(($(date +%s) + 30))
+while running "$game_pid"; do
+  [ "$(date +%s)" -le "$deadline" ] || fail "the game did not end within 30 s of SIGTERM"
+  sleep 0.1
+done
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "the game ended with status $status after SIGTERM"
+
+echo "The installed game ($layout layout) found its data from $workdir and ended cleanly."
