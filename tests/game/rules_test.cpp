@@ -8,6 +8,7 @@
 #include "game/level.h"
 #include "game/rules.h"
 #include "game/texts.h"
+#include "tests/support/place_player.h"
 #include "tests/support/recording_presentation.h"
 
 namespace quarvent {
@@ -31,13 +32,7 @@ class RulesTest : public ::testing::Test {
 
   GameState& s() { return game.State(); }
 
-  // Puts the player on (x, y) as if they had walked there.
-  void PlaceAt(int x, int y) {
-    s().LiveMap(s().PlayerX, s().PlayerY) = cellFloor;
-    s().LiveMap(x, y) = cellPlayer;
-    s().PlayerX = x;
-    s().PlayerY = y;
-  }
+  void PlaceAt(int x, int y) { testing::PlacePlayer(s(), x, y); }
   void Up() { game.MovePlayer(s().PlayerX, s().PlayerY - 1); }
   void Down() { game.MovePlayer(s().PlayerX, s().PlayerY + 1); }
   void Left() { game.MovePlayer(s().PlayerX - 1, s().PlayerY); }

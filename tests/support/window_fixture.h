@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/presentation.h"
+#include "tests/support/place_player.h"
 #include "window/main_window.h"
 #include "window/sounds.h"
 
@@ -71,13 +72,7 @@ class WindowTest : public ::testing::Test {
   void TearDown() override { form.reset(); }
 
   GameState& S() { return form->GameRules().State(); }
-  // Puts the player on (x, y) as if they had walked there.
-  void PlaceAt(int x, int y) {
-    S().LiveMap(S().PlayerX, S().PlayerY) = cellFloor;
-    S().LiveMap(x, y) = cellPlayer;
-    S().PlayerX = x;
-    S().PlayerY = y;
-  }
+  void PlaceAt(int x, int y) { PlacePlayer(S(), x, y); }
 
   EventLog log;
   RecordingSounds sounds{log};
