@@ -1,8 +1,9 @@
 // Image1 and Image2: a stretched picture, loadable from a file.
 #include "window/picture_box.h"
 
-#include <QImageReader>
 #include <QPainter>
+
+#include "window/digit_picture.h"
 
 namespace quarvent {
 
@@ -14,9 +15,9 @@ void PictureBox::SetPicture(const QImage& picture) {
 }
 
 bool PictureBox::LoadFromFile(const QString& fileName) {
-  QImage loaded = QImageReader(fileName).read();
-  if (loaded.isNull()) return false;
-  SetPicture(loaded);
+  std::optional<QImage> loaded = LoadDigitPicture(fileName.toStdString());
+  if (!loaded) return false;
+  SetPicture(*loaded);
   return true;
 }
 

@@ -16,8 +16,9 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr);
 
   void SetPicture(const QImage& picture);
-  // Loads the picture from a file. A missing or unreadable file leaves the
-  // picture as it was and returns false.
+  // Loads the picture from a bitmap file through LoadDigitPicture. A file that
+  // cannot be loaded, for whatever reason, leaves the picture as it was and
+  // returns false.
   bool LoadFromFile(const QString& fileName);
 
   const QImage& Picture() const { return picture_; }

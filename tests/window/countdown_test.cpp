@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "game/texts.h"
 #include "window/image_view/image_view.h"
-#include "window/picture_box.h"
+#include "tests/support/damaged_files.h"
 #include "tests/support/window_fixture.h"
+#include "window/digit_picture.h"
+#include "window/picture_box.h"
 
 namespace quarvent::testing {
 namespace {
@@ -85,6 +90,42 @@ TEST_F(CountdownTest, MissingUnitsFileLeavesOnlyTheUnitsAsTheyWere) {
   form->Timer3Timer();
   EXPECT_EQ(ShownDigit(form->Image1), 5);
   EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+}
+
+// Damaged digit files count as files that cannot be loaded: the pictures stay,
+// and a damaged tens file keeps the units picture from loading too.
+TEST_F(CountdownTest, DamagedDigitFilesLeaveThePicturesAsTheyWere) {
+  std::ifstream file("5.bmp", std::ios::binary);
+  const std::vector<std::uint8_t> valid(std::istreambuf_iterator<char>(file), {});
+  ASSERT_GT(valid.size(), 300u);
+  for (const char* damagedFile : {"5.bmp", "9.bmp"}) {
+    for (const DamagedFile& damage : CommonDamage(valid, kMaxDigitPictureBytes)) {
+      SCOPED_TRACE(std::string(damagedFile) + " " + damage.what);
+      std::filesystem::rename("5.bmp", "5.bmp.good");
+      std::filesystem::rename("9.bmp", "9.bmp.good");
+      std::filesystem::copy_file("5.bmp.good", "5.bmp");
+      std::filesystem::copy_file("9.bmp.good", "9.bmp");
+      std::filesystem::remove(damagedFile);
+      damage.make(damagedFile);
+      form->Image1->SetPicture(embeddedTens);
+      form->Image2->SetPicture(embeddedUnits);
+      S().Countdown = 60;
+
+      form->Timer3Timer();  // 59
+      if (std::string(damagedFile) == "5.bmp") {
+        EXPECT_EQ(form->Image1->Picture(), embeddedTens);
+      } else {
+        EXPECT_EQ(ShownDigit(form->Image1), 5);
+      }
+      EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+      EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
+
+      std::filesystem::remove_all("5.bmp");
+      std::filesystem::remove_all("9.bmp");
+      std::filesystem::rename("5.bmp.good", "5.bmp");
+      std::filesystem::rename("9.bmp.good", "9.bmp");
+    }
+  }
 }
 
 TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
