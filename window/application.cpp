@@ -5,23 +5,43 @@
 #include <QFont>
 #include <QSocketNotifier>
 #include <QStyleFactory>
-#include <csignal>
+#include <fcntl.h>
+#include <semaphore.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
 #include "assets/assets.h"
 #include "window/form_texts.h"
+#include "window/sound/wait_interruption.h"
 
 namespace quarvent {
 namespace {
 
-int signalPipe[2] = {-1, -1};
-bool terminationRequested = false;
+// After a termination signal the program has this long to end by itself.
+constexpr std::chrono::milliseconds kGraceAfterSignal{750};
 
-// Only async-signal-safe work here: the event loop picks the byte up.
+int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t signalled = 0;
+sem_t deadlineStart;
+volatile std::sig_atomic_t deadlineArmed = 0;
+
+// Only async-signal-safe work here. A sound being waited for stops at once; the
+// event loop picks the byte up and ends; and if the program is stuck where no
+// event loop runs, the deadline thread ends it.
 void OnTerminationSignal(int) {
+  const int savedErrno = errno;
+  signalled = 1;
+  InterruptSoundWaits();
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  if (deadlineArmed) ::sem_post(&deadlineStart);
+  errno = savedErrno;
 }
 
 }  // namespace
@@ -41,11 +61,12 @@ void SetUpApplication(QApplication& app) {
 void QuitOnTerminationSignals() {
   if (signalPipe[0] >= 0) return;
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  // A burst of signals that fills the socket must not block the handler.
+  ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
   QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
-    terminationRequested = true;
     // exit(), unlike quit(), also ends a message's own event loop, even one
     // opened before the main loop runs, and keeps later ones from starting.
     QApplication::exit(0);
@@ -58,6 +79,20 @@ void QuitOnTerminationSignals() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-bool TerminationRequested() { return terminationRequested; }
+bool TerminationRequested() { return signalled != 0; }
+
+void EndSoonAfterTerminationSignals() {
+  if (deadlineArmed || ::sem_init(&deadlineStart, 0, 0) != 0) return;
+  std::thread([] {
+    while (::sem_wait(&deadlineStart) != 0) {
+      if (errno != EINTR) return;
+    }
+    std::this_thread::sleep_for(kGraceAfterSignal);
+    // Still running: something blocks the way out (an audio device that does
+    // not let go, a file system that hangs). Nothing is saved, so end here.
+    std::_Exit(0);
+  }).detach();
+  deadlineArmed = 1;
+}
 
 }  // namespace quarvent

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "window/application.h"
+#include "window/display_check.h"
 #include "window/main_window.h"
 #include "window/sdl_sounds.h"
 
@@ -24,9 +25,12 @@ int main(int argc, char** argv) {
                stderr);
     return 1;
   }
+  quarvent::DisplayOpeningGuard displayGuard;
   QApplication app(argc, argv);
+  displayGuard.Done();
   quarvent::SetUpApplication(app);
   quarvent::QuitOnTerminationSignals();
+  quarvent::EndSoonAfterTerminationSignals();
 
   quarvent::SdlSounds sounds;
   quarvent::TForm1 form(sounds);

@@ -61,5 +61,25 @@ TEST_F(ClipCacheTest, AnswersNothingForAFileThatCannotBePlayed) {
   EXPECT_EQ(cache_.Get(""), nullptr);
 }
 
+// A file that is there but cannot be played gets one line saying why; a missing
+// file is the ordinary case of the built-in chime and says nothing.
+TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
+  TempDir dir;
+  ScopedWorkingDirectory cwd(dir.Path());
+  std::vector<std::string> lines;
+  ClipCache cache(ClipFormat{44100, 1}, [&lines](const std::string& line) { lines.push_back(line); });
+  auto lying = WaveBytes(Pattern(200, 1000));
+  lying[43] = 0xFF;  // the data chunk claims 4 GiB
+  WriteFile("lying.wav", lying);
+
+  EXPECT_EQ(cache.Get("lying.wav"), nullptr);
+  EXPECT_EQ(cache.Get("lying.wav"), nullptr);
+  EXPECT_EQ(cache.Get("missing.wav"), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("lying.wav"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("data chunk"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quarvent

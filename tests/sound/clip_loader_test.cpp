@@ -112,9 +112,8 @@ TEST(ClipLoader, RefusesFilesThatCannotBePlayed) {
       {"compressed as MP3", write(WaveBytes(mp3, std::vector<std::uint8_t>(1000, 7)))},
       {"no channels", write(WaveBytes(noChannels, std::vector<std::uint8_t>(1000, 7)))},
       {"absurd sample rate", write(WaveBytes(absurdRate, std::vector<std::uint8_t>(1000, 7)))},
-      {"longer than allowed", write(SilentWave(31.0, 1000, 1, 8))},
-      // Short, but bigger than any game sound may be.
-      {"larger than allowed", write(SilentWave(2.8, 384000, 2))},
+      // 800 s at 1 kHz is a small file, but 67 MiB once converted to 44.1 kHz.
+      {"decoding beyond the budget", write(SilentWave(800.0, 1000, 1, 8))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -183,7 +182,7 @@ TEST(ClipLoader, SurvivesGarbledHeadersOfEveryEncoding) {
     EXPECT_EQ(clip->format, device);
     EXPECT_FALSE(clip->samples.empty());
     EXPECT_EQ(clip->samples.size() % static_cast<std::size_t>(device.channels), 0u);
-    EXPECT_LE(clip->Length(), kMaxClipLength + std::chrono::seconds(1));
+    EXPECT_LE(clip->samples.size() * sizeof(std::int16_t), kMaxDecodedBytes);
   }
   // Some garbling leaves a playable file; the checks above must have met some.
   EXPECT_GT(accepted, 0);

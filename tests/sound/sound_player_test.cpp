@@ -10,6 +10,7 @@
 #include "tests/sound/wave_fixture.h"
 #include "window/sound/default_sound.h"
 #include "window/sound/sound_player.h"
+#include "window/sound/wait_interruption.h"
 
 namespace quarvent {
 namespace {
@@ -190,6 +191,48 @@ TEST_F(SoundPlayerTest, SyncPlayLastsAtLeastTheSoundWithAnyOutput) {
     player.Play("a.wav", SoundWait::Async);
     player.Stop(SoundWait::Async);
   }
+}
+
+// A quit signal stops a long synchronous sound at once, on every kind of output.
+TEST_F(SoundPlayerTest, SyncPlayEndsAtOnceWhenWaitsAreInterrupted) {
+  WriteSound("long.wav", Seconds(20.0, 4000));
+  for (const SoundDevice device : {SoundDevice::Open, SoundDevice::None}) {
+    SCOPED_TRACE(device == SoundDevice::Open ? "device" : "no device");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SoundPlayer player(device);
+    std::thread signal([] {
+      std::this_thread::sleep_for(200ms);
+      InterruptSoundWaits();
+    });
+    const auto started = Clock::now();
+    player.Play("long.wav", SoundWait::Sync);
+    const auto waited = Clock::now() - started;
+    signal.join();
+    // Generous against a loaded machine, far below the sound's 20 s.
+    EXPECT_LT(waited, 3s);
+    // Every later wait returns at once too, until waits are resumed.
+    const auto again = Clock::now();
+    player.Play("long.wav", SoundWait::Sync);
+    EXPECT_LT(Clock::now() - again, 3s);
+    ResumeSoundWaits();
+  }
+}
+
+// A device that keeps asking for audio, but far too slowly, holds a synchronous
+// sound no longer than the sound's own length and a short margin.
+TEST_F(DeviceStreamTest, SyncPlayEndsSoonAfterTheSoundOnASlowDevice) {
+  // Each 23 ms buffer is taken only every 250 ms: a tenth of real time.
+  ::setenv("SDL_DISKAUDIODELAY", "250", 1);
+  WriteSound("a.wav", Seconds(2.0, 4000));
+  Clock::duration waited{};
+  Record([&](SoundPlayer& player) {
+    const auto started = Clock::now();
+    player.Play("a.wav", SoundWait::Sync);
+    waited = Clock::now() - started;
+  });
+  ::unsetenv("SDL_DISKAUDIODELAY");
+  EXPECT_GE(waited, 0.9 * 2s);
+  EXPECT_LT(waited, 2s + 1500ms);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "window/sound/wait_interruption.h"
+
 namespace quarvent {
 namespace {
 
@@ -20,8 +22,10 @@ constexpr Uint16 kBufferFrames = 1024;  // about 23 ms: short enough to feel imm
 constexpr milliseconds kPollStep{2};
 // How long the device may stop asking for audio before a wait stops counting on it.
 constexpr milliseconds kStallGrace{200};
-// A wait ends at the latest this long after twice the sound's length.
-constexpr milliseconds kLatestExtra{1000};
+// A wait ends at the latest this long after the sound's length: enough for the
+// device's buffers to play out, short enough that a stalled device never holds
+// the game much beyond the sound itself.
+constexpr milliseconds kLatestExtra{500};
 // A buffer is in the device's hands once the callback is asked for the next one, and
 // has been heard once it is asked for the one after.
 constexpr std::uint64_t kBuffersUntilHeard = 2;
@@ -160,7 +164,7 @@ void AudioOutput::WaitFor(Heard heard, Clock::time_point earliest, Clock::time_p
   const Clock::duration stallLimit = 4 * bufferPeriod_ + kStallGrace;
   std::uint64_t seenCallbacks = 0;
   Clock::time_point lastProgress = Clock::now();
-  for (;;) {
+  while (!SoundWaitsInterrupted()) {
     bool done = false;
     std::uint64_t callbacks = 0;
     {
@@ -183,7 +187,9 @@ void AudioOutput::WaitUntilPlayedOut() {
   if (playing_ == nullptr) return;
   const Clock::time_point earliest = startedAt_ + playing_->Length();
   if (device_ == 0) {
-    std::this_thread::sleep_until(earliest);
+    while (!SoundWaitsInterrupted() && Clock::now() < earliest) {
+      std::this_thread::sleep_for(std::min<Clock::duration>(kPollStep, earliest - Clock::now()));
+    }
     return;
   }
   const std::uint64_t serial = startedSerial_;
@@ -192,7 +198,7 @@ void AudioOutput::WaitUntilPlayedOut() {
         return voice.finishedSerial == serial &&
                voice.callbacks >= voice.finishedAtCallback + kBuffersUntilHeard;
       },
-      earliest, earliest + playing_->Length() + kLatestExtra);
+      earliest, earliest + kLatestExtra);
 }
 
 void AudioOutput::WaitUntilSilent() {

@@ -34,7 +34,8 @@ class AudioOutput {
   void Silence();
   // Returns once the clip of the last Start has been played out, and no sooner than
   // its length after that Start. Never hangs: it stops waiting for the device when
-  // the device stops asking for audio, and after twice the clip's length in any case.
+  // the device stops asking for audio, and half a second after the clip's length in
+  // any case. InterruptSoundWaits ends it (and WaitUntilSilent) at once.
   void WaitUntilPlayedOut();
   // Returns once the buffers filled before the last Silence have been played.
   void WaitUntilSilent();

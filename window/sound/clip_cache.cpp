@@ -3,9 +3,15 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "window/sound/clip_loader.h"
 
 namespace quarvent {
+
+void ClipCache::ReportOnStderr(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 ClipCache::FileStamp ClipCache::StampOf(const std::string& fileName) {
   struct stat info {};
@@ -24,8 +30,13 @@ std::shared_ptr<const Clip> ClipCache::Get(std::string_view fileName) {
   }
   std::shared_ptr<const Clip> clip;
   if (stamp.exists) {
-    if (auto loaded = LoadWaveFile(name, format_)) {
+    std::string problem;
+    if (auto loaded = LoadWaveFile(name, format_, &problem)) {
       clip = std::make_shared<const Clip>(std::move(*loaded));
+    } else if (report_) {
+      report_("Quarvent: the sound " + name + " " +
+              (problem.empty() ? "cannot be played" : problem) +
+              "; the built-in chime plays in its place.");
     }
   }
   entries_.insert_or_assign(std::move(name), Entry{stamp, clip});

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <sys/types.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,12 +15,19 @@ namespace quarvent {
 
 class ClipCache {
  public:
-  explicit ClipCache(ClipFormat format) : format_(format) {}
+  // Receives one line for each file that is there but cannot be played.
+  using Reporter = std::function<void(const std::string& line)>;
+  // Writes the line to stderr.
+  static void ReportOnStderr(const std::string& line);
+
+  explicit ClipCache(ClipFormat format, Reporter report = ReportOnStderr)
+      : format_(format), report_(std::move(report)) {}
 
   // The clip of the wave file `fileName`, relative to the working directory, or
   // nullptr when it cannot be played. A file is read again only after it changed
   // on disk (another size, time stamp or inode), so the answer follows the file
-  // while a repeated sound costs one stat call.
+  // while a repeated sound costs one stat call. A file that is there but cannot
+  // be played is reported once, with the reason, until it changes.
   std::shared_ptr<const Clip> Get(std::string_view fileName);
 
  private:
@@ -38,6 +47,7 @@ class ClipCache {
   static FileStamp StampOf(const std::string& fileName);
 
   ClipFormat format_;
+  Reporter report_;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

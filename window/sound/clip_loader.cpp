@@ -1,15 +1,16 @@
-// Reads wave files with SDL under size, length and format limits, and converts them.
+// Checks a wave file's structure and size, lets SDL decode it, and converts it to the device.
 #include "window/sound/clip_loader.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "window/files/regular_file.h"
+#include "window/sound/wave_layout.h"
 
 namespace quarvent {
 namespace {
@@ -18,93 +19,122 @@ namespace {
 constexpr int kMinFrequency = 1000;
 constexpr int kMaxFrequency = 384000;
 constexpr int kMaxChannels = 8;
-// Room for converting the longest allowed clip to any usual device layout.
-constexpr std::size_t kMaxConversionBytes = 64 * 1024 * 1024;
+// Without a change of rate, samples convert one by one, in pieces of this many
+// frames, so the conversion's working buffer stays small however long the sound.
+constexpr std::size_t kPieceFrames = 16384;
 
-struct FileCloser {
-  int fd;
-  ~FileCloser() { ::close(fd); }
-};
+constexpr std::size_t kMiB = 1024 * 1024;
 
-// The whole file, or nothing if it is not a regular file of at most kMaxWaveFileBytes.
-// O_NONBLOCK keeps a FIFO in place of a wave file from blocking the game on open.
-std::optional<std::vector<std::uint8_t>> ReadSmallRegularFile(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  const FileCloser closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
-      static_cast<std::uintmax_t>(info.st_size) > kMaxWaveFileBytes) {
-    return std::nullopt;
-  }
-  // Reads until the end of the file, not the size stat gave: a file that grows
-  // meanwhile past the limit is refused too.
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
-  std::uint8_t chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(got) > kMaxWaveFileBytes) return std::nullopt;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  return bytes;
+std::optional<Clip> Refuse(std::string* problem, std::string reason) {
+  if (problem != nullptr) *problem = std::move(reason);
+  return std::nullopt;
 }
 
-bool IsPlausibleLayout(int frequency, int channels) {
+bool IsPlausibleLayout(long long frequency, long long channels) {
   return frequency >= kMinFrequency && frequency <= kMaxFrequency && channels >= 1 &&
          channels <= kMaxChannels;
 }
 
-// Whether `bytes` of audio in `layout` play no longer than kMaxClipLength.
-bool IsShortEnough(const SDL_AudioSpec& layout, std::uint64_t bytes) {
-  const std::uint64_t frameBytes =
-      static_cast<std::uint64_t>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
-  if (frameBytes == 0) return false;
-  const std::uint64_t frames = bytes / frameBytes;
-  return frames <= static_cast<std::uint64_t>(layout.freq) * kMaxClipLength.count();
+std::string Budget() { return std::to_string(kMaxDecodedBytes / kMiB) + " MiB"; }
+
+// Refuses, before any decoder runs, a file whose samples would decode, or whose
+// clip would come out, larger than the budget.
+bool FitsTheBudget(const WaveLayout& wave, ClipFormat to, std::string* problem) {
+  const std::uint64_t outFrames =
+      wave.maxFrames * static_cast<std::uint64_t>(to.frequency) / wave.frequency + 1;
+  const std::uint64_t outBytes =
+      outFrames * static_cast<std::uint64_t>(to.channels) * sizeof(std::int16_t);
+  const std::uint64_t largest = std::max(wave.maxDecodedBytes, outBytes);
+  if (largest <= kMaxDecodedBytes) return true;
+  if (problem != nullptr) {
+    *problem = "would take " + std::to_string((largest + kMiB - 1) / kMiB) +
+               " MiB decoded, more than the " + Budget() + " a sound may take";
+  }
+  return false;
+}
+
+// Float samples go through SDL's converter, which turns a NaN into an integer
+// (undefined behaviour) and lets infinities spread through its resampler. Such
+// files are refused; finite samples beyond full scale are clipped here already.
+bool CleanFloatSamples(const SDL_AudioSpec& layout, std::uint8_t* data, std::size_t bytes) {
+  if (!SDL_AUDIO_ISFLOAT(layout.format) || SDL_AUDIO_BITSIZE(layout.format) != 32) return true;
+  const bool swap = SDL_AUDIO_ISBIGENDIAN(layout.format) != (SDL_BYTEORDER == SDL_BIG_ENDIAN);
+  for (std::size_t at = 0; at + 4 <= bytes; at += 4) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, data + at, 4);
+    if (swap) bits = SDL_Swap32(bits);
+    float sample = 0;
+    std::memcpy(&sample, &bits, 4);
+    if (!std::isfinite(sample)) return false;
+    sample = std::clamp(sample, -1.0f, 1.0f);
+    std::memcpy(&bits, &sample, 4);
+    if (swap) bits = SDL_Swap32(bits);
+    std::memcpy(data + at, &bits, 4);
+  }
+  return true;
+}
+
+// Runs SDL's conversion over `inBytes` (whole frames) held at the start of
+// `buffer`, which has room for len_mult times that. Returns the bytes out.
+std::optional<std::size_t> ConvertInPlace(SDL_AudioCVT& cvt, std::uint8_t* buffer,
+                                          std::size_t inBytes, std::size_t bufferBytes) {
+  if (!cvt.needed) return inBytes;
+  cvt.buf = buffer;
+  cvt.len = static_cast<int>(inBytes);
+  if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt < 0 ||
+      static_cast<std::size_t>(cvt.len_cvt) > bufferBytes) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(cvt.len_cvt);
 }
 
 std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* data,
-                            std::uint32_t bytes, ClipFormat to) {
+                            std::size_t bytes, ClipFormat to, std::string* problem) {
   if (!IsPlausibleLayout(layout.freq, layout.channels) ||
-      !IsPlausibleLayout(to.frequency, to.channels) || !IsShortEnough(layout, bytes)) {
-    return std::nullopt;
+      !IsPlausibleLayout(to.frequency, to.channels)) {
+    return Refuse(problem, "has a sample rate or channel count that no sound has");
   }
   const std::size_t inFrameBytes =
       static_cast<std::size_t>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
+  if (inFrameBytes == 0) return Refuse(problem, "has a format this game cannot read");
   const std::size_t inBytes = bytes / inFrameBytes * inFrameBytes;  // whole frames only
-  if (inBytes == 0) return std::nullopt;
+  if (inBytes == 0) return Refuse(problem, "holds no samples");
 
-  // One pass over the whole clip: SDL_AudioCVT converts in place in a buffer
-  // len_mult times the input. (SDL_AudioStream would lose the end of a resampled clip.)
+  // SDL_AudioCVT converts in place in a buffer len_mult times its input.
+  // (SDL_AudioStream would lose the end of a resampled clip.)
   SDL_AudioCVT cvt{};
-  const int needed = SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq,
-                                       AUDIO_S16SYS, static_cast<Uint8>(to.channels), to.frequency);
-  if (needed < 0 || cvt.len_mult <= 0) return std::nullopt;
-  const std::size_t bufferBytes = inBytes * static_cast<std::size_t>(cvt.len_mult);
-  if (bufferBytes > kMaxConversionBytes) return std::nullopt;
-  std::vector<std::uint8_t> buffer(bufferBytes);
-  std::memcpy(buffer.data(), data, inBytes);
-  std::size_t outBytes = inBytes;
-  if (needed == 1) {
-    cvt.buf = buffer.data();
-    cvt.len = static_cast<int>(inBytes);
-    if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0 ||
-        static_cast<std::size_t>(cvt.len_cvt) > bufferBytes) {
-      return std::nullopt;
-    }
-    outBytes = static_cast<std::size_t>(cvt.len_cvt);
+  if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS,
+                        static_cast<Uint8>(to.channels), to.frequency) < 0 ||
+      cvt.len_mult <= 0) {
+    return Refuse(problem, "cannot be converted for the sound device");
   }
-
   const std::size_t outFrameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(to.channels);
+  const bool resampled = layout.freq != to.frequency;
+  // A resampler needs the whole clip at once; anything else converts piece by piece.
+  const std::size_t pieceBytes =
+      resampled ? inBytes : std::min(inBytes, kPieceFrames * inFrameBytes);
+  const std::size_t bufferBytes = pieceBytes * static_cast<std::size_t>(cvt.len_mult);
+  if (bufferBytes > kMaxDecodedBytes || pieceBytes > static_cast<std::size_t>(SDL_MAX_SINT32)) {
+    return Refuse(problem, "would need more than the " + Budget() + " a sound may take to convert");
+  }
+  std::vector<std::uint8_t> buffer(bufferBytes);
   Clip clip;
   clip.format = to;
-  clip.samples.resize(outBytes / outFrameBytes * static_cast<std::size_t>(to.channels));
-  if (clip.samples.empty()) return std::nullopt;
-  std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
+  if (!resampled) clip.samples.reserve(inBytes / inFrameBytes * static_cast<std::size_t>(to.channels));
+  for (std::size_t done = 0; done < inBytes; done += pieceBytes) {
+    const std::size_t piece = std::min(pieceBytes, inBytes - done);
+    std::memcpy(buffer.data(), data + done, piece);
+    const auto converted = ConvertInPlace(cvt, buffer.data(), piece, bufferBytes);
+    if (!converted) return Refuse(problem, "cannot be converted for the sound device");
+    const std::size_t usable = *converted / outFrameBytes * outFrameBytes;  // whole frames
+    if (clip.samples.size() * sizeof(std::int16_t) + usable > kMaxDecodedBytes) {
+      return Refuse(problem, "would take more than the " + Budget() + " a sound may take");
+    }
+    const std::size_t had = clip.samples.size();
+    clip.samples.resize(had + usable / sizeof(std::int16_t));
+    std::memcpy(clip.samples.data() + had, buffer.data(), usable);
+  }
+  if (clip.samples.empty()) return Refuse(problem, "holds no samples");
   return clip;
 }
 
@@ -112,34 +142,86 @@ struct WaveFreer {
   void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
 
-}  // namespace
+// What SDL decoded, in its own layout.
+struct DecodedWave {
+  SDL_AudioSpec layout{};
+  std::unique_ptr<Uint8, WaveFreer> audio;
+  std::size_t bytes = 0;
+};
 
-std::optional<Clip> LoadWaveFile(const std::filesystem::path& path, ClipFormat format) {
-  const auto bytes = ReadSmallRegularFile(path);
-  if (!bytes) return std::nullopt;
-  return DecodeWave(*bytes, format);
-}
+std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, ClipFormat to,
+                                         std::string* problem) {
+  if (bytes.empty()) return std::nullopt;
+  if (bytes.size() > kMaxWaveFileBytes) {
+    Refuse(problem, "is larger than " + std::to_string(kMaxWaveFileBytes) + " bytes");
+    return std::nullopt;
+  }
+  // SDL believes the lengths in a file's header and reserves memory for them,
+  // so the structure is checked against the real bytes first.
+  const auto wave = ReadWaveLayout(bytes, problem);
+  if (!wave) return std::nullopt;
+  if (!IsPlausibleLayout(wave->frequency, wave->channels) ||
+      !IsPlausibleLayout(to.frequency, to.channels)) {
+    Refuse(problem, "has a sample rate or channel count that no sound has");
+    return std::nullopt;
+  }
+  if (!FitsTheBudget(*wave, to, problem)) return std::nullopt;
 
-std::optional<Clip> DecodeWave(std::span<const std::uint8_t> bytes, ClipFormat format) {
-  if (bytes.empty() || bytes.size() > kMaxWaveFileBytes) return std::nullopt;
-  // A data chunk shorter than its header claims means the file is damaged.
+  // A data chunk shorter than its header claims means the file is damaged; the
+  // chunk walk stops at the first fmt and data chunk, as the check above did.
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return std::nullopt;
-  SDL_AudioSpec layout{};
+  DecodedWave decoded;
   Uint8* rawAudio = nullptr;
   Uint32 audioBytes = 0;
-  if (SDL_LoadWAV_RW(source, 1, &layout, &rawAudio, &audioBytes) == nullptr) return std::nullopt;
-  const std::unique_ptr<Uint8, WaveFreer> audio(rawAudio);
-  if (audio == nullptr) return std::nullopt;
-  return Convert(layout, audio.get(), audioBytes, format);
+  if (SDL_LoadWAV_RW(source, 1, &decoded.layout, &rawAudio, &audioBytes) == nullptr) {
+    Refuse(problem, std::string("cannot be decoded: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  decoded.audio.reset(rawAudio);
+  decoded.bytes = audioBytes;
+  if (decoded.audio == nullptr || decoded.bytes > kMaxDecodedBytes) {
+    Refuse(problem, "cannot be decoded");
+    return std::nullopt;
+  }
+  if (!CleanFloatSamples(decoded.layout, decoded.audio.get(), decoded.bytes)) {
+    Refuse(problem, "holds float samples that are not finite numbers");
+    return std::nullopt;
+  }
+  return decoded;
+}
+
+}  // namespace
+
+std::optional<Clip> LoadWaveFile(const std::filesystem::path& path, ClipFormat format,
+                                 std::string* problem) {
+  std::optional<DecodedWave> decoded;
+  {
+    // The file's bytes are let go once SDL has decoded them.
+    const auto bytes = ReadRegularFile(path, kMaxWaveFileBytes, problem);
+    if (!bytes) return std::nullopt;
+    if (bytes->empty()) return Refuse(problem, "is empty");
+    decoded = DecodeWithSdl(*bytes, format, problem);
+  }
+  if (!decoded) return std::nullopt;
+  return Convert(decoded->layout, decoded->audio.get(), decoded->bytes, format, problem);
+}
+
+std::optional<Clip> DecodeWave(std::span<const std::uint8_t> bytes, ClipFormat format,
+                               std::string* problem) {
+  if (bytes.empty()) return Refuse(problem, "is empty");
+  const auto decoded = DecodeWithSdl(bytes, format, problem);
+  if (!decoded) return std::nullopt;
+  return Convert(decoded->layout, decoded->audio.get(), decoded->bytes, format, problem);
 }
 
 std::optional<Clip> ConvertSamples(std::span<const std::int16_t> samples, ClipFormat from,
                                    ClipFormat to) {
   if (!IsPlausibleLayout(from.frequency, from.channels) ||
       samples.size() % static_cast<std::size_t>(from.channels) != 0 ||
-      samples.size_bytes() > static_cast<std::size_t>(SDL_MAX_SINT32)) {
+      samples.size_bytes() > kMaxDecodedBytes) {
     return std::nullopt;
   }
   SDL_AudioSpec layout{};
@@ -147,7 +229,7 @@ std::optional<Clip> ConvertSamples(std::span<const std::int16_t> samples, ClipFo
   layout.format = AUDIO_S16SYS;
   layout.channels = static_cast<Uint8>(from.channels);
   return Convert(layout, reinterpret_cast<const std::uint8_t*>(samples.data()),
-                 static_cast<std::uint32_t>(samples.size_bytes()), to);
+                 samples.size_bytes(), to, nullptr);
 }
 
 }  // namespace quarvent

@@ -1,0 +1,88 @@
+// Catches Qt's fatal message about the display during start-up and ends with a plain one.
+#include "window/display_check.h"
+
+#include <QMessageLogger>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quarvent {
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+
+// Only start-up runs while the guard is in place, on one thread.
+std::vector<HeldMessage>* held = nullptr;
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    // Qt's platform start-up failed; its own words (plugins, reinstalling) would
+    // mislead, and its abort would look like a crash.
+    const std::string message = DisplayFailureMessage();
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (held != nullptr) {
+    held->push_back({type, context.category != nullptr ? context.category : "", text});
+  }
+}
+
+void AppendSetting(std::string& out, const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return;
+  if (!out.empty()) out += " or ";
+  out += std::string(name) + "=" + value;
+}
+
+}  // namespace
+
+std::string DisplayFailureMessage() {
+  std::string named;
+  AppendSetting(named, "DISPLAY");
+  AppendSetting(named, "WAYLAND_DISPLAY");
+  std::string message = "Quarvent cannot open its window: ";
+  if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
+    message += "the display platform QT_QPA_PLATFORM=" + std::string(platform) +
+               " cannot be started";
+    if (!named.empty()) message += " with " + named;
+  } else if (!named.empty()) {
+    message += "no display answers at " + named;
+  } else {
+    message += "no display was found";
+  }
+  return message +
+         ".\nStart it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running "
+         "display.\n";
+}
+
+DisplayOpeningGuard::DisplayOpeningGuard() {
+  held = new std::vector<HeldMessage>;
+  previous_ = qInstallMessageHandler(HoldOrFail);
+}
+
+DisplayOpeningGuard::~DisplayOpeningGuard() { Done(); }
+
+void DisplayOpeningGuard::Done() {
+  if (done_) return;
+  done_ = true;
+  qInstallMessageHandler(previous_);
+  std::vector<HeldMessage>* messages = held;
+  held = nullptr;
+  for (const HeldMessage& m : *messages) {
+    const QMessageLogger logger(nullptr, 0, nullptr, m.category.c_str());
+    const QByteArray text = m.text.toLocal8Bit();
+    switch (m.type) {
+      case QtDebugMsg: logger.debug("%s", text.constData()); break;
+      case QtInfoMsg: logger.info("%s", text.constData()); break;
+      case QtWarningMsg: logger.warning("%s", text.constData()); break;
+      default: logger.critical("%s", text.constData()); break;
+    }
+  }
+  delete messages;
+}
+
+}  // namespace quarvent
