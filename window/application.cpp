@@ -24,7 +24,7 @@ namespace quarvent {
 namespace {
 
 // After a termination signal the program has this long to end by itself.
-constexpr std::chrono::milliseconds kGraceAfterSignal{750};
+constexpr std::chrono::milliseconds kGraceAfterSignal{600};
 
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t signalled = 0;
