@@ -50,7 +50,10 @@ void Game::NewGame() {
 void Game::MovePlayer(int tx, int ty) {
   GameState& s = state_;
   for (;;) {
-    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
+    // Input is still on, unless a win earlier in the same key-polling tick
+    // turned it off: with exits opened up by map edits, a later arrow of that
+    // tick could reach a second exit cell, but a game is won once.
+    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase && s.InputEnabled) {
       Win();
       return;  // the player does not step onto the exit
     }
@@ -78,8 +81,13 @@ void Game::MovePlayer(int tx, int ty) {
     // The slide goes on only after a step that succeeded. A blocked step while
     // standing on a door or trigger cell (possible only on an edited board)
     // would otherwise retry the same step for ever, springing the trap or
-    // closing the door each time; the move ends on that cell instead.
-    if (!stepped) return;
+    // closing the door each time; the move ends on that cell instead. The trap
+    // or the door just closed has covered that cell, but the player still
+    // stands there and is shown there.
+    if (!stepped) {
+      s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
+      return;
+    }
     tx = s.PlayerX + direction.dx;
     ty = s.PlayerY + direction.dy;
   }

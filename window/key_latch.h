@@ -4,9 +4,9 @@
 #include <QObject>
 #include <array>
 
-namespace quarvent {
+#include "game/key_polling.h"
 
-enum class Arrow { Down, Right, Up, Left };
+namespace quarvent {
 
 // Watches key presses anywhere in the application, also while a modal
 // message is open, and latches each arrow key as "pressed since the last

@@ -50,10 +50,7 @@ void TForm1::Timer2Timer() {
     Timer2->Sleep();
     return;
   }
-  if (keys_.TakePress(Arrow::Down)) game_.MovePlayer(State().PlayerX, State().PlayerY + 1);
-  if (keys_.TakePress(Arrow::Right)) game_.MovePlayer(State().PlayerX + 1, State().PlayerY);
-  if (keys_.TakePress(Arrow::Up)) game_.MovePlayer(State().PlayerX, State().PlayerY - 1);
-  if (keys_.TakePress(Arrow::Left)) game_.MovePlayer(State().PlayerX - 1, State().PlayerY);
+  MoveByArrowPresses(game_, [this](Arrow arrow) { return keys_.TakePress(arrow); });
   PaintBoard();
   // The board now shows every move; until the next press there is nothing to
   // do. A press made during this tick, after its key was checked, keeps the

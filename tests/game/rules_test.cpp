@@ -282,7 +282,8 @@ TEST_F(RulesTest, EditedWallCanBeEnteredAndThePlayerSlidesOn) {
 }
 
 // A wall drawn just beyond a door stops a slide on the door cell. The move
-// ends there and closes the door once, instead of retrying for ever.
+// ends there and closes the door once, instead of retrying for ever; the
+// player still shows on the cell, the rest of the door is closed.
 TEST_F(RulesTest, SlideBlockedOnADoorCellEnds) {
   s().LiveMap(5, 9) = cellWall;
   PlaceAt(5, 11);
@@ -290,6 +291,9 @@ TEST_F(RulesTest, SlideBlockedOnADoorCellEnds) {
   EXPECT_EQ(s().PlayerX, 5);
   EXPECT_EQ(s().PlayerY, 10);
   EXPECT_EQ(recorder.actions, kDoorClosed);
+  EXPECT_EQ(s().LiveMap(5, 10), cellPlayer);
+  EXPECT_EQ(s().LiveMap(4, 10), cellClosedDoor);
+  EXPECT_EQ(s().LiveMap(6, 10), cellClosedDoor);
 }
 
 TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnce) {
@@ -299,6 +303,25 @@ TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnce) {
   EXPECT_EQ(s().PlayerX, 16);
   EXPECT_EQ(s().PlayerY, 35);
   EXPECT_EQ(recorder.actions, TrapActions());
+  for (int x = kLevelDoorFirstColumn; x <= kLevelDoorLastColumn; ++x) {
+    EXPECT_EQ(s().LiveMap(x, kLevelDoorRow), x == 16 ? cellPlayer : cellLevelDoor) << x;
+  }
+}
+
+// Map edits can open the exit row so that the player stands between two exit
+// cells. Key polling asks all four arrows in one tick even after a win, so
+// right and left pressed together reach both; the game is still won once.
+TEST_F(RulesTest, ASecondExitInTheSameTickDoesNotWinAgain) {
+  s().EscapePhase = true;
+  s().LiveMap(15, 48) = cellFloor;
+  PlaceAt(15, 48);
+  recorder.Take();
+  Right();
+  Left();
+  EXPECT_EQ(recorder.actions, (std::vector<std::string>{"timer Countdown off", "play fanfare.wav async",
+                                                        "show WinBanner"}));
+  ExpectPlayerAt(15, 48);
+  EXPECT_FALSE(s().InputEnabled);
 }
 
 TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {
