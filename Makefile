@@ -3,12 +3,23 @@
 #   make test   build and run every test headless, plainly and under ASan + UBSan
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks
+#   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
+#               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
+#   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
+#               ASan + UBSan, checking the game's invariants after every event
 
 JOBS ?= 2
 CMAKE_GEN = -G Ninja
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: all deps build run test check test-sanitize bench clean
+FUZZ_SECONDS ?= $(or $(FUZZ_TIME),60)
+FUZZ_RUNS ?=
+SOAK_EVENTS ?= 10000000
+SOAK_SEED ?= 1
+SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps build run test check configure-asan test-sanitize bench fuzz soak clean
 
 all: build
 
@@ -28,11 +39,12 @@ check: deps
 	@cmake --build build-test -j $(JOBS)
 	@cd build-test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
+configure-asan: deps
 	@cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUARVENT_SANITIZE=ON >/dev/null
+
+test-sanitize: configure-asan
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && $(HEADLESS) ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	@cd build-asan && $(HEADLESS) $(SANITIZER_RUN) ctest --output-on-failure -j $(JOBS)
 
 test: check test-sanitize
 
@@ -41,5 +53,16 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
 
+fuzz:
+	@tools/install-deps fuzz
+	@cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUARVENT_TESTS=OFF -DQUARVENT_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target quarvent_fuzzers
+	@$(HEADLESS) tools/run-fuzz build-fuzz/tests/fuzz/fuzz_targets.tsv build-fuzz/work "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)"
+
+soak: configure-asan
+	@cmake --build build-asan -j $(JOBS) --target quarvent-soak
+	@$(SANITIZER_RUN) build-asan/tests/soak/quarvent-soak $(SOAK_EVENTS) $(SOAK_SEED)
+
 clean:
-	rm -rf build build-test build-asan build-bench
+	rm -rf build build-test build-asan build-bench build-fuzz

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QImageReader>
 #include <QList>
+#include <algorithm>
+#include <vector>
 
 #include "window/files/regular_file.h"
 
@@ -35,6 +37,9 @@ struct BitmapHeader {
   std::int64_t height = 0;  // rows, whichever way they are stored
   std::uint32_t bitsPerPixel = 0;
   std::uint32_t compression = kRgb;
+  bool topDown = false;  // rows stored from the top (a negative height in the file)
+  std::uint64_t pixelOffset = 0;
+  std::uint64_t rowBytes = 0;  // of uncompressed rows
 };
 
 // What the header declares, or nothing when it is no bitmap the game should
@@ -55,7 +60,8 @@ std::optional<BitmapHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
     header.width = static_cast<std::int32_t>(Le32(bytes, 18));
     // Negative for rows stored top to bottom.
     const std::int64_t height = static_cast<std::int32_t>(Le32(bytes, 22));
-    header.height = height < 0 ? -height : height;
+    header.topDown = height < 0;
+    header.height = header.topDown ? -height : height;
     header.bitsPerPixel = Le16(bytes, 28);
     header.compression = Le32(bytes, 30);
   } else {
@@ -76,15 +82,19 @@ std::optional<BitmapHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
                      (header.compression == kRle4 && header.bitsPerPixel == 4) ||
                      (header.compression == kBitFields &&
                       (header.bitsPerPixel == 16 || header.bitsPerPixel == 32));
-  if (!known) return {};
+  // Run length encoding goes bottom up only.
+  if (!known || (header.topDown && (header.compression == kRle8 || header.compression == kRle4))) {
+    return {};
+  }
 
   // Uncompressed rows have a fixed size, so a file cut short shows here. (Run
   // length encoded rows do not; what such a file leaves out stays black below.)
+  header.pixelOffset = pixelOffset;
   if (header.compression == kRgb || header.compression == kBitFields) {
-    const std::uint64_t rowBytes =
+    header.rowBytes =
         (static_cast<std::uint64_t>(header.width) * header.bitsPerPixel + 31) / 32 * 4;
     if (pixelOffset < kFileHeaderBytes + infoBytes ||
-        pixelOffset + rowBytes * static_cast<std::uint64_t>(header.height) > bytes.size()) {
+        pixelOffset + header.rowBytes * static_cast<std::uint64_t>(header.height) > bytes.size()) {
       return {};
     }
   }
@@ -102,12 +112,27 @@ void CompleteColorTable(QImage& picture) {
   picture.setColorTable(table);
 }
 
+// The same bitmap stored bottom up, as most are: Qt decodes a top-down one into a
+// picture of its own instead of the cleared one handed to it.
+std::vector<std::uint8_t> BottomUp(std::span<const std::uint8_t> bytes, const BitmapHeader& header) {
+  std::vector<std::uint8_t> flipped(bytes.begin(), bytes.end());
+  const auto height = static_cast<std::uint32_t>(header.height);
+  for (int i = 0; i < 4; ++i) flipped[22 + i] = static_cast<std::uint8_t>(height >> (8 * i));
+  const auto rows = flipped.begin() + static_cast<std::ptrdiff_t>(header.pixelOffset);
+  const auto rowBytes = static_cast<std::ptrdiff_t>(header.rowBytes);
+  for (std::int64_t top = 0, bottom = header.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(rows + top * rowBytes, rows + (top + 1) * rowBytes, rows + bottom * rowBytes);
+  }
+  return flipped;
+}
+
 }  // namespace
 
 std::optional<QImage> DecodeDigitPicture(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > kMaxDigitPictureBytes) return std::nullopt;
   const auto header = ReadHeader(bytes);
   if (!header) return std::nullopt;
+  if (header->topDown) return DecodeDigitPicture(BottomUp(bytes, *header));
 
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
@@ -118,10 +143,8 @@ std::optional<QImage> DecodeDigitPicture(std::span<const std::uint8_t> bytes) {
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAllocationLimit(kDecoderAllocationLimitMiB);
-  const QSize size = reader.size();
-  if (size != QSize(static_cast<int>(header->width), static_cast<int>(header->height))) {
-    return std::nullopt;
-  }
+  const QSize size(static_cast<int>(header->width), static_cast<int>(header->height));
+  if (reader.size() != size) return std::nullopt;
 
   // The decoder fills a picture of the right size and format in place. Handed a
   // cleared one, whatever rows a damaged file leaves out stay black instead of
@@ -130,8 +153,7 @@ std::optional<QImage> DecodeDigitPicture(std::span<const std::uint8_t> bytes) {
   if (picture.isNull()) return std::nullopt;
   picture.fill(0);
   const uchar* const cleared = picture.constBits();
-  if (!reader.read(&picture) || picture.isNull() || picture.size() != size ||
-      picture.constBits() != cleared) {
+  if (!reader.read(&picture) || picture.size() != size || picture.constBits() != cleared) {
     return std::nullopt;
   }
   CompleteColorTable(picture);

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -151,6 +152,30 @@ TEST(DigitPicture, ShowsRowsThatARunLengthFileLeavesOutAsBlack) {
       ASSERT_EQ(picture->pixel(x, y), expected) << x << "," << y;
     }
   }
+}
+
+TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
+  BitmapSpec spec;
+  const std::size_t rowBytes = 16;  // 14 pixels padded to 4 bytes
+  std::vector<std::uint8_t> bottomUp = FilledRows8(spec, 0);
+  for (std::size_t row = 0; row < 28; ++row) {
+    std::fill_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), 14,
+                static_cast<std::uint8_t>(row % 7 == 0 ? 3 : row % 3));
+  }
+  std::vector<std::uint8_t> topDown;
+  for (std::size_t row = 28; row-- > 0;) {
+    topDown.insert(topDown.end(), bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
+                   bottomUp.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes));
+  }
+  BitmapSpec topDownSpec = spec;
+  topDownSpec.height = -spec.height;
+
+  const auto expected = DecodeDigitPicture(BitmapBytes(spec, bottomUp));
+  const auto picture = DecodeDigitPicture(BitmapBytes(topDownSpec, topDown));
+  ASSERT_TRUE(expected.has_value());
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(*picture, *expected);
+  EXPECT_NE(picture->pixel(0, 0), picture->pixel(0, 27));
 }
 
 TEST(DigitPicture, AcceptsEveryUsualBitmapLayout) {

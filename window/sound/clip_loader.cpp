@@ -130,6 +130,7 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
     if (clip.samples.size() * sizeof(std::int16_t) + usable > kMaxDecodedBytes) {
       return Refuse(problem, "would take more than the " + Budget() + " a sound may take");
     }
+    if (usable == 0) continue;  // a resampler may make nothing of a very short clip
     const std::size_t had = clip.samples.size();
     clip.samples.resize(had + usable / sizeof(std::int16_t));
     std::memcpy(clip.samples.data() + had, buffer.data(), usable);
