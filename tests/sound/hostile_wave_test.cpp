@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "tests/sound/wave_fixture.h"
+#include "tests/support/damaged_files.h"
 #include "window/sound/clip_loader.h"
 
 namespace quarvent {
@@ -54,6 +55,21 @@ void PutLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t val
 constexpr std::size_t kRiffLength = 4;
 constexpr std::size_t kFmtLength = 16;
 constexpr std::size_t kDataLength = 40;
+
+// Each kind of broken file is refused with a reason, without blocking on a FIFO.
+TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
+  const testing::TempDir dir;
+  const auto valid = WaveBytes(Pattern(2000, 3000));
+  int index = 0;
+  for (const testing::DamagedFile& damage : testing::CommonDamage(valid, kMaxWaveFileBytes)) {
+    SCOPED_TRACE(damage.what);
+    const auto path = dir.Path() / (std::to_string(index++) + ".wav");
+    damage.make(path);
+    std::string problem;
+    EXPECT_FALSE(LoadWaveFile(path, kMono44k, &problem).has_value());
+    EXPECT_FALSE(problem.empty());
+  }
+}
 
 TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
   // The 444-byte file that once made SDL reserve 4 GiB, and its relatives.
