@@ -34,8 +34,10 @@ constexpr Step kDoorOffsets[] = {{0, 0},  {1, 0}, {0, 1},  {-1, 0}, {0, -1},
 
 }  // namespace
 
-void Game::NewGame() {
-  state_.TemplateMap = BuildLevel();
+void Game::NewGame() { NewGame(BuildLevel()); }
+
+void Game::NewGame(const TMap& level) {
+  state_.TemplateMap = level;
   state_.LiveMap = state_.TemplateMap;
   state_.LiveMap(kStartX, kStartY) = cellPlayer;
   state_.PlayerX = kStartX;

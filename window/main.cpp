@@ -1,9 +1,11 @@
-// Starts Quarvent: the application, the sound, the window and its event loop.
+// Starts Quarvent: the options, the application, the sound, the window and its event loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/level.h"
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/main_window.h"
 #include "window/sdl_sounds.h"
 
@@ -18,6 +20,12 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help, version and wrong options are answered before anything needs a display.
+  const quarvent::CommandLine options = quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
+  std::fputs(options.output.c_str(), stdout);
+  std::fputs(options.errors.c_str(), stderr);
+  if (options.exitStatus) return *options.exitStatus;
+
   if (!DisplayAvailable()) {
     std::fputs("Quarvent needs a graphical desktop (X11 or Wayland), but no display was found.\n"
                "Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n",
@@ -28,8 +36,8 @@ int main(int argc, char** argv) {
   quarvent::SetUpApplication(app);
   quarvent::QuitOnTerminationSignals();
 
-  quarvent::SdlSounds sounds;
-  quarvent::TForm1 form(sounds);
+  quarvent::SdlSounds sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
+  quarvent::TForm1 form(sounds, quarvent::BuildLevel());
   if (quarvent::TerminationRequested()) return 0;
   form.show();
   return QApplication::exec();

@@ -8,6 +8,7 @@
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
+#include "game/level.h"
 #include "game/texts.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
@@ -24,18 +25,21 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1(Sounds& sounds, QWidget* parent) : QWidget(parent), sounds_(sounds) {
+TForm1::TForm1(Sounds& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
+
+TForm1::TForm1(Sounds& sounds, const TMap& level, QWidget* parent)
+    : QWidget(parent), sounds_(sounds) {
   CreateControls();
-  FormCreate();
+  FormCreate(level);
 }
 
 TForm1::~TForm1() = default;
 
 // The opening message comes before the window appears; the timers already
 // run, but key polling finds input off until the game has been set up.
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const TMap& level) {
   ShowMessage(texts::kOpening);
-  game_.NewGame();
+  game_.NewGame(level);
   PaintBoard();
 }
 

@@ -8,6 +8,10 @@ namespace quarvent {
 
 class SdlSounds : public Sounds {
  public:
+  SdlSounds() = default;
+  // SoundDevice::None keeps every sound's timing but opens no device.
+  explicit SdlSounds(SoundDevice device) : player_(device) {}
+
   void Play(std::string_view fileName, SoundWait wait) override { player_.Play(fileName, wait); }
   void Stop(SoundWait wait) override { player_.Stop(wait); }
 

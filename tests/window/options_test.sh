@@ -1,0 +1,33 @@
+#!/bin/sh
+# The program answers --help, --version and wrong options without any display
+# and without opening a window.
+# Usage: options_test.sh <path to quarvent>
+set -u
+game=$1
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+failed=0
+
+# matches <pattern> <file>: "-" matches anything, even an empty file.
+matches() { [ "$1" = - ] || grep -q -- "$1" "$2"; }
+
+# expect <status> <stdout pattern> <stderr pattern> <arguments...>
+expect() {
+  want=$1 outPattern=$2 errPattern=$3
+  shift 3
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$game" "$@" >"$out" 2>"$err"
+  status=$?
+  if [ "$status" -ne "$want" ] || ! matches "$outPattern" "$out" || ! matches "$errPattern" "$err"; then
+    echo "quarvent $*: status $status (want $want)"; echo "stdout:"; cat "$out"; echo "stderr:"; cat "$err"
+    failed=1
+  fi
+}
+
+expect 0 '^Usage: quarvent' - --help
+expect 0 '^Usage: quarvent' - -h
+expect 0 '^quarvent [0-9]' - --version
+expect 2 - "unknown option '--no-such-option'" --no-such-option
+[ "$(wc -l <"$err")" -eq 1 ] || { echo "a wrong option should give one line"; failed=1; }
+# With no options the program wants a display, and says so plainly.
+expect 1 - 'no display was found'
+exit $failed

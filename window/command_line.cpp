@@ -1,0 +1,74 @@
+// Reads the options with Qt's parser; needs no application object and no display.
+#include "window/command_line.h"
+
+#include <QCommandLineParser>
+
+namespace quarvent {
+namespace {
+
+constexpr const char* kProgram = "quarvent";
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+QStringList ArgumentList(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QStringLiteral(
+      "Quarvent - Das logische und mathematische Problem: a puzzle game of doors that close "
+      "behind you.\nWith no options it plays the built-in building."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version(QStringLiteral("version"),
+                                   QStringLiteral("Show the program's version and exit."));
+  const QCommandLineOption mute(QStringLiteral("mute"),
+                                QStringLiteral("Play without sound. Sounds still take their time."));
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(mute);
+
+  CommandLine result;
+  const auto fail = [&](const QString& problem) {
+    result.exitStatus = 2;
+    result.errors = Utf8(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(kProgram), problem));
+    return result;
+  };
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString& name = unknown.first();
+      return fail(QStringLiteral("unknown option '%1%2'")
+                      .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    return fail(parser.errorText());
+  }
+  if (parser.isSet(help)) {
+    // The parser names the program by its path (or not at all, before an
+    // application object exists); the manual and the menu call it quarvent.
+    QString text = parser.helpText();
+    text = QStringLiteral("Usage: %1 [options]").arg(QLatin1String(kProgram)) +
+           text.mid(text.indexOf(QLatin1Char('\n')));
+    result.output = Utf8(text);
+    result.exitStatus = 0;
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.output = std::string(kProgram) + " " + QUARVENT_VERSION + "\n";
+    result.exitStatus = 0;
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  }
+  result.mute = parser.isSet(mute);
+  return result;
+}
+
+}  // namespace quarvent
