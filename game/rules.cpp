@@ -80,8 +80,13 @@ void Game::MovePlayer(int tx, int ty) {
     // The slide goes on only after a step that succeeded. A blocked step while
     // standing on a door or trigger cell (possible only on an edited board)
     // would otherwise retry the same step for ever, springing the trap or
-    // closing the door each time; the move ends on that cell instead.
-    if (!stepped) return;
+    // closing the door each time; the move ends on that cell instead. The trap
+    // or the door closing has just painted over that cell, so the player is
+    // put back on it; leaving it later closes the door or springs the trap again.
+    if (!stepped) {
+      s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
+      return;
+    }
     tx = s.PlayerX + direction.dx;
     ty = s.PlayerY + direction.dy;
   }

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "assets/assets.h"
 #include "window/form_texts.h"
+#include "window/game_style.h"
 
 namespace quarvent {
 namespace {
@@ -31,7 +31,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setOrganizationDomain(QStringLiteral("example.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.example.Quarvent"));
   QApplication::setWindowIcon(pictures::WindowIcon());
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setStyle(new GameStyle);
   // The window names the fonts it was designed with; these are their
   // metric-compatible (or closest) free counterparts.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

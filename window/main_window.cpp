@@ -2,7 +2,6 @@
 #include "window/main_window.h"
 
 #include <QFrame>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/image_view/image_view.h"
+#include "window/message_box.h"
 #include "window/picture_box.h"
 #include "window/sounds.h"
 
@@ -41,6 +41,9 @@ void TForm1::FormCreate(const TMap& level) {
   ShowMessage(texts::kOpening);
   game_.NewGame(level);
   PaintBoard();
+  // Input is on from here: an arrow pressed while the opening message was
+  // open is taken at the first tick.
+  Timer2->Wake();
 }
 
 void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
@@ -49,15 +52,22 @@ void TForm1::Timer1Timer() { PaintBoard(); }
 
 // Each arrow pressed since the last tick moves the player once, in the order
 // down, right, up, left, each from where the previous move left the player.
+// Every key is still taken, but once a move of this tick has won the game the
+// later ones no longer move the player.
 void TForm1::Timer2Timer() {
   if (!State().InputEnabled) {
     Timer2->Sleep();
     return;
   }
-  if (keys_.TakePress(Arrow::Down)) game_.MovePlayer(State().PlayerX, State().PlayerY + 1);
-  if (keys_.TakePress(Arrow::Right)) game_.MovePlayer(State().PlayerX + 1, State().PlayerY);
-  if (keys_.TakePress(Arrow::Up)) game_.MovePlayer(State().PlayerX, State().PlayerY - 1);
-  if (keys_.TakePress(Arrow::Left)) game_.MovePlayer(State().PlayerX - 1, State().PlayerY);
+  const auto move = [this](Arrow arrow, int dx, int dy) {
+    if (keys_.TakePress(arrow) && State().InputEnabled) {
+      game_.MovePlayer(State().PlayerX + dx, State().PlayerY + dy);
+    }
+  };
+  move(Arrow::Down, 0, 1);
+  move(Arrow::Right, 1, 0);
+  move(Arrow::Up, 0, -1);
+  move(Arrow::Left, -1, 0);
   PaintBoard();
   // The board now shows every move; until the next press there is nothing to
   // do. A press made during this tick, after its key was checked, keeps the
@@ -125,8 +135,7 @@ void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, ui::kApplicationName, FromUtf8(text), QMessageBox::Ok, this);
-  box.exec();
+  ShowModalMessage(this, ui::kApplicationName, FromUtf8(text));
 }
 
 void TForm1::Show(Shown part) {

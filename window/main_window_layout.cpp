@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "window/board_view.h"
 #include "window/image_view/image_view.h"
+#include "window/info_group_box.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
 #include "window/form_texts.h"
@@ -158,7 +159,7 @@ void TForm1::CreateControls() {
   Image2->setObjectName("Image2");
   Image2->SetPicture(QImage(pictures::kDigit0));
 
-  GroupBox1 = new QGroupBox(ui::kInfosCaption, Panel1);
+  GroupBox1 = new InfoGroupBox(ui::kInfosCaption, Panel1);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setPalette(BlackPalette());
   GroupBox1->setAutoFillBackground(true);

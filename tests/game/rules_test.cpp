@@ -7,7 +7,6 @@
 
 #include "game/level.h"
 #include "game/rules.h"
-#include "game/texts.h"
 #include "tests/support/place_player.h"
 #include "tests/support/recording_presentation.h"
 
@@ -20,7 +19,15 @@ const Actions kDoorClosed = {"stop sync", "play close.wav async"};
 
 Actions TrapActions() {
   Actions actions = {"stop sync", "play doorold.wav async", "timer KeyPolling off"};
-  for (const auto text : texts::kTrap) actions.push_back("message " + std::string(text));
+  for (const char* text : {
+           "Sie sind gefangen !!!",
+           "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
+           "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
+           "Leveltür) öffnen",
+           "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
+           "Schnell sie haben keine Zeit zu verlieren"}) {
+    actions.push_back(std::string("message ") + text);
+  }
   actions.push_back("timer KeyPolling on");
   actions.push_back("show ResetButton");
   return actions;
@@ -187,7 +194,8 @@ TEST_F(RulesTest, LastDoorStartsTheEscapePhase) {
   Up();
   const Actions expected = {
       "stop sync",         "play close.wav async", "show Key",
-      "play danger.wav async", "timer KeyPolling off", "message " + std::string(texts::kEscape),
+      "play danger.wav async", "timer KeyPolling off", "message Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
+                               "Selbstzerstörungs-Organismus in Gang tritt",
       "timer KeyPolling on",   "timer Countdown on",   "show CountdownPanel",
       "stop async"};
   EXPECT_EQ(recorder.actions, expected);
@@ -282,23 +290,35 @@ TEST_F(RulesTest, EditedWallCanBeEnteredAndThePlayerSlidesOn) {
 }
 
 // A wall drawn just beyond a door stops a slide on the door cell. The move
-// ends there and closes the door once, instead of retrying for ever.
-TEST_F(RulesTest, SlideBlockedOnADoorCellEnds) {
+// ends there and closes the door once, instead of retrying for ever; the
+// player stays visible on the door cell, and leaving it closes the door again.
+TEST_F(RulesTest, SlideBlockedOnADoorCellEndsWithThePlayerShown) {
   s().LiveMap(5, 9) = cellWall;
   PlaceAt(5, 11);
   Up();
-  EXPECT_EQ(s().PlayerX, 5);
-  EXPECT_EQ(s().PlayerY, 10);
-  EXPECT_EQ(recorder.actions, kDoorClosed);
+  ExpectPlayerAt(5, 10);
+  EXPECT_EQ(s().LiveMap(4, 10), cellClosedDoor);
+  EXPECT_EQ(s().LiveMap(6, 10), cellClosedDoor);
+  EXPECT_EQ(recorder.Take(), kDoorClosed);
+
+  Down();
+  ExpectPlayerAt(5, 11);
+  for (int x = 4; x <= 6; ++x) EXPECT_EQ(s().LiveMap(x, 10), cellClosedDoor) << x;
+  EXPECT_EQ(recorder.Take(), kDoorClosed);
 }
 
-TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnce) {
+TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnceWithThePlayerShown) {
   s().LiveMap(16, 34) = cellWall;
   PlaceAt(16, 36);
   Up();
-  EXPECT_EQ(s().PlayerX, 16);
-  EXPECT_EQ(s().PlayerY, 35);
-  EXPECT_EQ(recorder.actions, TrapActions());
+  ExpectPlayerAt(16, 35);
+  for (int x : {14, 15, 17, 18, 19}) EXPECT_EQ(LevelDoorRowCell(x), cellLevelDoor) << x;
+  EXPECT_EQ(recorder.Take(), TrapActions());
+
+  Down();  // leaving the trigger cell before the escape springs the trap again
+  ExpectPlayerAt(16, 36);
+  EXPECT_EQ(LevelDoorRowCell(16), cellLevelDoor);
+  EXPECT_EQ(recorder.Take(), TrapActions());
 }
 
 TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {

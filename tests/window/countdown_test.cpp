@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "game/texts.h"
 #include "window/image_view/image_view.h"
 #include "window/picture_box.h"
 #include "tests/support/window_fixture.h"
@@ -102,7 +101,7 @@ TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
   EXPECT_EQ(QApplication::exec(), 0);
   const std::vector<std::string> expected = {"play klick.wav async", "stop async",
                                              "play gameover.wav sync",
-                                             "message " + std::string(texts::kGameOver)};
+                                             "message  Game Over "};
   EXPECT_EQ(log.lines, expected);
   EXPECT_EQ(Shown(), "00");
   EXPECT_TRUE(timerStoppedDuringMessage);
