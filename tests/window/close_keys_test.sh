@@ -38,6 +38,8 @@ until [ -s "$tmp/display" ]; do
 done
 display=:$(tr -d '\n' <"$tmp/display")
 x() { DISPLAY=$display timeout 30 xdotool "$@"; }
+# In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
+suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt
 
 # run_case <key> <audio file expected: yes|no> <options...>
 run_case() {
@@ -49,7 +51,8 @@ run_case() {
   (
     cd "$tmp" || exit 1
     exec env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
-      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" "$game" "$@"
+      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
+      LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" "$game" "$@"
   ) >"$tmp/game.log" 2>&1 </dev/null &
   game_pid=$!
 
