@@ -11,6 +11,7 @@
 
 #include "assets/assets.h"
 #include "window/board_view.h"
+#include "window/close_keys.h"
 #include "window/image_view/image_view.h"
 #include "window/info_group_box.h"
 #include "window/main_window.h"
@@ -192,6 +193,7 @@ void TForm1::CreateControls() {
   connect(Timer2, &PollingTimer::timeout, this, &TForm1::Timer2Timer);
   connect(&keys_, &KeyLatch::pressed, Timer2, &PollingTimer::Wake);
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  CloseOnCloseKeys(*this);
 
   ArrangeControls();
 }

@@ -2,7 +2,7 @@
 # Installs Quarvent into a temporary prefix and checks what lands there and that it is valid.
 #
 #   installed_files_test.sh <build dir> <project version>
-#                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir>
+#                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir> <mandir>
 #
 # The directories are the build's relative GNU install directories.
 set -eu
@@ -14,6 +14,7 @@ datarootdir=$4
 datadir=$5
 libexecdir=$6
 docdir=$7
+mandir=$8
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2
@@ -26,8 +27,8 @@ prefix=$tmp/prefix
 cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
 
-# Exactly these files: the game and its data, menu entry, metainfo, icons and licence. No
-# test program, generator or solver.
+# Exactly these files: the game and its data, menu entry, metainfo, icons, manual pages and
+# licence. No test program, generator or solver.
 app=org.example.Quarvent
 {
   printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent"
@@ -36,9 +37,10 @@ app=org.example.Quarvent
     printf '%s\n' "$datadir/quarvent/$name"
   done
   printf '%s\n' "$datarootdir/applications/$app.desktop" "$datarootdir/metainfo/$app.metainfo.xml"
-  for size in 16 32 48 128; do
+  for size in 16 32 48 64 128 256; do
     printf '%s\n' "$datarootdir/icons/hicolor/${size}x$size/apps/$app.png"
   done
+  printf '%s\n' "$mandir/man6/quarvent.6" "$mandir/man6/quarvent-solve.6" "$mandir/de/man6/quarvent.6"
   printf '%s\n' "$docdir/LICENSE"
 } | LC_ALL=C sort >"$tmp/expected"
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/installed"
@@ -48,10 +50,40 @@ diff -u "$tmp/expected" "$tmp/installed" >&2 || fail "the installed files differ
 printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent" | LC_ALL=C sort |
   diff -u - "$tmp/programs" >&2 || fail "other files than the launcher and the game are executable"
 
-desktop-file-validate "$prefix/$datarootdir/applications/$app.desktop" ||
-  fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$prefix/$datarootdir/metainfo/$app.metainfo.xml" ||
-  fail "appstreamcli rejects the metainfo"
+# The documentation folder is named like the command, in lower case.
+[ "${docdir##*/}" = quarvent ] || fail "the documentation folder is $docdir, not .../doc/quarvent"
+
+# SingleMainWindow (desktop entry 1.5) is unknown to desktop-file-validate before 0.27
+# (Debian 12 has 0.26), which rejects it as an unprefixed extension. Such a validator checks
+# the entry without that key; any other complaint still fails.
+desktop=$prefix/$datarootdir/applications/$app.desktop
+grep -qx 'SingleMainWindow=true' "$desktop" || fail "the desktop entry lacks SingleMainWindow=true"
+printf '[Desktop Entry]\nType=Application\nName=probe\nExec=probe\nSingleMainWindow=true\n' \
+  >"$tmp/probe.desktop"
+if desktop-file-validate "$tmp/probe.desktop" >/dev/null 2>&1; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+else
+  grep -vx 'SingleMainWindow=true' "$desktop" >"$tmp/$app.desktop"
+  desktop-file-validate "$tmp/$app.desktop" || fail "desktop-file-validate rejects the desktop entry"
+fi
+
+# Pedantic validation; the only notes allowed are about the app ID's capitals (it keeps the
+# reverse-DNS name of the desktop entry) and about <developer>, a tag that AppStream before
+# 1.0 does not know yet (the file also has <developer_name> for those).
+metainfo=$prefix/$datarootdir/metainfo/$app.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
+if grep -E '^[EWIP]: ' "$tmp/appstream.log" |
+  grep -vE '^P: [^ ]+ cid-contains-uppercase-letter |^I: [^ ]+ unknown-tag developer$' >&2; then
+  fail "appstreamcli --pedantic reports more than the known notes above"
+fi
+grep -q '<lang[^>]*>de</lang>' "$metainfo" || fail "the metainfo does not name German among its languages"
+
+# The manual pages are installed as they are in the sources.
+for page in quarvent.6 quarvent-solve.6 de/quarvent.6; do
+  case $page in de/*) installed=$prefix/$mandir/de/man6/${page#de/} ;; *) installed=$prefix/$mandir/man6/$page ;; esac
+  cmp -s "$installed" "$(dirname "$0")/../../man/$page" || fail "$installed differs from man/$page"
+done
 
 # The newest release comes first in the metainfo and must be the version being built.
 released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
@@ -60,7 +92,7 @@ released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
   fail "the metainfo's newest release is '$released', but the project's version is $version"
 
 # Each icon is a PNG of its directory's size (width and height are bytes 16..23, big-endian).
-for size in 16 32 48 128; do
+for size in 16 32 48 64 128 256; do
   icon=$prefix/$datarootdir/icons/hicolor/${size}x$size/apps/$app.png
   dimensions=$(od -An -tu1 -j16 -N8 "$icon" |
     awk '{ for (i = 1; i <= NF; ++i) b[n++] = $i }

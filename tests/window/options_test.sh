@@ -1,6 +1,6 @@
 #!/bin/sh
 # The program answers --help, --version and wrong options without any display
-# and without opening a window.
+# and without opening a window, also together with --mute.
 # Usage: options_test.sh <path to quarvent>
 set -u
 game=$1
@@ -25,9 +25,15 @@ expect() {
 
 expect 0 '^Usage: quarvent' - --help
 expect 0 '^Usage: quarvent' - -h
+expect 0 '  --mute ' - --help
+expect 0 '^Usage: quarvent' - --mute --help
 expect 0 '^quarvent [0-9]' - --version
+expect 0 '^quarvent [0-9]' - --mute --version
 expect 2 - "unknown option '--no-such-option'" --no-such-option
 [ "$(wc -l <"$err")" -eq 1 ] || { echo "a wrong option should give one line"; failed=1; }
-# With no options the program wants a display, and says so plainly.
+expect 2 - "unknown option '--loud' (see 'quarvent --help')" --mute --loud
+[ "$(wc -l <"$err")" -eq 1 ] || { echo "a wrong option should give one line"; failed=1; }
+# With no options, and with --mute, the program wants a display, and says so plainly.
 expect 1 - 'no display was found'
+expect 1 - 'no display was found' --mute
 exit $failed
