@@ -28,8 +28,9 @@ for drawing in "$tmp/seed7.txt" "$tmp/fresh.txt"; do
   "$solve" "$drawing" >"$tmp/plan" 2>&1 || { fail "quarvent-solve does not win $drawing:"; cat "$tmp/plan"; }
 done
 
-"$generate" --help >"$tmp/out" 2>&1 && grep -q '^usage: quarvent-generate' "$tmp/out" ||
+if ! "$generate" --help >"$tmp/out" 2>&1 || ! grep -q '^usage: quarvent-generate' "$tmp/out"; then
   fail "--help does not show the usage"
+fi
 
 # expect_refused <stderr pattern> <arguments...>
 expect_refused() {
