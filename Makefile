@@ -2,7 +2,7 @@
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan
 #   make check  only the plain test run (quicker while developing)
-#   make bench  build and run the benchmarks
+#   make bench  build and run the benchmarks (board painting, building generation)
 
 JOBS ?= 2
 CMAKE_GEN = -G Ninja
@@ -40,6 +40,7 @@ bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUARVENT_TESTS=OFF -DQUARVENT_BENCHMARKS=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
+	@build-bench/benchmarks/bench_generate
 
 clean:
 	rm -rf build build-test build-asan build-bench
