@@ -25,10 +25,6 @@ struct Spot {
   RegionPair regions;
 };
 
-struct PlacedDoor {
-  Spot spot;
-};
-
 // The stretches of wall where a door fits: runs of wall cells with floor on
 // both sides, the same region on each side all along, walled ends. A door
 // leaves the first and last cell of a run standing.
@@ -70,7 +66,7 @@ std::map<RegionPair, std::vector<Spot>> FindSpots(const TMap& level, const solve
 
 class Placement {
  public:
-  Placement(Random& random, const TMap& walls, int rooms)
+  Placement(Random& random, const TMap& walls)
       : random_(random), level_(walls), graph_(solver::BuildDoorGraph(walls)) {
     spots_ = FindSpots(walls, graph_);
     nodes_.push_back(graph_.RegionAt({0, 0}));  // the ring
@@ -83,7 +79,6 @@ class Placement {
     roomsFound_ = int(nodes_.size()) - 1;
     degree_.assign(graph_.RegionCount(), 0);
     for (const auto& [pair, list] : spots_) pairs_.push_back(pair);
-    (void)rooms;
   }
 
   std::optional<TMap> Run(int rooms) {
@@ -112,7 +107,7 @@ class Placement {
 
   int DoorsBetween(RegionPair pair) const {
     return int(std::count_if(doors_.begin(), doors_.end(),
-                             [&](const PlacedDoor& d) { return d.spot.regions == pair; }));
+                             [&](const Spot& door) { return door.regions == pair; }));
   }
 
   // A random free place for one more door between the pair, if there is one.
@@ -124,14 +119,14 @@ class Placement {
     if (free.empty()) return false;
     const Spot& spot = *free[random_.Below(free.size())];
     for (const Point cell : spot.cells) level_(cell.x, cell.y) = cellOpenDoor;
-    doors_.push_back({spot});
+    doors_.push_back(spot);
     ++degree_[pair.first];
     ++degree_[pair.second];
     return true;
   }
 
   void Remove(std::size_t door) {
-    const Spot spot = doors_[door].spot;
+    const Spot spot = doors_[door];
     for (const Point cell : spot.cells) level_(cell.x, cell.y) = cellWall;
     doors_.erase(doors_.begin() + std::ptrdiff_t(door));
     --degree_[spot.regions.first];
@@ -148,7 +143,7 @@ class Placement {
     std::iota(parent.begin(), parent.end(), 0);
     for (std::size_t i = 0; i < doors_.size(); ++i) {
       if (i == without) continue;
-      parent[Find(parent, doors_[i].spot.regions.first)] = Find(parent, doors_[i].spot.regions.second);
+      parent[Find(parent, doors_[i].regions.first)] = Find(parent, doors_[i].regions.second);
     }
     const int root = Find(parent, nodes_.front());
     return std::all_of(nodes_.begin(), nodes_.end(), [&](int r) { return Find(parent, r) == root; });
@@ -203,7 +198,7 @@ class Placement {
     std::iota(order.begin(), order.end(), 0);
     random_.Shuffle(order);
     for (const std::size_t door : order) {
-      const RegionPair pair = doors_[door].spot.regions;
+      const RegionPair pair = doors_[door].regions;
       if (isOdd(pair.first) && isOdd(pair.second) && Connected(door)) {
         Remove(door);
         return true;
@@ -252,13 +247,13 @@ class Placement {
   std::vector<int> nodes_;  // the ring first, then the rooms
   int roomsFound_ = 0;
   std::vector<int> degree_;
-  std::vector<PlacedDoor> doors_;
+  std::vector<Spot> doors_;
 };
 
 }  // namespace
 
 std::optional<TMap> PlaceDoors(Random& random, const TMap& walls, int rooms) {
-  return Placement(random, walls, rooms).Run(rooms);
+  return Placement(random, walls).Run(rooms);
 }
 
 }  // namespace quarvent::generator
