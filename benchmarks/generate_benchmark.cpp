@@ -1,4 +1,4 @@
-// How long generating and proving one building takes: on average, and for the slowest of a thousand seeds.
+// How long generating and proving one building takes: on average and for the slowest seed.
 //
 // Prints both and fails when a building takes more than 50 ms: `quarvent --random` generates
 // one before the window opens, and the player should not notice the wait.

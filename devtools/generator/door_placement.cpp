@@ -1,4 +1,4 @@
-// Finds where doors fit, joins the rooms by a tree of doors, adds more and evens out the odd regions.
+// Finds where doors fit, joins the rooms by a tree of doors, adds more, evens out odd regions.
 #include "devtools/generator/door_placement.h"
 
 #include <algorithm>

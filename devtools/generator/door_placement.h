@@ -1,4 +1,4 @@
-// Doors for a walled building: every room reached, enough doors, and a walk through all of them possible.
+// Doors for a walled building: every room reached, and one walk through all doors possible.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// Recursive division of the building's rectangle, then a few neighbouring rooms joined through their wall.
+// Recursive division of the building's rectangle, then a few neighbouring rooms joined.
 #include "devtools/generator/floor_plan.h"
 
 #include <algorithm>

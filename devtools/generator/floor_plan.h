@@ -1,4 +1,4 @@
-// The walls of a new building: rooms divided out of the building's rectangle, some joined into L shapes.
+// The walls of a new building: rooms divided out of its rectangle, some joined into L shapes.
 #pragma once
 
 #include <optional>
