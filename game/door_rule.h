@@ -12,7 +12,7 @@ struct CellOffset {
 // cell itself and up to two steps in each straight direction. Every door cell
 // of these positions closes, so two doors must be far enough apart that none
 // of them reaches the other.
-inline constexpr CellOffset kDoorRuleOffsets[] = {{0, 0},  {1, 0}, {0, 1},  {-1, 0}, {0, -1},
-                                                  {2, 0},  {0, 2}, {-2, 0}, {0, -2}};
+inline constexpr CellOffset kDoorRuleOffsets[] = {{0, 0}, {1, 0}, {0, 1},  {-1, 0}, {0, -1},
+                                                  {2, 0}, {0, 2}, {-2, 0}, {0, -2}};
 
 }  // namespace quarvent

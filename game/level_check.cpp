@@ -77,12 +77,12 @@ void CheckStartAndLevelDoor(const TMap& level, std::vector<DrawingProblem>& prob
   for (int x = kLevelDoorFirstColumn; x <= kLevelDoorLastColumn; ++x) {
     const Cell cell = level(x, kLevelDoorRow);
     if (cell == cellTrigger) continue;
-    problems.push_back(ProblemAtCell(
-        x, kLevelDoorRow,
-        "cell " + CellText(x, kLevelDoorRow) + " is " + Quoted(cell) + ", but the level door, row " +
-            std::to_string(kLevelDoorRow) + " from column " +
-            std::to_string(kLevelDoorFirstColumn) + " to " + std::to_string(kLevelDoorLastColumn) +
-            ", must be trigger cells 'T'"));
+    problems.push_back(
+        ProblemAtCell(x, kLevelDoorRow,
+                      "cell " + CellText(x, kLevelDoorRow) + " is " + Quoted(cell) +
+                          ", but the level door, row " + std::to_string(kLevelDoorRow) +
+                          " from column " + std::to_string(kLevelDoorFirstColumn) + " to " +
+                          std::to_string(kLevelDoorLastColumn) + ", must be trigger cells 'T'"));
     return;  // one problem for the whole row
   }
 }

@@ -33,8 +33,8 @@ std::optional<DrawingProblem> CheckLine(std::string_view line, int lineNumber) {
     // Too short: where the missing cell should be; too long: the first extra one.
     const int column = int(cells) + 1;
     return DrawingProblem{lineNumber, column,
-                          "line has " + std::to_string(line.size()) + " characters, but a row has " +
-                              std::to_string(BoardWidth)};
+                          "line has " + std::to_string(line.size()) +
+                              " characters, but a row has " + std::to_string(BoardWidth)};
   }
   return std::nullopt;
 }
@@ -43,8 +43,9 @@ std::optional<DrawingProblem> CheckLine(std::string_view line, int lineNumber) {
 
 std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& problem) {
   if (text.empty()) {
-    problem = {0, 0, "the file is empty, but a drawing has " + std::to_string(BoardHeight) +
-                         " lines of " + std::to_string(BoardWidth) + " characters"};
+    problem = {0, 0,
+               "the file is empty, but a drawing has " + std::to_string(BoardHeight) +
+                   " lines of " + std::to_string(BoardWidth) + " characters"};
     return std::nullopt;
   }
   TMap level;
@@ -55,9 +56,10 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& pro
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (y == BoardHeight) {
-      problem = {y + 1, 1, "more than " + std::to_string(BoardHeight) +
-                               " lines, but a drawing has one line for each of the " +
-                               std::to_string(BoardHeight) + " rows"};
+      problem = {y + 1, 1,
+                 "more than " + std::to_string(BoardHeight) +
+                     " lines, but a drawing has one line for each of the " +
+                     std::to_string(BoardHeight) + " rows"};
       return std::nullopt;
     }
     if (std::optional<DrawingProblem> fault = CheckLine(line, y + 1)) {
@@ -67,8 +69,9 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& pro
     for (int x = 0; x < BoardWidth; ++x) level(x, y) = *CellFromLegend(line[x]);
   }
   if (y != BoardHeight) {
-    problem = {y + 1, 1, "the drawing ends after " + std::to_string(y) + " lines, but it needs " +
-                             std::to_string(BoardHeight) + ", one for each row"};
+    problem = {y + 1, 1,
+               "the drawing ends after " + std::to_string(y) + " lines, but it needs " +
+                   std::to_string(BoardHeight) + ", one for each row"};
     return std::nullopt;
   }
   return level;

@@ -1,4 +1,5 @@
-// Level drawings: a building as text, read and written alike by the game, the solver and the generator.
+// Level drawings: a building as text, read and written alike by the game, the solver and the
+// generator.
 #pragma once
 
 #include <cstddef>
@@ -24,12 +25,18 @@ inline constexpr std::size_t kMaxDrawingBytes = BoardHeight * (BoardWidth + 2);
 
 constexpr std::optional<Cell> CellFromLegend(char c) {
   switch (c) {
-    case '.': return cellFloor;
-    case '#': return cellWall;
-    case 'D': return cellOpenDoor;
-    case 'T': return cellTrigger;
-    case 'E': return cellExit;
-    default: return std::nullopt;
+    case '.':
+      return cellFloor;
+    case '#':
+      return cellWall;
+    case 'D':
+      return cellOpenDoor;
+    case 'T':
+      return cellTrigger;
+    case 'E':
+      return cellExit;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -37,12 +44,18 @@ constexpr std::optional<Cell> CellFromLegend(char c) {
 // holds (player, closed door, level door), which no drawing can show.
 constexpr char LegendOf(Cell cell) {
   switch (cell) {
-    case cellFloor: return '.';
-    case cellWall: return '#';
-    case cellOpenDoor: return 'D';
-    case cellTrigger: return 'T';
-    case cellExit: return 'E';
-    default: return '?';
+    case cellFloor:
+      return '.';
+    case cellWall:
+      return '#';
+    case cellOpenDoor:
+      return 'D';
+    case cellTrigger:
+      return 'T';
+    case cellExit:
+      return 'E';
+    default:
+      return '?';
   }
 }
 

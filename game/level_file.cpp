@@ -1,4 +1,5 @@
-// Opens a drawing without blocking, refuses what cannot be a drawing, and reads at most one drawing's bytes.
+// Opens a drawing without blocking, refuses what cannot be a drawing, and reads at most one
+// drawing's bytes.
 #include "game/level_file.h"
 
 #include <fcntl.h>
@@ -28,8 +29,8 @@ LevelReading Refused(std::string what) {
 }
 
 std::string TooLarge() {
-  return "is larger than a drawing can be (" + std::to_string(kMaxDrawingBytes) + " bytes: " +
-         std::to_string(BoardHeight) + " lines of " + std::to_string(BoardWidth) +
+  return "is larger than a drawing can be (" + std::to_string(kMaxDrawingBytes) +
+         " bytes: " + std::to_string(BoardHeight) + " lines of " + std::to_string(BoardWidth) +
          " characters and CRLF)";
 }
 
@@ -59,7 +60,8 @@ LevelReading LoadLevelFile(const std::string& path) {
   if (!S_ISREG(status.st_mode)) {
     return Refused("is " + KindOfFile(status.st_mode) + ", not a regular file");
   }
-  if (status.st_size < 0 || std::size_t(status.st_size) > kMaxDrawingBytes) return Refused(TooLarge());
+  if (status.st_size < 0 || std::size_t(status.st_size) > kMaxDrawingBytes)
+    return Refused(TooLarge());
 
   // The size can change between the check and the reading; one byte more
   // than a drawing can hold tells that it has grown too large.

@@ -89,8 +89,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString number = positional.takeFirst();
     result.seed = generator::ParseSeed(Utf8(number));
     if (!result.seed) {
-      return fail(QStringLiteral("'%1' is no building number: they run from 0 to 18446744073709551615")
-                      .arg(number));
+      return fail(
+          QStringLiteral("'%1' is no building number: they run from 0 to 18446744073709551615")
+              .arg(number));
     }
   }
   if (!positional.isEmpty()) {

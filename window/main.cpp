@@ -1,4 +1,4 @@
-// Starts Quarvent: the options, the building, the application, the sound, the window and its event loop.
+// Starts Quarvent: the options, the building, the application, the sound, the window, the loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>

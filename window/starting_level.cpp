@@ -19,7 +19,8 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
     if (const std::optional<generator::Building> building = generator::GenerateBuilding(seed)) {
       start.level = building->level;
     } else {
-      start.errors = "quarvent: no winnable building found for number " + std::to_string(seed) + "\n";
+      start.errors =
+          "quarvent: no winnable building found for number " + std::to_string(seed) + "\n";
     }
   } else {
     start.level = BuildLevel();

@@ -28,7 +28,8 @@ struct Spot {
 // The stretches of wall where a door fits: runs of wall cells with floor on
 // both sides, the same region on each side all along, walled ends. A door
 // leaves the first and last cell of a run standing.
-std::map<RegionPair, std::vector<Spot>> FindSpots(const TMap& level, const solver::DoorGraph& graph) {
+std::map<RegionPair, std::vector<Spot>> FindSpots(const TMap& level,
+                                                  const solver::DoorGraph& graph) {
   std::map<RegionPair, std::vector<Spot>> spots;
   const auto isWall = [&](int x, int y) { return OnBoard(x, y) && level(x, y) == cellWall; };
   const auto region = [&](int x, int y) { return OnBoard(x, y) ? graph.RegionAt({x, y}) : -1; };
@@ -73,7 +74,8 @@ class Placement {
     for (int x = kBuildingLeft; x <= kBuildingRight; ++x) {
       for (int y = kBuildingTop; y <= kBuildingBottom; ++y) {
         const int r = graph_.RegionAt({x, y});
-        if (r >= 0 && std::find(nodes_.begin(), nodes_.end(), r) == nodes_.end()) nodes_.push_back(r);
+        if (r >= 0 && std::find(nodes_.begin(), nodes_.end(), r) == nodes_.end())
+          nodes_.push_back(r);
       }
     }
     roomsFound_ = int(nodes_.size()) - 1;
@@ -84,7 +86,8 @@ class Placement {
   std::optional<TMap> Run(int rooms) {
     if (roomsFound_ != rooms) return std::nullopt;
     if (!JoinEveryRoom()) return std::nullopt;
-    const int target = random_.Between(std::max(kFewestDoors, rooms + 4), std::max(14, 2 * rooms + 2));
+    const int target =
+        random_.Between(std::max(kFewestDoors, rooms + 4), std::max(14, 2 * rooms + 2));
     for (int tries = 0; tries < 400 && int(doors_.size()) < target; ++tries) {
       TryAdd(pairs_[random_.Below(pairs_.size())]);
     }
@@ -146,7 +149,8 @@ class Placement {
       parent[Find(parent, doors_[i].regions.first)] = Find(parent, doors_[i].regions.second);
     }
     const int root = Find(parent, nodes_.front());
-    return std::all_of(nodes_.begin(), nodes_.end(), [&](int r) { return Find(parent, r) == root; });
+    return std::all_of(nodes_.begin(), nodes_.end(),
+                       [&](int r) { return Find(parent, r) == root; });
   }
 
   // A door for each pair of neighbours that joins two groups not yet joined.

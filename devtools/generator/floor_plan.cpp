@@ -41,8 +41,9 @@ bool SplitOneRoom(Random& random, TMap& level, std::vector<Rect>& rects) {
   if (room.CanSplitAcross() && room.CanSplitAlong()) {
     // Long rooms are mostly split across their length; square ones either way.
     const int w = room.Width(), h = room.Height();
-    across = 2 * w >= 3 * h ? random.Chance(7, 8) : 2 * h >= 3 * w ? random.Chance(1, 8)
-                                                                  : random.Chance(1, 2);
+    across = 2 * w >= 3 * h   ? random.Chance(7, 8)
+             : 2 * h >= 3 * w ? random.Chance(1, 8)
+                              : random.Chance(1, 2);
   }
   if (across) {
     const int wall = room.x0 + random.Between(kNarrowest, room.Width() - kNarrowest - 1);
@@ -95,7 +96,8 @@ bool JoinTwoRooms(Random& random, TMap& level, const std::vector<Rect>& rects,
       pairs.push_back({a, b, shared < sideA || shared < sideB});
     }
   }
-  const bool anyShaped = std::any_of(pairs.begin(), pairs.end(), [](const Pair& p) { return p.shaped; });
+  const bool anyShaped =
+      std::any_of(pairs.begin(), pairs.end(), [](const Pair& p) { return p.shaped; });
   std::erase_if(pairs, [&](const Pair& p) { return anyShaped && !p.shaped; });
   if (pairs.empty()) return false;
   const Pair& pick = pairs[random.Below(pairs.size())];
@@ -117,7 +119,8 @@ std::optional<TMap> DrawRooms(Random& random, int rooms) {
   }
   // A few more rooms than asked for, then as many pairs joined.
   const int joins = random.Between(0, std::min(4, rooms / 3));
-  std::vector<Rect> rects = {{kBuildingLeft + 1, kBuildingTop + 1, kBuildingRight - 1, kBuildingBottom - 1}};
+  std::vector<Rect> rects = {
+      {kBuildingLeft + 1, kBuildingTop + 1, kBuildingRight - 1, kBuildingBottom - 1}};
   while (int(rects.size()) < rooms + joins) {
     if (!SplitOneRoom(random, level, rects)) return std::nullopt;
   }

@@ -44,8 +44,9 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
 
 std::uint64_t FreshSeed() {
   std::random_device device;
-  const std::uint64_t entropy = (std::uint64_t(device()) << 32) ^ device() ^
-                                std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::uint64_t entropy =
+      (std::uint64_t(device()) << 32) ^ device() ^
+      std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   return Random(entropy).Below(1'000'000'000);
 }
 

@@ -47,7 +47,8 @@ int Run(int argc, char** argv) {
     }
     std::string_view value;
     std::string_view name = arg.substr(0, arg.find('='));
-    if (name != "--seed" && name != "--rooms") return Usage("unknown argument '" + std::string(arg) + "'");
+    if (name != "--seed" && name != "--rooms")
+      return Usage("unknown argument '" + std::string(arg) + "'");
     if (name.size() < arg.size()) {
       value = arg.substr(name.size() + 1);
     } else if (i + 1 < argc) {
@@ -57,7 +58,9 @@ int Run(int argc, char** argv) {
     }
     if (name == "--seed") {
       seed = ParseSeed(value);
-      if (!seed) return Usage("'" + std::string(value) + "' is no seed: a seed is 0 to 18446744073709551615");
+      if (!seed)
+        return Usage("'" + std::string(value) +
+                     "' is no seed: a seed is 0 to 18446744073709551615");
     } else {
       int count = 0;
       const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), count);

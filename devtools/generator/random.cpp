@@ -42,8 +42,6 @@ std::uint64_t Random::Below(std::uint64_t bound) {
   }
 }
 
-int Random::Between(int low, int high) {
-  return low + int(Below(std::uint64_t(high - low) + 1));
-}
+int Random::Between(int low, int high) { return low + int(Below(std::uint64_t(high - low) + 1)); }
 
 }  // namespace quarvent::generator

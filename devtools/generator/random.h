@@ -1,4 +1,5 @@
-// The generator's own random numbers: the same seed gives the same numbers on every machine and build.
+// The generator's own random numbers: the same seed gives the same numbers on every machine and
+// build.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,9 @@ class Random {
   // Uniform in [low, high], both included; low <= high.
   int Between(int low, int high);
   // True in `chances` of `outOf` draws.
-  bool Chance(int chances, int outOf) { return Below(std::uint64_t(outOf)) < std::uint64_t(chances); }
+  bool Chance(int chances, int outOf) {
+    return Below(std::uint64_t(outOf)) < std::uint64_t(chances);
+  }
 
   // Fisher-Yates, drawing from this generator.
   template <typename T>

@@ -1,4 +1,5 @@
-// Fuzz target: any bytes as a level drawing, parsed and checked; what is accepted writes back the same.
+// Fuzz target: any bytes as a level drawing, parsed and checked; what is accepted writes back the
+// same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!placed || problem.what.empty()) __builtin_trap();
   }
   if (reading.level.has_value() == !reading.problems.empty()) __builtin_trap();
-  if (DescribeProblems("fuzz.txt", reading.problems).size() < reading.problems.size()) __builtin_trap();
+  if (DescribeProblems("fuzz.txt", reading.problems).size() < reading.problems.size())
+    __builtin_trap();
   if (reading.level) {
     const LevelReading again = ReadLevel(WriteLevelDrawing(*reading.level));
     if (!again.level || *again.level != *reading.level) __builtin_trap();

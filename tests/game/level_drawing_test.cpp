@@ -115,10 +115,12 @@ const RefusedCase kRefused[] = {
     {"door with a cell beside it", WithCell(5, 11, 'D'), 11, 5, "door of 4 cells"},
     {"door of three cells that bends", WithCell(4, 10, '#').replace(11 * 35 + 5, 1, "D"), 11, 6,
      "door of 3 cells that bends"},
-    {"door within reach of another along a wall", WithCells(kBuiltIn, {{31, 23}, {31, 24}, {31, 25}}, 'D'),
-     26, 32, "walking through door cell (31,25) would also close (31,27) of another door"},
-    {"door within reach of another across a room", WithCells(kBuiltIn, {{3, 12}, {4, 12}, {5, 12}}, 'D'),
-     11, 5, "door cell (4,10) would also close (4,12) of another door"},
+    {"door within reach of another along a wall",
+     WithCells(kBuiltIn, {{31, 23}, {31, 24}, {31, 25}}, 'D'), 26, 32,
+     "walking through door cell (31,25) would also close (31,27) of another door"},
+    {"door within reach of another across a room",
+     WithCells(kBuiltIn, {{3, 12}, {4, 12}, {5, 12}}, 'D'), 11, 5,
+     "door cell (4,10) would also close (4,12) of another door"},
 };
 
 class RefusedDrawing : public ::testing::TestWithParam<RefusedCase> {};
@@ -160,8 +162,8 @@ TEST(LevelCheck, DoorRuleReachesTwoCellsInLineAndNoFurther) {
 
 TEST(LevelCheck, ListsEveryProblemInTheOrderOfTheDrawing) {
   std::string text = WithCell(kStartX, kStartY, '#');
-  text = WithCells(text, {{2, 5}}, '#');       // leaves a door of 2 cells, line 7
-  text = WithCells(text, {{14, 35}}, '.');     // level-door row, line 36
+  text = WithCells(text, {{2, 5}}, '#');    // leaves a door of 2 cells, line 7
+  text = WithCells(text, {{14, 35}}, '.');  // level-door row, line 36
   const LevelReading reading = ReadLevel(text);
   ASSERT_EQ(reading.problems.size(), 3u);
   EXPECT_EQ(reading.problems[0].line, 7);

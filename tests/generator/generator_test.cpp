@@ -1,4 +1,5 @@
-// Generated buildings: each one playable, proven by its plan through the rules, and each seed its own.
+// Generated buildings: each one playable, proven by its plan through the rules, and each seed its
+// own.
 #include "devtools/generator/generator.h"
 
 #include <gtest/gtest.h>
@@ -155,14 +156,16 @@ TEST(GenerateBuilding, SeedsDifferInWallsRoomsAndOddRegions) {
     const std::optional<Building> building = GenerateBuilding(seed);
     ASSERT_TRUE(building);
     std::vector<bool> walls;
-    for (const Cell cell : building->level.Cells()) walls.push_back(cell == cellWall || cell == cellOpenDoor);
+    for (const Cell cell : building->level.Cells())
+      walls.push_back(cell == cellWall || cell == cellOpenDoor);
     wallLayouts.insert(walls);
     roomCounts.insert(building->rooms);
     const solver::DoorGraph graph = solver::BuildDoorGraph(building->level);
     std::vector<std::pair<int, int>> odd;
     const std::vector<int> degrees = graph.Degrees();
     for (int r = 0; r < graph.RegionCount(); ++r)
-      if (degrees[r] % 2 != 0) odd.push_back({graph.regionFirstCells[r].x, graph.regionFirstCells[r].y});
+      if (degrees[r] % 2 != 0)
+        odd.push_back({graph.regionFirstCells[r].x, graph.regionFirstCells[r].y});
     oddRegions.insert(odd);
   }
   EXPECT_EQ(wallLayouts.size(), std::size_t(kSeeds));

@@ -36,7 +36,8 @@ TEST(Random, BelowAndBetweenStayInRangeAndReachBothEnds) {
     }
     EXPECT_EQ(seen.size(), bound);
   }
-  for (const std::uint64_t bound : {~std::uint64_t{0}, (std::uint64_t{1} << 63) + 1, (std::uint64_t{1} << 63) - 1}) {
+  for (const std::uint64_t bound :
+       {~std::uint64_t{0}, (std::uint64_t{1} << 63) + 1, (std::uint64_t{1} << 63) - 1}) {
     for (int i = 0; i < 100; ++i) ASSERT_LT(random.Below(bound), bound);
   }
   std::set<int> seen;

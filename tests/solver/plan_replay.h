@@ -1,4 +1,5 @@
-// Plays a solver's plan key by key through the rules from a new game, watching the board between keys.
+// Plays a solver's plan key by key through the rules from a new game, watching the board between
+// keys.
 #pragma once
 
 #include <cstddef>

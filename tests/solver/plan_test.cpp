@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "devtools/solver/replay.h"
 #include "game/level.h"
 #include "game/rules.h"
 #include "tests/solver/edited_levels.h"
-#include "devtools/solver/replay.h"
 #include "tests/solver/plan_replay.h"
 
 namespace quarvent::solver {

@@ -112,8 +112,9 @@ TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   const std::string path = Write("walled.txt", text);
   const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
   EXPECT_FALSE(start.level);
-  EXPECT_EQ(start.errors, path + ":47:17: the player starts on cell (16,46), which must be floor "
-                                 "'.', not '#'\n");
+  EXPECT_EQ(start.errors, path +
+                              ":47:17: the player starts on cell (16,46), which must be floor "
+                              "'.', not '#'\n");
   EXPECT_EQ(start.output, "");
 }
 
