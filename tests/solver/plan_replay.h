@@ -2,10 +2,12 @@
 // keys.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "devtools/solver/plan.h"
 #include "game/rules.h"
@@ -43,25 +45,32 @@ inline Replay ReplayPlan(const TMap& level, const Plan& plan) {
   GameState& s = game.State();
 
   Replay replay;
+  // The door cells and their counts side by side: cheap to visit after every key.
+  std::vector<std::pair<int, int>> doorCells;
   for (int x = 0; x < BoardWidth; ++x)
     for (int y = 0; y < BoardHeight; ++y)
-      if (level(x, y) == cellOpenDoor) replay.closings[{x, y}] = 0;
+      if (level(x, y) == cellOpenDoor) doorCells.push_back({x, y});
+  std::vector<int> counts(doorCells.size(), 0);
+  std::vector<Cell> before(doorCells.size());
   for (std::size_t i = 0; i < plan.keys.size(); ++i) {
     replay.inputOnBeforeEachKey &= s.InputEnabled;
-    const TMap before = s.LiveMap;
+    for (std::size_t d = 0; d < doorCells.size(); ++d) {
+      before[d] = s.LiveMap(doorCells[d].first, doorCells[d].second);
+    }
     Press(game, plan.keys[i]);
     if (replay.keysBeforeEscape) continue;
     if (plan.keys[i] == Key::Reset) {
       replay.resetOnlyOnceTrapped &=
           s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
-      for (auto& [cell, count] : replay.closings) count = 0;
+      std::fill(counts.begin(), counts.end(), 0);
     }
-    for (auto& [cell, count] : replay.closings) {
-      const auto [x, y] = cell;
-      count += before(x, y) == cellOpenDoor && s.LiveMap(x, y) == cellClosedDoor ? 1 : 0;
+    for (std::size_t d = 0; d < doorCells.size(); ++d) {
+      const auto [x, y] = doorCells[d];
+      counts[d] += before[d] == cellOpenDoor && s.LiveMap(x, y) == cellClosedDoor ? 1 : 0;
     }
     if (s.EscapePhase) replay.keysBeforeEscape = i + 1;
   }
+  for (std::size_t d = 0; d < doorCells.size(); ++d) replay.closings[doorCells[d]] = counts[d];
   replay.won = !s.InputEnabled && s.EscapePhase;
   return replay;
 }
