@@ -2,7 +2,8 @@
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan
 #   make check  only the plain test run (quicker while developing)
-#   make bench  build and run the benchmarks (board painting, audio device reopening)
+#   make bench  build and run the benchmarks (board painting, audio device reopening,
+#               building generation)
 
 JOBS ?= 2
 CMAKE_GEN = -G Ninja
@@ -41,6 +42,7 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
 	@$(HEADLESS) build-bench/benchmarks/bench_audio
+	@build-bench/benchmarks/bench_generate
 
 clean:
 	rm -rf build build-test build-asan build-bench

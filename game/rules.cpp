@@ -1,6 +1,7 @@
 // The move rule with its slide, the trap, door closing, the escape phase and the reset.
 #include "game/rules.h"
 
+#include "game/door_rule.h"
 #include "game/level.h"
 #include "game/texts.h"
 
@@ -26,11 +27,6 @@ Step DirectionTowards(int px, int py, int tx, int ty) {
 bool CanEnter(Cell cell) {
   return cell == cellFloor || cell == cellOpenDoor || cell == cellTrigger;
 }
-
-// Around a door cell, in this order; for every door cell of the level these
-// nine positions hold exactly the three cells of its own door.
-constexpr Step kDoorOffsets[] = {{0, 0},  {1, 0}, {0, 1},  {-1, 0}, {0, -1},
-                                 {2, 0},  {0, 2}, {-2, 0}, {0, -2}};
 
 }  // namespace
 
@@ -95,7 +91,9 @@ void Game::MovePlayer(int tx, int ty) {
 void Game::CloseDoorsAround(int x, int y) {
   presentation_.StopSound(SoundWait::Sync);
   presentation_.PlaySound(sounds::kDoorClosed, SoundWait::Async);
-  for (const Step offset : kDoorOffsets) {
+  // For every door cell of a valid level these nine positions hold exactly
+  // the three cells of its own door.
+  for (const CellOffset offset : kDoorRuleOffsets) {
     const int cx = x + offset.dx;
     const int cy = y + offset.dy;
     // The template decides, so an edited or already closed cell closes too.

@@ -2,6 +2,9 @@
 #include "window/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+
+#include "devtools/generator/generator.h"
 
 namespace quarvent {
 namespace {
@@ -30,9 +33,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("Show the program's version and exit."));
   const QCommandLineOption mute(QStringLiteral("mute"),
                                 QStringLiteral("Play without sound. Sounds still take their time."));
+  const QCommandLineOption level(
+      QStringLiteral("level"),
+      QStringLiteral("Play the building drawn in FILE (50 lines of 34 characters of .#DTE: floor, "
+                     "wall, door, trigger, exit) instead of the built-in one."),
+      QStringLiteral("FILE"));
+  // N is an optional positional argument: an option cannot have an optional value.
+  const QCommandLineOption random(
+      QStringLiteral("random"),
+      QStringLiteral("Play a generated building, proven winnable: building N when a number N "
+                     "follows, else a fresh one, whose number is printed."));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(mute);
+  parser.addOption(level);
+  parser.addOption(random);
+  parser.addPositionalArgument(QStringLiteral("N"),
+                               QStringLiteral("After --random: the number of the building, 0 to "
+                                              "18446744073709551615."),
+                               QStringLiteral("[N]"));
 
   CommandLine result;
   const auto fail = [&](const QString& problem) {
@@ -64,8 +83,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.exitStatus = 0;
     return result;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+  QStringList positional = parser.positionalArguments();
+  result.random = parser.isSet(random);
+  if (result.random && !positional.isEmpty()) {
+    const QString number = positional.takeFirst();
+    result.seed = generator::ParseSeed(Utf8(number));
+    if (!result.seed) {
+      return fail(
+          QStringLiteral("'%1' is no building number: they run from 0 to 18446744073709551615")
+              .arg(number));
+    }
+  }
+  if (!positional.isEmpty()) {
+    return fail(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+  }
+  if (parser.isSet(level)) {
+    if (result.random) return fail(QStringLiteral("--level and --random cannot be used together"));
+    // As the system spells file names, so that any name the shell passed opens.
+    result.levelFile = QFile::encodeName(parser.value(level)).toStdString();
   }
   result.mute = parser.isSet(mute);
   return result;

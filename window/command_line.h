@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@ struct CommandLine {
   std::string errors;
 
   bool mute = false;  // no sound reaches the audio device
+
+  // Which building to play, when not the built-in one.
+  std::optional<std::string> levelFile;  // --level FILE: the building drawn in FILE
+  bool random = false;                   // --random [N]: a generated building
+  std::optional<std::uint64_t> seed;     // its number N, if one was given
 };
 
 // `arguments` includes the program name first, as in argv.

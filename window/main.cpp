@@ -1,13 +1,13 @@
-// Starts Quarvent: the options, the application, the sound, the window and its event loop.
+// Starts Quarvent: the options, the building, the application, the sound, the window, the loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/level.h"
 #include "window/application.h"
 #include "window/command_line.h"
 #include "window/main_window.h"
 #include "window/sdl_sounds.h"
+#include "window/starting_level.h"
 
 namespace {
 
@@ -26,6 +26,13 @@ int main(int argc, char** argv) {
   std::fputs(options.errors.c_str(), stderr);
   if (options.exitStatus) return *options.exitStatus;
 
+  // A refused drawing is told before anything needs a display, like a wrong option.
+  const quarvent::StartingLevel start = quarvent::ChooseLevel(options);
+  std::fputs(start.output.c_str(), stdout);
+  std::fputs(start.errors.c_str(), stderr);
+  std::fflush(stdout);  // the building's number shows while the game runs, also through a pipe
+  if (!start.level) return 2;
+
   if (!DisplayAvailable()) {
     std::fputs("Quarvent needs a graphical desktop (X11 or Wayland), but no display was found.\n"
                "Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n",
@@ -37,7 +44,7 @@ int main(int argc, char** argv) {
   quarvent::QuitOnTerminationSignals();
 
   quarvent::SdlSounds sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
-  quarvent::TForm1 form(sounds, quarvent::BuildLevel());
+  quarvent::TForm1 form(sounds, *start.level);
   if (quarvent::TerminationRequested()) return 0;
   form.show();
   return QApplication::exec();

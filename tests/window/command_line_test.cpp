@@ -1,4 +1,4 @@
-// The command line: help, version, mute and the answers to wrong options.
+// The command line: help, version, mute, the building to play and the answers to wrong options.
 #include <gtest/gtest.h>
 
 #include "window/command_line.h"
@@ -33,7 +33,7 @@ TEST(CommandLineTest, HelpNamesEveryOption) {
     ASSERT_EQ(line.exitStatus, 0);
     EXPECT_EQ(line.errors, "");
     EXPECT_EQ(line.output.rfind("Usage: quarvent [options]", 0), 0u) << line.output;
-    for (const char* option : {"--help", "--version", "--mute"}) {
+    for (const char* option : {"--help", "--version", "--mute", "--level <FILE>", "--random"}) {
       EXPECT_NE(line.output.find(option), std::string::npos) << option;
     }
   }
@@ -62,6 +62,17 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
       {{"-x"}, "quarvent: unknown option '-x' (see 'quarvent --help')\n"},
       {{"--mute", "--loud"}, "quarvent: unknown option '--loud' (see 'quarvent --help')\n"},
       {{"level.txt"}, "quarvent: unexpected argument 'level.txt' (see 'quarvent --help')\n"},
+      {{"--level"}, "quarvent: Missing value after '--level'. (see 'quarvent --help')\n"},
+      {{"--level", "a.txt", "--random"},
+       "quarvent: --level and --random cannot be used together (see 'quarvent --help')\n"},
+      {{"--random", "12x"},
+       "quarvent: '12x' is no building number: they run from 0 to 18446744073709551615 (see "
+       "'quarvent --help')\n"},
+      {{"--random", "18446744073709551616"},
+       "quarvent: '18446744073709551616' is no building number: they run from 0 to "
+       "18446744073709551615 (see 'quarvent --help')\n"},
+      {{"--random", "1", "2"}, "quarvent: unexpected argument '2' (see 'quarvent --help')\n"},
+      {{"7"}, "quarvent: unexpected argument '7' (see 'quarvent --help')\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -69,6 +80,34 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
     EXPECT_EQ(line.exitStatus, 2);
     EXPECT_EQ(line.errors, c.message);
     EXPECT_EQ(line.output, "");
+  }
+}
+
+TEST(CommandLineTest, ChoosesTheBuilding) {
+  struct Case {
+    std::initializer_list<const char*> arguments;
+    std::optional<std::string> levelFile;
+    bool random;
+    std::optional<std::uint64_t> seed;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, false, std::nullopt},
+      {{"--level", "my level.txt"}, "my level.txt", false, std::nullopt},
+      {{"--level=../b.txt", "--mute"}, "../b.txt", false, std::nullopt},
+      {{"-level", "c.txt"}, "c.txt", false, std::nullopt},
+      {{"--random"}, std::nullopt, true, std::nullopt},
+      {{"--random", "1234567"}, std::nullopt, true, 1234567},
+      {{"--mute", "--random", "0"}, std::nullopt, true, 0},
+      {{"--random", "18446744073709551615"}, std::nullopt, true, 18446744073709551615u},
+      {{"5", "--random"}, std::nullopt, true, 5},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    SCOPED_TRACE(line.errors);
+    EXPECT_FALSE(line.exitStatus.has_value());
+    EXPECT_EQ(line.levelFile, c.levelFile);
+    EXPECT_EQ(line.random, c.random);
+    EXPECT_EQ(line.seed, c.seed);
   }
 }
 

@@ -1,11 +1,12 @@
 #!/bin/sh
-# The program answers --help, --version and wrong options without any display
-# and without opening a window, also together with --mute.
-# Usage: options_test.sh <path to quarvent>
+# The program answers --help, --version, wrong options and refused drawings without
+# any display and without opening a window, also together with --mute.
+# Usage: options_test.sh <path to quarvent> <a valid level drawing>
 set -u
 game=$1
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+drawing=$2
+out=$(mktemp) err=$(mktemp) dir=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$dir"' EXIT
 failed=0
 
 # matches <pattern> <file>: "-" matches anything, even an empty file.
@@ -36,4 +37,17 @@ expect 2 - "unknown option '--loud' (see 'quarvent --help')" --mute --loud
 # With no options, and with --mute, the program wants a display, and says so plainly.
 expect 1 - 'no display was found'
 expect 1 - 'no display was found' --mute
+
+# A refused drawing: its problem with file, line and column, status 2, before any display.
+sed '47s/^\(................\)./\1#/' "$drawing" >"$dir/walled.txt"
+expect 2 - "^$dir/walled.txt:47:17: the player starts on cell (16,46)" --level "$dir/walled.txt"
+[ -s "$out" ] && { echo "a refused drawing printed on standard output"; failed=1; }
+expect 2 - "^$dir/missing.txt: cannot be opened: No such file or directory" --level "$dir/missing.txt"
+expect 2 - "is a directory, not a regular file" --level "$dir"
+# Accepted buildings go on to the display, which is missing here.
+expect 1 - 'no display was found' --level "$drawing"
+expect 1 - 'no display was found' --random 17
+[ -s "$out" ] && { echo "--random 17 printed on standard output: $(cat "$out")"; failed=1; }
+expect 1 '^Gebäude [0-9][0-9]*$' 'no display was found' --random
+expect 2 - "'x' is no building number" --random x
 exit $failed
