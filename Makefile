@@ -2,7 +2,8 @@
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan
 #   make check  only the plain test run (quicker while developing)
-#   make bench  build and run the benchmarks
+#   make bench  build and run the benchmarks (board painting, audio device reopening,
+#               building generation)
 #   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
 #               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
 #   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
@@ -52,6 +53,8 @@ bench: deps
 	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUARVENT_TESTS=OFF -DQUARVENT_BENCHMARKS=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
+	@$(HEADLESS) build-bench/benchmarks/bench_audio
+	@build-bench/benchmarks/bench_generate
 
 fuzz:
 	@tools/install-deps fuzz

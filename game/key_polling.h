@@ -11,15 +11,18 @@ enum class Arrow { Down, Right, Up, Left };
 // tick moves the player once, in the order down, right, up, left, each from
 // where the previous move and its slide left the player. `takePress(arrow)` is
 // asked for each key only when its turn comes, so a press made while an
-// earlier move's message was open still counts in this tick. All four keys are
-// asked even after a win in the same tick.
+// earlier move's message was open still counts in this tick. Every key's press
+// is taken, but once a win in this tick has turned input off, no more moves.
 template <typename TakePress>
 void MoveByArrowPresses(Game& game, TakePress&& takePress) {
   const GameState& s = game.State();
-  if (takePress(Arrow::Down)) game.MovePlayer(s.PlayerX, s.PlayerY + 1);
-  if (takePress(Arrow::Right)) game.MovePlayer(s.PlayerX + 1, s.PlayerY);
-  if (takePress(Arrow::Up)) game.MovePlayer(s.PlayerX, s.PlayerY - 1);
-  if (takePress(Arrow::Left)) game.MovePlayer(s.PlayerX - 1, s.PlayerY);
+  const auto move = [&](Arrow arrow, int dx, int dy) {
+    if (takePress(arrow) && s.InputEnabled) game.MovePlayer(s.PlayerX + dx, s.PlayerY + dy);
+  };
+  move(Arrow::Down, 0, 1);
+  move(Arrow::Right, 1, 0);
+  move(Arrow::Up, 0, -1);
+  move(Arrow::Left, -1, 0);
 }
 
 }  // namespace quarvent

@@ -3,10 +3,13 @@
 
 #include <string_view>
 
+#include "game/level_drawing.h"
+
 namespace quarvent {
 namespace {
 
-// Legend: '.' floor, '#' wall, 'D' door cell, 'T' trigger, 'E' exit.
+// In the legend of level drawings: '.' floor, '#' wall, 'D' door cell,
+// 'T' trigger, 'E' exit.
 // A building of nine rooms joined by 24 three-cell doors (rows 2..32), the
 // ring of floor around it, the trigger row (row 35) and below it the corridor
 // where the player starts, with the exit in row 48.
@@ -67,22 +70,12 @@ constexpr std::string_view kLevelRows[BoardHeight] = {
 };
 // clang-format on
 
-constexpr Cell CellFromLegend(char c) {
-  switch (c) {
-    case '#': return cellWall;
-    case 'D': return cellOpenDoor;
-    case 'T': return cellTrigger;
-    case 'E': return cellExit;
-    default: return cellFloor;
-  }
-}
-
 // A typo in the drawing (a short row, a stray character) fails the build.
 constexpr bool DrawingIsWellFormed() {
   for (std::string_view row : kLevelRows) {
     if (row.size() != BoardWidth) return false;
     for (char c : row) {
-      if (std::string_view(".#DTE").find(c) == std::string_view::npos) return false;
+      if (!CellFromLegend(c)) return false;
     }
   }
   return true;
@@ -95,7 +88,7 @@ TMap BuildLevel() {
   TMap map;
   for (int x = 0; x < BoardWidth; ++x) {
     for (int y = 0; y < BoardHeight; ++y) {
-      const Cell cell = CellFromLegend(kLevelRows[y][x]);
+      const Cell cell = *CellFromLegend(kLevelRows[y][x]);
       if (cell != cellFloor) map(x, y) = cell;
     }
   }

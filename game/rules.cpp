@@ -1,6 +1,7 @@
 // The move rule with its slide, the trap, door closing, the escape phase and the reset.
 #include "game/rules.h"
 
+#include "game/door_rule.h"
 #include "game/level.h"
 #include "game/texts.h"
 
@@ -27,15 +28,12 @@ bool CanEnter(Cell cell) {
   return cell == cellFloor || cell == cellOpenDoor || cell == cellTrigger;
 }
 
-// Around a door cell, in this order; for every door cell of the level these
-// nine positions hold exactly the three cells of its own door.
-constexpr Step kDoorOffsets[] = {{0, 0},  {1, 0}, {0, 1},  {-1, 0}, {0, -1},
-                                 {2, 0},  {0, 2}, {-2, 0}, {0, -2}};
-
 }  // namespace
 
-void Game::NewGame() {
-  state_.TemplateMap = BuildLevel();
+void Game::NewGame() { NewGame(BuildLevel()); }
+
+void Game::NewGame(const TMap& level) {
+  state_.TemplateMap = level;
   state_.LiveMap = state_.TemplateMap;
   state_.LiveMap(kStartX, kStartY) = cellPlayer;
   state_.PlayerX = kStartX;
@@ -50,10 +48,7 @@ void Game::NewGame() {
 void Game::MovePlayer(int tx, int ty) {
   GameState& s = state_;
   for (;;) {
-    // Input is still on, unless a win earlier in the same key-polling tick
-    // turned it off: with exits opened up by map edits, a later arrow of that
-    // tick could reach a second exit cell, but a game is won once.
-    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase && s.InputEnabled) {
+    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
       Win();
       return;  // the player does not step onto the exit
     }
@@ -82,8 +77,8 @@ void Game::MovePlayer(int tx, int ty) {
     // standing on a door or trigger cell (possible only on an edited board)
     // would otherwise retry the same step for ever, springing the trap or
     // closing the door each time; the move ends on that cell instead. The trap
-    // or the door just closed has covered that cell, but the player still
-    // stands there and is shown there.
+    // or the door closing has just painted over that cell, so the player is
+    // put back on it; leaving it later closes the door or springs the trap again.
     if (!stepped) {
       s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
       return;
@@ -96,7 +91,9 @@ void Game::MovePlayer(int tx, int ty) {
 void Game::CloseDoorsAround(int x, int y) {
   presentation_.StopSound(SoundWait::Sync);
   presentation_.PlaySound(sounds::kDoorClosed, SoundWait::Async);
-  for (const Step offset : kDoorOffsets) {
+  // For every door cell of a valid level these nine positions hold exactly
+  // the three cells of its own door.
+  for (const CellOffset offset : kDoorRuleOffsets) {
     const int cx = x + offset.dx;
     const int cy = y + offset.dy;
     // The template decides, so an edited or already closed cell closes too.

@@ -38,8 +38,10 @@ class Game {
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
 
-  // Builds the level and places the player at the start.
+  // Builds the built-in level and places the player at the start.
   void NewGame();
+  // The same with another building as the level.
+  void NewGame(const TMap& level);
 
   // Moves the player towards (tx, ty), normally the cell next to them, and
   // carries out all that follows: the win, the step, the trap, the closing of a

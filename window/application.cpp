@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/socket.h>
@@ -18,6 +17,7 @@
 
 #include "assets/assets.h"
 #include "window/form_texts.h"
+#include "window/game_style.h"
 #include "window/sound/wait_interruption.h"
 
 namespace quarvent {
@@ -51,7 +51,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setOrganizationDomain(QStringLiteral("example.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.example.Quarvent"));
   QApplication::setWindowIcon(pictures::WindowIcon());
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setStyle(new GameStyle);
   // The window names the fonts it was designed with; these are their
   // metric-compatible (or closest) free counterparts.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

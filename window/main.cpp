@@ -1,12 +1,14 @@
-// Starts Quarvent: the application, the sound, the window and its event loop.
+// Starts Quarvent: the options, the building, the application, the sound, the window, the loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/display_check.h"
 #include "window/main_window.h"
 #include "window/sdl_sounds.h"
+#include "window/starting_level.h"
 
 namespace {
 
@@ -19,6 +21,19 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Help, version and wrong options are answered before anything needs a display.
+  const quarvent::CommandLine options = quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
+  std::fputs(options.output.c_str(), stdout);
+  std::fputs(options.errors.c_str(), stderr);
+  if (options.exitStatus) return *options.exitStatus;
+
+  // A refused drawing is told before anything needs a display, like a wrong option.
+  const quarvent::StartingLevel start = quarvent::ChooseLevel(options);
+  std::fputs(start.output.c_str(), stdout);
+  std::fputs(start.errors.c_str(), stderr);
+  std::fflush(stdout);  // the building's number shows while the game runs, also through a pipe
+  if (!start.level) return 2;
+
   if (!DisplayAvailable()) {
     std::fputs("Quarvent needs a graphical desktop (X11 or Wayland), but no display was found.\n"
                "Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n",
@@ -32,8 +47,8 @@ int main(int argc, char** argv) {
   quarvent::QuitOnTerminationSignals();
   quarvent::EndSoonAfterTerminationSignals();
 
-  quarvent::SdlSounds sounds;
-  quarvent::TForm1 form(sounds);
+  quarvent::SdlSounds sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
+  quarvent::TForm1 form(sounds, *start.level);
   if (quarvent::TerminationRequested()) return 0;
   form.show();
   return QApplication::exec();

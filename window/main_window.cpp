@@ -2,16 +2,17 @@
 #include "window/main_window.h"
 
 #include <QFrame>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
+#include "game/level.h"
 #include "game/texts.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/image_view/image_view.h"
+#include "window/message_box.h"
 #include "window/picture_box.h"
 #include "window/sounds.h"
 
@@ -24,19 +25,25 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1(Sounds& sounds, QWidget* parent) : QWidget(parent), sounds_(sounds) {
+TForm1::TForm1(Sounds& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
+
+TForm1::TForm1(Sounds& sounds, const TMap& level, QWidget* parent)
+    : QWidget(parent), sounds_(sounds) {
   CreateControls();
-  FormCreate();
+  FormCreate(level);
 }
 
 TForm1::~TForm1() = default;
 
 // The opening message comes before the window appears; the timers already
 // run, but key polling finds input off until the game has been set up.
-void TForm1::FormCreate() {
+void TForm1::FormCreate(const TMap& level) {
   ShowMessage(texts::kOpening);
-  game_.NewGame();
+  game_.NewGame(level);
   PaintBoard();
+  // Input is on from here: an arrow pressed while the opening message was
+  // open is taken at the first tick.
+  Timer2->Wake();
 }
 
 void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
@@ -45,6 +52,8 @@ void TForm1::Timer1Timer() { PaintBoard(); }
 
 // Each arrow pressed since the last tick moves the player once, in the order
 // down, right, up, left, each from where the previous move left the player.
+// Every key is still taken, but once a move of this tick has won the game the
+// later ones no longer move the player.
 void TForm1::Timer2Timer() {
   if (!State().InputEnabled) {
     Timer2->Sleep();
@@ -118,8 +127,7 @@ void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, ui::kApplicationName, FromUtf8(text), QMessageBox::Ok, this);
-  box.exec();
+  ShowModalMessage(this, ui::kApplicationName, FromUtf8(text));
 }
 
 void TForm1::Show(Shown part) {

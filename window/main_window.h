@@ -30,6 +30,8 @@ class TForm1 : public QWidget, private Presentation {
 
  public:
   explicit TForm1(Sounds& sounds, QWidget* parent = nullptr);
+  // The same window playing `level` instead of the built-in building.
+  TForm1(Sounds& sounds, const TMap& level, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The game and its state (LiveMap, PlayerX, EscapePhase, Countdown ...).
@@ -75,7 +77,7 @@ class TForm1 : public QWidget, private Presentation {
  private:
   void CreateControls();
   void ArrangeControls();
-  void FormCreate();
+  void FormCreate(const TMap& level);
   void ShowCountdownDigits();
 
   // Presentation: what the rules ask the window to do.

@@ -11,7 +11,9 @@
 
 #include "assets/assets.h"
 #include "window/board_view.h"
+#include "window/close_keys.h"
 #include "window/image_view/image_view.h"
+#include "window/info_group_box.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
 #include "window/form_texts.h"
@@ -158,7 +160,7 @@ void TForm1::CreateControls() {
   Image2->setObjectName("Image2");
   Image2->SetPicture(QImage(pictures::kDigit0));
 
-  GroupBox1 = new QGroupBox(ui::kInfosCaption, Panel1);
+  GroupBox1 = new InfoGroupBox(ui::kInfosCaption, Panel1);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setPalette(BlackPalette());
   GroupBox1->setAutoFillBackground(true);
@@ -191,6 +193,7 @@ void TForm1::CreateControls() {
   connect(Timer2, &PollingTimer::timeout, this, &TForm1::Timer2Timer);
   connect(&keys_, &KeyLatch::pressed, Timer2, &PollingTimer::Wake);
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  CloseOnCloseKeys(*this);
 
   ArrangeControls();
 }

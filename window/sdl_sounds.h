@@ -1,5 +1,8 @@
-// The window's sounds, played through SDL audio.
+// The window's sounds, played through SDL audio; the device is let go while the game is quiet.
 #pragma once
+
+#include <QTimer>
+#include <chrono>
 
 #include "window/sound/sound_player.h"
 #include "window/sounds.h"
@@ -8,11 +11,26 @@ namespace quarvent {
 
 class SdlSounds : public Sounds {
  public:
-  void Play(std::string_view fileName, SoundWait wait) override { player_.Play(fileName, wait); }
-  void Stop(SoundWait wait) override { player_.Stop(wait); }
+  // How long after the last sound the audio device is closed. Long enough that the
+  // countdown's ticks, one a second, keep it open.
+  static constexpr std::chrono::milliseconds kQuietTime{1500};
+
+  // SoundDevice::None keeps every sound's timing but opens no device.
+  explicit SdlSounds(SoundDevice device = SoundDevice::Open,
+                     std::chrono::milliseconds quietTime = kQuietTime);
+
+  void Play(std::string_view fileName, SoundWait wait) override;
+  void Stop(SoundWait wait) override;
+
+  bool DeviceOpen() const { return player_.DeviceOpen(); }
 
  private:
+  // Closes the device once it has been quiet long enough, else looks again when it will be.
+  void ReleaseWhenQuiet();
+
   SoundPlayer player_;
+  std::chrono::milliseconds quietTime_;
+  QTimer releaseTimer_;
 };
 
 }  // namespace quarvent

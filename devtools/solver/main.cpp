@@ -1,13 +1,12 @@
 // quarvent-solve: proves a level winnable by printing a winning plan, or says why none exists.
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <string>
 
-#include "devtools/solver/level_drawing.h"
 #include "devtools/solver/plan.h"
 #include "devtools/solver/plan_text.h"
 #include "game/level.h"
+#include "game/level_file.h"
 #include "game/rules.h"
 
 namespace quarvent::solver {
@@ -95,19 +94,19 @@ int Run(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
     std::cerr << usage
               << "Solves the built-in level, or a level drawn as 50 lines of 34 characters of\n"
-                 ".#DTE (floor, wall, door, trigger, exit). Exits 1 if no plan exists.\n";
+                 ".#DTE (floor, wall, door, trigger, exit). Exits 1 if no plan exists,\n"
+                 "2 if the drawing is refused.\n";
     return kExitUsage;
   }
   TMap level = BuildLevel();
   if (argc == 2) {
-    std::ifstream file(argv[1]);
-    std::string error;
-    const std::optional<TMap> drawn = file ? ReadLevelDrawing(file, error) : std::nullopt;
-    if (!drawn) {
-      std::cerr << argv[1] << ": " << (file ? error : "cannot be read") << '\n';
+    // The game would refuse a drawing that breaks its rules; so does the solver.
+    const LevelReading drawn = LoadLevelFile(argv[1]);
+    if (!drawn.level) {
+      std::cerr << DescribeProblems(argv[1], drawn.problems);
       return kExitUsage;
     }
-    level = *drawn;
+    level = *drawn.level;
   }
 
   const Solution solution = Solve(level, {kStartX, kStartY});

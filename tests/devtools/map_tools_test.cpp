@@ -6,7 +6,7 @@
 
 #include "devtools/map_tools.h"
 #include "game/level.h"
-#include "game/texts.h"
+#include "tests/support/drawn_level.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_view.h"
 
@@ -111,11 +111,11 @@ TEST_F(MapToolsTest, ExportOfAFreshGameListsThePlayerAndTheWallsColumnByColumn) 
   const QStringList lines = Log();
   ASSERT_EQ(lines.size(), 1 + 227);
   EXPECT_EQ(lines[0], "MovePlayer(16,46)");
+  // The walls of the hand-drawn building, column by column.
   QStringList walls;
-  const TMap level = BuildLevel();
   for (int x = 0; x < BoardWidth; ++x)
     for (int y = 0; y < BoardHeight; ++y)
-      if (level(x, y) == cellWall) walls << QString("map[%1,%2] := -1;").arg(x).arg(y);
+      if (kDrawnLevel[y][x] == '#') walls << QString("map[%1,%2] := -1;").arg(x).arg(y);
   EXPECT_EQ(lines.mid(1), walls);
   EXPECT_EQ(lines[1], "map[0,35] := -1;");  // column 0 has only its trigger-row wall
 }

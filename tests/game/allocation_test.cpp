@@ -32,28 +32,37 @@ class SilentPresentation : public Presentation {
   void SetTimerEnabled(GameTimer, bool) override {}
 };
 
-TEST(Allocation, MovesTrapDoorsEscapeAndWinAllocateNothing) {
+TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
   SilentPresentation presentation;
   Game game{presentation};
   game.NewGame();
   GameState& s = game.State();
 
+  // Every move goes to a neighbouring cell, as key polling makes them.
+  const auto walk = [&](int dx, int dy, int times) {
+    for (int i = 0; i < times; ++i) game.MovePlayer(s.PlayerX + dx, s.PlayerY + dy);
+  };
   const long before = allocations.load();
-  for (int i = 0; i < 10; ++i) game.MovePlayer(s.PlayerX, s.PlayerY - 1);  // up through the trap
-  game.MovePlayer(s.PlayerX - 1, s.PlayerY);
+  walk(0, -1, 11);  // up across the trigger row: the trap springs at (16, 34)
+  const bool trapped = s.LiveMap(16, 35) == cellLevelDoor;
+  walk(1, 0, 7);    // right to (23, 34), below the door of (22..24, 32)
   for (int x = 0; x < BoardWidth; ++x)
     for (int y = 0; y < BoardHeight; ++y)
       if (s.LiveMap(x, y) == cellOpenDoor && !(y == 32 && x >= 22 && x <= 24))
         s.LiveMap(x, y) = cellClosedDoor;
-  game.MovePlayer(23, 34);  // under the last open door
-  game.MovePlayer(23, 33);
-  game.MovePlayer(23, 32);  // through it: the escape phase starts
+  walk(0, -1, 2);   // through the last open door: the escape phase starts
+  const bool escaping = s.EscapePhase;
   game.ResetDoors();
-  game.MovePlayer(16, 47);
-  game.MovePlayer(16, 48);  // the win
+  walk(0, 1, 1);    // back out through the reopened door
+  walk(-1, 0, 7);
+  walk(0, 1, 13);   // down through the open level-door row to (16, 47)
+  walk(0, 1, 1);    // onto the exit: the win
   const long after = allocations.load();
 
-  EXPECT_TRUE(s.EscapePhase);
+  EXPECT_TRUE(trapped);
+  EXPECT_TRUE(escaping);
+  EXPECT_EQ(s.PlayerX, 16);
+  EXPECT_EQ(s.PlayerY, 47);
   EXPECT_FALSE(s.InputEnabled);
   EXPECT_EQ(after - before, 0);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/level.h"
+#include "tests/support/drawn_level.h"
 
 namespace quarvent {
 namespace {
@@ -33,6 +34,18 @@ Cells CellsHolding(const TMap& map, Cell code) {
     for (int y = 0; y < BoardHeight; ++y)
       if (map(x, y) == code) cells.insert({x, y});
   return cells;
+}
+
+// Cell by cell: a wall moved by one cell or a door drawn one row off shows here.
+TEST(Level, IsTheDrawnBuildingCellByCell) {
+  const TMap level = BuildLevel();
+  for (int y = 0; y < BoardHeight; ++y) {
+    ASSERT_EQ(testing::kDrawnLevel[y].size(), std::size_t(BoardWidth)) << "drawing row " << y;
+    for (int x = 0; x < BoardWidth; ++x) {
+      EXPECT_EQ(level(x, y), testing::DrawnCell(testing::kDrawnLevel[y][x]))
+          << "cell (" << x << ", " << y << ")";
+    }
+  }
 }
 
 TEST(Level, HoldsItsCellsInTheRightNumbers) {

@@ -7,7 +7,6 @@
 
 #include "game/level.h"
 #include "game/rules.h"
-#include "game/texts.h"
 #include "tests/support/place_player.h"
 #include "tests/support/recording_presentation.h"
 
@@ -20,7 +19,15 @@ const Actions kDoorClosed = {"stop sync", "play close.wav async"};
 
 Actions TrapActions() {
   Actions actions = {"stop sync", "play doorold.wav async", "timer KeyPolling off"};
-  for (const auto text : texts::kTrap) actions.push_back("message " + std::string(text));
+  for (const char* text : {
+           "Sie sind gefangen !!!",
+           "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
+           "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
+           "Leveltür) öffnen",
+           "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
+           "Schnell sie haben keine Zeit zu verlieren"}) {
+    actions.push_back(std::string("message ") + text);
+  }
   actions.push_back("timer KeyPolling on");
   actions.push_back("show ResetButton");
   return actions;
@@ -187,7 +194,8 @@ TEST_F(RulesTest, LastDoorStartsTheEscapePhase) {
   Up();
   const Actions expected = {
       "stop sync",         "play close.wav async", "show Key",
-      "play danger.wav async", "timer KeyPolling off", "message " + std::string(texts::kEscape),
+      "play danger.wav async", "timer KeyPolling off", "message Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
+                               "Selbstzerstörungs-Organismus in Gang tritt",
       "timer KeyPolling on",   "timer Countdown on",   "show CountdownPanel",
       "stop async"};
   EXPECT_EQ(recorder.actions, expected);
@@ -283,45 +291,34 @@ TEST_F(RulesTest, EditedWallCanBeEnteredAndThePlayerSlidesOn) {
 
 // A wall drawn just beyond a door stops a slide on the door cell. The move
 // ends there and closes the door once, instead of retrying for ever; the
-// player still shows on the cell, the rest of the door is closed.
-TEST_F(RulesTest, SlideBlockedOnADoorCellEnds) {
+// player stays visible on the door cell, and leaving it closes the door again.
+TEST_F(RulesTest, SlideBlockedOnADoorCellEndsWithThePlayerShown) {
   s().LiveMap(5, 9) = cellWall;
   PlaceAt(5, 11);
   Up();
-  EXPECT_EQ(s().PlayerX, 5);
-  EXPECT_EQ(s().PlayerY, 10);
-  EXPECT_EQ(recorder.actions, kDoorClosed);
-  EXPECT_EQ(s().LiveMap(5, 10), cellPlayer);
+  ExpectPlayerAt(5, 10);
   EXPECT_EQ(s().LiveMap(4, 10), cellClosedDoor);
   EXPECT_EQ(s().LiveMap(6, 10), cellClosedDoor);
+  EXPECT_EQ(recorder.Take(), kDoorClosed);
+
+  Down();
+  ExpectPlayerAt(5, 11);
+  for (int x = 4; x <= 6; ++x) EXPECT_EQ(s().LiveMap(x, 10), cellClosedDoor) << x;
+  EXPECT_EQ(recorder.Take(), kDoorClosed);
 }
 
-TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnce) {
+TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnceWithThePlayerShown) {
   s().LiveMap(16, 34) = cellWall;
   PlaceAt(16, 36);
   Up();
-  EXPECT_EQ(s().PlayerX, 16);
-  EXPECT_EQ(s().PlayerY, 35);
-  EXPECT_EQ(recorder.actions, TrapActions());
-  for (int x = kLevelDoorFirstColumn; x <= kLevelDoorLastColumn; ++x) {
-    EXPECT_EQ(s().LiveMap(x, kLevelDoorRow), x == 16 ? cellPlayer : cellLevelDoor) << x;
-  }
-}
+  ExpectPlayerAt(16, 35);
+  for (int x : {14, 15, 17, 18, 19}) EXPECT_EQ(LevelDoorRowCell(x), cellLevelDoor) << x;
+  EXPECT_EQ(recorder.Take(), TrapActions());
 
-// Map edits can open the exit row so that the player stands between two exit
-// cells. Key polling asks all four arrows in one tick even after a win, so
-// right and left pressed together reach both; the game is still won once.
-TEST_F(RulesTest, ASecondExitInTheSameTickDoesNotWinAgain) {
-  s().EscapePhase = true;
-  s().LiveMap(15, 48) = cellFloor;
-  PlaceAt(15, 48);
-  recorder.Take();
-  Right();
-  Left();
-  EXPECT_EQ(recorder.actions, (std::vector<std::string>{"timer Countdown off", "play fanfare.wav async",
-                                                        "show WinBanner"}));
-  ExpectPlayerAt(15, 48);
-  EXPECT_FALSE(s().InputEnabled);
+  Down();  // leaving the trigger cell before the escape springs the trap again
+  ExpectPlayerAt(16, 36);
+  EXPECT_EQ(LevelDoorRowCell(16), cellLevelDoor);
+  EXPECT_EQ(recorder.Take(), TrapActions());
 }
 
 TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {

@@ -2,7 +2,7 @@
 # Installs Quarvent into a temporary prefix and checks what lands there and that it is valid.
 #
 #   installed_files_test.sh <build dir> <project version>
-#                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir>
+#                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir> <mandir>
 #
 # The directories are the build's relative GNU install directories.
 set -eu
@@ -14,6 +14,7 @@ datarootdir=$4
 datadir=$5
 libexecdir=$6
 docdir=$7
+mandir=$8
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2
@@ -26,32 +27,102 @@ prefix=$tmp/prefix
 cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
   { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
 
-# Exactly these files: the game and its data, menu entry, metainfo, icons and licence. No
-# test program, generator or solver.
+# Exactly these files: the game and its data, menu entry, metainfo, icons, manual pages and
+# licence, the building generator and the solver. No test program and no picture or sound
+# generator.
 app=org.example.Quarvent
 {
   printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent"
+  printf '%s\n' "$bindir/quarvent-generate" "$bindir/quarvent-solve"
   for name in close.wav doorold.wav danger.wav fanfare.wav Zing.wav klick.wav gameover.wav \
     0.bmp 1.bmp 2.bmp 3.bmp 4.bmp 5.bmp 6.bmp 7.bmp 8.bmp 9.bmp; do
     printf '%s\n' "$datadir/quarvent/$name"
   done
   printf '%s\n' "$datarootdir/applications/$app.desktop" "$datarootdir/metainfo/$app.metainfo.xml"
-  for size in 16 32 48 128; do
+  for size in 16 32 48 64 128 256; do
     printf '%s\n' "$datarootdir/icons/hicolor/${size}x$size/apps/$app.png"
   done
+  printf '%s\n' "$mandir/man6/quarvent.6" "$mandir/man6/quarvent-solve.6" \
+    "$mandir/man6/quarvent-generate.6" "$mandir/de/man6/quarvent.6"
   printf '%s\n' "$docdir/LICENSE"
 } | LC_ALL=C sort >"$tmp/expected"
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/installed"
 diff -u "$tmp/expected" "$tmp/installed" >&2 || fail "the installed files differ from the list above"
 
 (cd "$prefix" && find . -type f -perm -u+x) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/programs"
-printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent" | LC_ALL=C sort |
-  diff -u - "$tmp/programs" >&2 || fail "other files than the launcher and the game are executable"
+printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent" \
+  "$bindir/quarvent-generate" "$bindir/quarvent-solve" | LC_ALL=C sort |
+  diff -u - "$tmp/programs" >&2 || fail "other files than the launcher, the game and the tools are executable"
 
-desktop-file-validate "$prefix/$datarootdir/applications/$app.desktop" ||
-  fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$prefix/$datarootdir/metainfo/$app.metainfo.xml" ||
-  fail "appstreamcli rejects the metainfo"
+# The documentation folder is named like the command, in lower case.
+[ "${docdir##*/}" = quarvent ] || fail "the documentation folder is $docdir, not .../doc/quarvent"
+
+# SingleMainWindow (desktop entry 1.5) is unknown to desktop-file-validate before 0.27
+# (Debian 12 has 0.26), which rejects it as an unprefixed extension. Such a validator checks
+# the entry without that key; any other complaint still fails.
+desktop=$prefix/$datarootdir/applications/$app.desktop
+grep -qx 'SingleMainWindow=true' "$desktop" || fail "the desktop entry lacks SingleMainWindow=true"
+printf '[Desktop Entry]\nType=Application\nName=probe\nExec=probe\nSingleMainWindow=true\n' \
+  >"$tmp/probe.desktop"
+if desktop-file-validate "$tmp/probe.desktop" >/dev/null 2>&1; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+else
+  grep -vx 'SingleMainWindow=true' "$desktop" >"$tmp/$app.desktop"
+  desktop-file-validate "$tmp/$app.desktop" || fail "desktop-file-validate rejects the desktop entry"
+fi
+
+# Pedantic validation; the only notes allowed are about the app ID's capitals (it keeps the
+# reverse-DNS name of the desktop entry) and about <developer>, a tag that AppStream before
+# 1.0 does not know yet (the file also has <developer_name> for those).
+metainfo=$prefix/$datarootdir/metainfo/$app.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" >"$tmp/appstream.log" 2>&1 ||
+  { cat "$tmp/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
+if grep -E '^[EWIP]: ' "$tmp/appstream.log" |
+  grep -vE '^P: [^ ]+ cid-contains-uppercase-letter |^I: [^ ]+ unknown-tag developer$' >&2; then
+  fail "appstreamcli --pedantic reports more than the known notes above"
+fi
+grep -q '<lang[^>]*>de</lang>' "$metainfo" || fail "the metainfo does not name German among its languages"
+
+# The manual pages are installed as they are in the sources.
+for page in quarvent.6 quarvent-solve.6 quarvent-generate.6 de/quarvent.6; do
+  case $page in de/*) installed=$prefix/$mandir/de/man6/${page#de/} ;; *) installed=$prefix/$mandir/man6/$page ;; esac
+  cmp -s "$installed" "$(dirname "$0")/../../man/$page" || fail "$installed differs from man/$page"
+done
+
+# The menu entry offers a new building beside the built-in one.
+desktop=$prefix/$datarootdir/applications/$app.desktop
+if ! { grep -q '^Actions=new-building;$' "$desktop" && grep -q '^Exec=quarvent --random$' "$desktop" &&
+  grep -q '^Name\[de\]=Neues Gebäude$' "$desktop"; }; then
+  fail "the desktop entry has no action 'Neues Gebäude' that runs quarvent --random"
+fi
+
+# The launcher starts the game in its data directory, yet --level names a drawing relative to
+# the caller's directory. The drawings are checked before the game looks for a display, so
+# none is needed here: a refused drawing names its file, an accepted one gets as far as
+# missing the display.
+work=$tmp/caller
+mkdir "$work"
+"$prefix/$bindir/quarvent-generate" --seed 7 >"$work/good.txt" ||
+  fail "the installed quarvent-generate did not print a building"
+"$prefix/$bindir/quarvent-solve" "$work/good.txt" >/dev/null ||
+  fail "the installed quarvent-solve does not win the installed generator's building"
+sed '47s/^\(................\)./\1#/' "$work/good.txt" >"$work/walled.txt"
+for arguments in "--level walled.txt" "--level=walled.txt" "-level walled.txt" "--level $work/walled.txt"; do
+  status=0
+  # shellcheck disable=SC2086
+  (cd "$work" && timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$prefix/$bindir/quarvent" $arguments) >"$tmp/level.out" 2>&1 </dev/null || status=$?
+  if [ "$status" -ne 2 ] || ! grep -q "^$work/walled.txt:47:17: " "$tmp/level.out"; then
+    fail "quarvent $arguments from $work: status $status: $(cat "$tmp/level.out")"
+  fi
+done
+status=0
+(cd "$work" && timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  "$prefix/$bindir/quarvent" --mute --level good.txt) >"$tmp/level.out" 2>&1 </dev/null ||
+  status=$?
+if [ "$status" -ne 1 ] || ! grep -q 'no display was found' "$tmp/level.out"; then
+  fail "quarvent --level good.txt from $work: status $status: $(cat "$tmp/level.out")"
+fi
 
 # The newest release comes first in the metainfo and must be the version being built.
 released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
@@ -60,7 +131,7 @@ released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
   fail "the metainfo's newest release is '$released', but the project's version is $version"
 
 # Each icon is a PNG of its directory's size (width and height are bytes 16..23, big-endian).
-for size in 16 32 48 128; do
+for size in 16 32 48 64 128 256; do
   icon=$prefix/$datarootdir/icons/hicolor/${size}x$size/apps/$app.png
   dimensions=$(od -An -tu1 -j16 -N8 "$icon" |
     awk '{ for (i = 1; i <= NF; ++i) b[n++] = $i }

@@ -21,14 +21,16 @@ struct PictureFile {
   PictureKind kind;
 };
 
-inline constexpr std::array<PictureFile, 19> kPictureFiles = {{
+inline constexpr std::array<PictureFile, 21> kPictureFiles = {{
     {"assets/reset_button.png", 247, 228, PictureKind::TransparentPng},
     {"assets/key.png", 168, 75, PictureKind::TransparentPng},
     {"assets/win_banner.png", 490, 178, PictureKind::OpaquePng},
     {"assets/icon_16.png", 16, 16, PictureKind::TransparentPng},
     {"assets/icon_32.png", 32, 32, PictureKind::TransparentPng},
     {"assets/icon_48.png", 48, 48, PictureKind::TransparentPng},
+    {"assets/icon_64.png", 64, 64, PictureKind::TransparentPng},
     {"assets/icon_128.png", 128, 128, PictureKind::TransparentPng},
+    {"assets/icon_256.png", 256, 256, PictureKind::TransparentPng},
     {"assets/digit_6.bmp", 14, 28, PictureKind::PaletteBmp},
     {"assets/digit_0.bmp", 14, 28, PictureKind::PaletteBmp},
     {"data/0.bmp", 14, 28, PictureKind::PaletteBmp},

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -49,14 +51,44 @@ TEST_F(GeneratedPictures, WritesExactlyTheKnownFiles) {
   EXPECT_EQ(written, known);
 }
 
-TEST_F(GeneratedPictures, AreByteForByteTheCommittedFiles) {
+// Antialiased drawing rounds differently on processors with other vector
+// units (Qt picks its blending code at run time), so drawn pictures may differ
+// by one level in a few pixels; any real change to a drawing moves far more.
+constexpr int kRoundingLevels = 2;
+
+// The largest difference of any channel of any pixel, or -1 if the sizes differ.
+int LargestPixelDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  int largest = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    for (int column = 0; column < x.width(); ++column) {
+      const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+    }
+  }
+  return largest;
+}
+
+TEST_F(GeneratedPictures, AreTheCommittedFiles) {
   ASSERT_EQ(exitCode_, 0);
   for (const PictureFile& picture : kPictureFiles) {
+    SCOPED_TRACE(picture.path);
     const QByteArray committed = ReadAll(SourcePath(picture.path));
     ASSERT_FALSE(committed.isEmpty()) << picture.path << " is missing";
-    EXPECT_TRUE(ReadAll(OutputPath(picture.path)) == committed)
-        << picture.path << " differs from what the generator draws now; rewrite the pictures "
-        << "with `cmake --build <build folder> --target quarvent_pictures` and review them";
+    const QByteArray drawn = ReadAll(OutputPath(picture.path));
+    const char* advice = " differs from what the generator draws now; rewrite the pictures with "
+                         "`cmake --build <build folder> --target quarvent_pictures` and review them";
+    if (picture.kind == PictureKind::PaletteBmp) {
+      // Digits are drawn without antialiasing: byte for byte the same everywhere.
+      EXPECT_TRUE(drawn == committed) << picture.path << advice;
+      continue;
+    }
+    const int difference = LargestPixelDifference(QImage::fromData(drawn), QImage::fromData(committed));
+    EXPECT_GE(difference, 0) << picture.path << " has another size";
+    EXPECT_LE(difference, kRoundingLevels) << picture.path << advice;
   }
 }
 

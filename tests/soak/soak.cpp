@@ -221,10 +221,16 @@ class Soak {
     // the position the next press (or the end of the tick) finds.
     std::optional<Arrow> current;
     int fromX = 0, fromY = 0;
+    bool inputWasOn = true;
     std::uint64_t callsBefore = 0;
     const auto finishMove = [&] {
       if (!current) return;
       CheckMove(*current, fromX, fromY, presentation_->calls - callsBefore);
+      // A win earlier in this tick turned input off: the later presses are
+      // taken, but move nothing.
+      if (!inputWasOn && (s.PlayerX != fromX || s.PlayerY != fromY)) {
+        Fail("a move after a win in the same tick");
+      }
     };
     MoveByArrowPresses(*game_, [&](Arrow arrow) {
       finishMove();
@@ -233,6 +239,7 @@ class Soak {
       current = arrow;
       fromX = s.PlayerX;
       fromY = s.PlayerY;
+      inputWasOn = s.InputEnabled;
       callsBefore = presentation_->calls;
       return true;
     });
@@ -321,8 +328,6 @@ class Soak {
       endedByWin_ = true;
     }
     // Once input is off (a win, or the time has run out) the player stays put.
-    // Within the tick of a win the remaining arrows still move the player, as
-    // key polling asks all four keys, so the place is taken after that tick.
     if (!s.InputEnabled) {
       if (!frozenAt_) frozenAt_ = std::pair(s.PlayerX, s.PlayerY);
       if (*frozenAt_ != std::pair(s.PlayerX, s.PlayerY)) return Fail("a move with input off");

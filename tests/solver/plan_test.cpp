@@ -10,69 +10,14 @@
 #include <string>
 #include <utility>
 
+#include "devtools/solver/replay.h"
 #include "game/level.h"
 #include "game/rules.h"
 #include "tests/solver/edited_levels.h"
-#include "tests/support/recording_presentation.h"
+#include "tests/solver/plan_replay.h"
 
 namespace quarvent::solver {
 namespace {
-
-using CellCounts = std::map<std::pair<int, int>, int>;
-
-// What watching the board between the keys of a plan showed.
-struct Replay {
-  bool won = false;  // input off after the last key, in the escape phase
-  bool inputOnBeforeEachKey = true;
-  bool resetOnlyOnceTrapped = true;  // the reset button shows from the trap on
-  std::optional<std::size_t> keysBeforeEscape;
-  // For each template door cell: how often it closed after the last reset
-  // before the escape phase began.
-  CellCounts closings;
-};
-
-void Press(Game& game, Key key) {
-  const GameState& s = game.State();
-  if (key == Key::Reset) {
-    game.ResetDoors();
-  } else {
-    const Point to = Neighbour({s.PlayerX, s.PlayerY}, key);
-    game.MovePlayer(to.x, to.y);
-  }
-}
-
-Replay ReplayPlan(const TMap& level, const Plan& plan) {
-  ::quarvent::testing::RecordingPresentation presentation;
-  Game game{presentation};
-  game.NewGame();
-  GameState& s = game.State();
-  s.TemplateMap = level;
-  s.LiveMap = level;
-  s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
-
-  Replay replay;
-  for (int x = 0; x < BoardWidth; ++x)
-    for (int y = 0; y < BoardHeight; ++y)
-      if (level(x, y) == cellOpenDoor) replay.closings[{x, y}] = 0;
-  for (std::size_t i = 0; i < plan.keys.size(); ++i) {
-    replay.inputOnBeforeEachKey &= s.InputEnabled;
-    const TMap before = s.LiveMap;
-    Press(game, plan.keys[i]);
-    if (replay.keysBeforeEscape) continue;
-    if (plan.keys[i] == Key::Reset) {
-      replay.resetOnlyOnceTrapped &=
-          s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
-      for (auto& [cell, count] : replay.closings) count = 0;
-    }
-    for (auto& [cell, count] : replay.closings) {
-      const auto [x, y] = cell;
-      count += before(x, y) == cellOpenDoor && s.LiveMap(x, y) == cellClosedDoor ? 1 : 0;
-    }
-    if (s.EscapePhase) replay.keysBeforeEscape = i + 1;
-  }
-  replay.won = !s.InputEnabled && s.EscapePhase;
-  return replay;
-}
 
 struct LevelCase {
   const char* what;
@@ -136,6 +81,34 @@ TEST(Solve, LeavesTheBuiltInLevelQuicklyOnceTheEscapeBegins) {
   // bottom: a reset, at most 17 steps to its bottom door, one press through
   // it, 7 along the ring, 12 down to row 47 and the winning press make 39.
   EXPECT_LE(solution.plan->KeysInEscape(), 40u);
+}
+
+// The generator's proof: a plan counts only if it wins, with the escape
+// beginning where the plan says.
+TEST(PlanWins, OnlyForTheWholePlanOfItsOwnLevel) {
+  const TMap level = BuildLevel();
+  const std::optional<Plan> plan = Solve(level, {kStartX, kStartY}).plan;
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(PlanWins(level, *plan));
+
+  Plan shortOfTheExit = *plan;
+  shortOfTheExit.keys.pop_back();
+  Plan escapeMiscounted = *plan;
+  --escapeMiscounted.escapeBegins;
+  Plan keyTooMany = *plan;
+  keyTooMany.keys.push_back(Key::Up);
+  const TMap other = WithDoorTopRightToLongRoom();
+  const struct {
+    const char* what;
+    TMap level;
+    Plan plan;
+  } cases[] = {
+      {"last key missing", level, shortOfTheExit},
+      {"escape said to begin a key early", level, escapeMiscounted},
+      {"a key after the win", level, keyTooMany},
+      {"plan of another level", other, *plan},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(PlanWins(c.level, c.plan)) << c.what;
 }
 
 }  // namespace

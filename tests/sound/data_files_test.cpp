@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/texts.h"
 #include "tests/sound/wave_fixture.h"
 #include "window/sound/clip_loader.h"
 
@@ -26,10 +25,10 @@ TEST(DataFiles, EachSoundIsCleanMonoPcmOfAFittingLength) {
     double maxSeconds;
   };
   const Case cases[] = {
-      {sounds::kDoorClosed, 0.2, 1.0},     {sounds::kTrapSprung, 1.0, 2.5},
-      {sounds::kEscapeStarts, 2.0, 5.0},   {sounds::kWon, 1.0, 3.0},
-      {sounds::kReset, 0.3, 1.5},  // a tick plays every second, with room to spare
-      {sounds::kCountdownTick, 0.01, 0.3}, {sounds::kGameOver, 1.0, 2.0},
+      {"close.wav", 0.2, 1.0},     {"doorold.wav", 1.0, 2.5},
+      {"danger.wav", 2.0, 5.0},   {"fanfare.wav", 1.0, 3.0},
+      {"Zing.wav", 0.3, 1.5},  // a tick plays every second, with room to spare
+      {"klick.wav", 0.01, 0.3}, {"gameover.wav", 1.0, 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/texts.h"
 #include "window/image_view/image_view.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/window_fixture.h"
@@ -143,7 +142,7 @@ TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
   EXPECT_EQ(QApplication::exec(), 0);
   const std::vector<std::string> expected = {"play klick.wav async", "stop async",
                                              "play gameover.wav sync",
-                                             "message " + std::string(texts::kGameOver)};
+                                             "message  Game Over "};
   EXPECT_EQ(log.lines, expected);
   EXPECT_EQ(Shown(), "00");
   EXPECT_TRUE(timerStoppedDuringMessage);

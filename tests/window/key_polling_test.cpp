@@ -2,7 +2,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "game/texts.h"
 #include "window/board_view.h"
 #include "window/image_view/image_view.h"
 #include "tests/support/window_fixture.h"
@@ -51,7 +50,7 @@ TEST_F(KeyPollingTest, PressMadeDuringTheTrapMessagesMovesThePlayerAfterThem) {
   PlaceAt(16, 36);
   bool pollingPausedDuringMessages = false;
   answerer.whileOpen = [&](QMessageBox& box) {
-    if (box.text() == QString::fromUtf8(texts::kTrap[2].data())) {
+    if (box.text().startsWith("Sie können jederzeit den Reset-knopf drücken")) {
       pollingPausedDuringMessages = !form->Timer2->isEnabled();
       QTest::keyClick(&box, Qt::Key_Left);
     }
@@ -91,8 +90,9 @@ TEST_F(KeyPollingTest, IdlePollingSleepsUntilAPressOrABoardChangeWakesIt) {
 
   QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(35, 405));
   EXPECT_TRUE(form->Timer2->isTicking());
-  QTRY_COMPARE_WITH_TIMEOUT(form->PaintBox1->grab().toImage().pixelColor(35, 405),
-                            QColor(Qt::black), 2000);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return form->PaintBox1->grab().toImage().pixelColor(35, 405) == QColor(Qt::black); },
+      2000));
 }
 
 TEST_F(KeyPollingTest, ArrowsReachTheGameWhicheverControlHasFocus) {
@@ -114,10 +114,74 @@ TEST_F(KeyPollingTest, NothingMovesWhileInputIsOff) {
   ExpectPlayerAt(16, 46);
 }
 
+// Key polling queries nothing before the game has started, so an arrow pressed
+// while the opening message is open is still waiting when input turns on, and
+// is taken at the first tick without another press.
+TEST_F(KeyPollingTest, PressDuringTheOpeningMessageIsTakenOnceTheGameHasStarted) {
+  form.reset();
+  answerer.whileOpen = [](QMessageBox& box) {
+    QTest::keyClick(&box, Qt::Key_Up);
+    // A key-polling tick while the message is open finds input still off.
+    auto* creating = qobject_cast<TForm1*>(box.parentWidget());
+    ASSERT_NE(creating, nullptr);
+    creating->Timer2Timer();
+  };
+  form = std::make_unique<TForm1>(sounds);
+  answerer.whileOpen = nullptr;
+  form->show();
+  ExpectPlayerAt(16, 46);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return S().PlayerY == 45; }, 2000));
+  EXPECT_EQ(S().PlayerX, 16);
+}
+
+// Down wins from (16, 47) in the escape phase; the left press of the same tick
+// is taken but no longer moves the player.
+TEST_F(KeyPollingTest, NoMoveFollowsAWinInTheSameTick) {
+  S().EscapePhase = true;
+  PlaceAt(16, 47);
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Down);
+  form->Timer2Timer();
+  ExpectPlayerAt(16, 47);
+  EXPECT_EQ(S().LiveMap(16, 47), cellPlayer);
+  EXPECT_EQ(S().LiveMap(15, 47), cellFloor);
+  EXPECT_FALSE(S().InputEnabled);
+  EXPECT_FALSE(form->Image323->isHidden());
+  EXPECT_FALSE(form->Timer2->isTicking());
+}
+
+// A wall drawn with the mouse can stop a slide on a door or trigger cell; the
+// player stays visible there, green on the board.
+TEST_F(KeyPollingTest, PlayerStaysVisibleWhereAnEditedWallStopsTheSlide) {
+  struct Case {
+    const char* what;
+    int wallX, wallY, fromX, fromY, stopX, stopY;
+  };
+  const Case cases[] = {
+      {"door", 23, 31, 23, 33, 23, 32},
+      {"trigger row", 16, 34, 16, 36, 16, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.reset();
+    form = std::make_unique<TForm1>(sounds);
+    form->show();
+    PlaceAt(c.fromX, c.fromY);
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(10 * c.wallX + 5, 10 * c.wallY + 5));
+    ASSERT_EQ(S().LiveMap(c.wallX, c.wallY), cellWall);
+    Press(Qt::Key_Up);
+    form->Timer2Timer();
+    ExpectPlayerAt(c.stopX, c.stopY);
+    EXPECT_EQ(S().LiveMap(c.stopX, c.stopY), cellPlayer);
+    EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(10 * c.stopX + 5, 10 * c.stopY + 5),
+              QColor(0, 255, 0));
+  }
+}
+
 // With the real timer running, a key press moves the player within a few ticks.
 TEST_F(KeyPollingTest, RunningKeyPollingTimerMovesThePlayer) {
   Press(Qt::Key_Up);
-  QTRY_COMPARE_WITH_TIMEOUT(S().PlayerY, 45, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return S().PlayerY == 45; }, 2000));
 }
 
 }  // namespace

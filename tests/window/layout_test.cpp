@@ -8,9 +8,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "game/texts.h"
 #include "window/board_view.h"
 #include "window/image_view/image_view.h"
+#include "window/info_group_box.h"
+#include "window/message_box.h"
 #include "window/picture_box.h"
 #include "tests/support/window_fixture.h"
 
@@ -34,7 +35,7 @@ TEST(StartUp, ShowsTheOpeningMessageBeforeTheWindowAndThenStartsTheGame) {
     EXPECT_EQ(box.windowTitle(), "Quarvent");
   };
   TForm1 form(sounds);
-  EXPECT_EQ(log.lines, std::vector<std::string>{"message " + std::string(texts::kOpening)});
+  EXPECT_EQ(log.lines, std::vector<std::string>{"message Steuern sie ihren grünen Spieler mit den Pfeiltasten"});
   EXPECT_EQ(creating, &form);
   EXPECT_FALSE(windowVisibleDuringMessage);
   EXPECT_FALSE(inputOnDuringMessage);
@@ -118,10 +119,73 @@ TEST_F(WindowTest, PanelsAndInfoLabelsLookAsDesigned) {
     EXPECT_EQ(QFontInfo(l.label->font()).family(), "Liberation Serif");
     EXPECT_EQ(l.label->palette().color(QPalette::WindowText), QColor(Qt::white));
   }
-  EXPECT_TRUE(form->Label1->text().startsWith("Game created by "));
-  EXPECT_TRUE(form->Label2->text().startsWith("Website: "));
-  EXPECT_TRUE(form->Label4->text().contains("@example.org"));
+  EXPECT_EQ(form->Label1->text(), "Game created by Kim Muster");
+  EXPECT_EQ(form->Label2->text(), "Website: www.example.org");
+  EXPECT_EQ(form->Label4->text(), "Schickt eure Code-Anfragen an info@example.org");
   EXPECT_EQ(form->Label5->text(), "Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
+}
+
+// The caption "Infos" sits on the frame's top line, 8 pixels in; the frame
+// shows grey and white on the black panel, left and right of the caption.
+TEST_F(WindowTest, InfosCaptionSitsOnTheVisibleFrameLine) {
+  auto* group = qobject_cast<InfoGroupBox*>(form->GroupBox1);
+  ASSERT_NE(group, nullptr);
+  const QImage image = group->grab().toImage();
+  const int top = group->FrameTop();
+  const QRect caption = group->CaptionRect();
+  EXPECT_EQ(caption.left(), 8);
+  ASSERT_GT(top, caption.top());
+  ASSERT_LT(top, caption.bottom());
+
+  const QColor grey(128, 128, 128), white(Qt::white), black(Qt::black);
+  for (int x = 2; x < 8; ++x) EXPECT_EQ(image.pixelColor(x, top), grey) << "frame left of caption, x " << x;
+  EXPECT_EQ(image.pixelColor(caption.right() + 4, top), grey) << "frame right of the caption";
+  EXPECT_EQ(image.pixelColor(0, image.height() / 2), grey) << "left edge";
+  EXPECT_EQ(image.pixelColor(1, image.height() / 2), white) << "left edge's light line";
+  EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() / 2), white) << "right edge";
+  EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 1), white) << "bottom edge";
+
+  // White text above and below the frame line, and black gaps on the line
+  // itself: the caption covers the frame there.
+  bool textAbove = false, textBelow = false, gapOnLine = false;
+  for (int x = caption.left(); x <= caption.right(); ++x) {
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.lightness() > 200 && y < top) textAbove = true;
+      if (c.lightness() > 200 && y > top + 1) textBelow = true;
+    }
+    if (image.pixelColor(x, top) == black) gapOnLine = true;
+  }
+  EXPECT_TRUE(textAbove);
+  EXPECT_TRUE(textBelow);
+  EXPECT_TRUE(gapOnLine);
+}
+
+// Messages are plain: no icon, an OK button with only its text, and wide enough
+// for the title even when the text is as short as " Game Over ".
+TEST(MessageBox, IsPlainAndWideEnoughForItsTitle) {
+  EventLog log;
+  MessageAnswerer answerer{log};
+  QSize size;
+  bool okHasIcon = true;
+  QString okText;
+  answerer.whileOpen = [&](QMessageBox& box) {
+    size = box.size();
+    okHasIcon = !box.button(QMessageBox::Ok)->icon().isNull();
+    okText = box.button(QMessageBox::Ok)->text();
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box.windowTitle(), "Quarvent");
+  };
+  ShowModalMessage(nullptr, "Quarvent", " Game Over ");
+  EXPECT_EQ(log.lines, std::vector<std::string>{"message  Game Over "});
+  EXPECT_FALSE(okHasIcon);
+  EXPECT_EQ(okText.remove('&'), "OK");
+  EXPECT_GE(size.width(), MessageBoxMinimumWidth("Quarvent"));
+  // The title in bold at twice the widgets' font size still fits.
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() * 2);
+  EXPECT_GT(size.width(), QFontMetrics(bold).horizontalAdvance("Quarvent") + 60);
 }
 
 TEST_F(WindowTest, WideningTheWindowWidensTheBoardAreaAndKeepsThePanelRight) {

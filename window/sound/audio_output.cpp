@@ -51,7 +51,10 @@ AudioOutput::AudioOutput(AudioDeviceChoice choice) {
 
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     init_ = Init::Subsystem;
-    if (TryOpenDevice()) return;
+    if (TryOpenDevice()) {
+      SDL_PauseAudioDevice(device_, 0);
+      return;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     init_ = Init::None;
   }
@@ -59,7 +62,10 @@ AudioOutput::AudioOutput(AudioDeviceChoice choice) {
   // the dummy driver keeps the timing of sounds without making any noise.
   if (SDL_AudioInit("dummy") == 0) {
     init_ = Init::DummyDriver;
-    if (TryOpenDevice()) return;
+    if (TryOpenDevice()) {
+      SDL_PauseAudioDevice(device_, 0);
+      return;
+    }
     SDL_AudioQuit();
     init_ = Init::None;
   }
@@ -69,30 +75,71 @@ AudioOutput::~AudioOutput() { Close(); }
 
 bool AudioOutput::TryOpenDevice() {
   SDL_AudioSpec wanted{};
-  wanted.freq = kWantedFrequency;
+  wanted.freq = released_ ? format_.frequency : kWantedFrequency;
   wanted.format = AUDIO_S16SYS;
-  wanted.channels = 1;
-  wanted.samples = kBufferFrames;
+  wanted.channels = static_cast<Uint8>(released_ ? format_.channels : 1);
+  wanted.samples = released_ ? bufferFrames_ : kBufferFrames;
   wanted.callback = &AudioOutput::Fill;
   wanted.userdata = &voice_;
   SDL_AudioSpec obtained{};
+  // Cached clips are already converted to the first device's format, so a device opened
+  // again must take that format.
+  const int allowedChanges =
+      released_ ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
   const SDL_AudioDeviceID device =
-      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+      SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, allowedChanges);
   if (device == 0) return false;
   if (obtained.format != AUDIO_S16SYS || obtained.freq < 8000 || obtained.freq > 384000 ||
-      obtained.channels < 1 || obtained.channels > 8 || obtained.samples == 0) {
+      obtained.channels < 1 || obtained.channels > 8 || obtained.samples == 0 ||
+      (released_ && ClipFormat{obtained.freq, obtained.channels} != format_)) {
     SDL_CloseAudioDevice(device);
     return false;
   }
   device_ = device;
   format_ = ClipFormat{obtained.freq, obtained.channels};
+  bufferFrames_ = obtained.samples;
   bufferPeriod_ =
       microseconds(static_cast<std::int64_t>(obtained.samples) * 1'000'000 / obtained.freq);
   const char* driver = SDL_GetCurrentAudioDriver();
   driverName_ = driver != nullptr ? driver : "";
-  SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+// A device that cannot be opened again leaves the sound silent but timed, as without a
+// device; the next Start tries again.
+void AudioOutput::Reopen() {
+  if (TryOpenDevice()) released_ = false;
+}
+
+void AudioOutput::Release() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // joins SDL's audio thread
+  device_ = 0;
+  released_ = true;
+  voice_.samples = nullptr;
+}
+
+milliseconds AudioOutput::ReleaseWhenQuiet(milliseconds quietTime) {
+  if (device_ == 0) return milliseconds{0};
+  const Clock::time_point due = quietFrom_ + quietTime;
+  const Clock::time_point now = Clock::now();
+  if (now < due) return std::chrono::ceil<milliseconds>(due - now);
+  {
+    DeviceLock lock(device_);
+    // A device that is behind, or held, still has to play what it was given.
+    const std::uint64_t lastHandedOver = std::max(voice_.finishedAtCallback, silencedAtCallback_);
+    const bool heard =
+        voice_.samples == nullptr && voice_.callbacks >= lastHandedOver + kBuffersUntilHeard;
+    if (!heard) return quietTime;
+  }
+  Release();
+  return milliseconds{0};
+}
+
+std::size_t AudioOutput::SamplesHandedOver() {
+  if (device_ == 0) return 0;
+  DeviceLock lock(device_);
+  return voice_.nextSample;
 }
 
 void AudioOutput::Close() {
@@ -130,7 +177,13 @@ void AudioOutput::Start(std::shared_ptr<const Clip> clip) {
     Silence();
     return;
   }
+  bool reopened = false;
+  if (released_) {
+    Reopen();
+    reopened = device_ != 0;
+  }
   startedAt_ = Clock::now();
+  quietFrom_ = startedAt_ + clip->Length();
   if (device_ != 0) {
     DeviceLock lock(device_);
     voice_.samples = clip->samples.data();
@@ -138,12 +191,15 @@ void AudioOutput::Start(std::shared_ptr<const Clip> clip) {
     voice_.nextSample = 0;
     startedSerial_ = ++voice_.clipSerial;
   }
+  // Started only now, so that the first buffer it asks for begins with the clip.
+  if (reopened) SDL_PauseAudioDevice(device_, 0);
   // The clip that played before is freed here, after the callback let go of it.
   playing_ = std::move(clip);
   silenceWasPending_ = false;
 }
 
 void AudioOutput::Silence() {
+  quietFrom_ = std::min(quietFrom_, Clock::now());
   if (device_ != 0) {
     DeviceLock lock(device_);
     silenceWasPending_ = voice_.samples != nullptr;

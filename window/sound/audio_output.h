@@ -42,6 +42,18 @@ class AudioOutput {
   // Holds the device, as SDL does when it pauses it: the callback stops being called.
   void Pause(bool paused);
 
+  // An open device keeps SDL's audio thread waking dozens of times a second, even
+  // while it plays only silence. Once nothing has been heard for `quietTime`, this
+  // closes the device; the next Start opens it again in the same format. Returns how
+  // long to wait before asking again, or zero once there is no open device.
+  std::chrono::milliseconds ReleaseWhenQuiet(std::chrono::milliseconds quietTime);
+  // Closes the device at once, cutting off whatever it still plays.
+  void Release();
+  bool DeviceOpen() const { return device_ != 0; }
+  // How many samples of the clip of the last Start the device has taken so far; zero
+  // without an open device.
+  std::size_t SamplesHandedOver();
+
  private:
   // Everything the audio callback touches; guarded by the device lock.
   struct Voice {
@@ -56,7 +68,10 @@ class AudioOutput {
   // The SDL audio callback (SDLCALL is empty on Linux).
   static void Fill(void* voice, std::uint8_t* stream, int length);
 
+  // Opens a device and leaves it paused. After a release it asks for the format
+  // the clips were converted to, which SDL then converts to the device's own.
   bool TryOpenDevice();
+  void Reopen();
   void Close();
   // Polls in short steps until `heard(voice_)` holds and `earliest` has passed, or
   // the device has stalled and `earliest` has passed, or `latest` has passed.
@@ -70,12 +85,16 @@ class AudioOutput {
   std::string driverName_;
   ClipFormat format_;
   std::chrono::microseconds bufferPeriod_{0};
+  std::uint16_t bufferFrames_ = 0;
+  bool released_ = false;  // closed by Release, to be opened by the next Start
   Voice voice_;
 
   // Owned here while the callback may read it; replaced only after it is detached.
   std::shared_ptr<const Clip> playing_;
   std::uint64_t startedSerial_ = 0;
   std::chrono::steady_clock::time_point startedAt_;
+  // When the last sound ended, or is due to end: the quiet time counts from here.
+  std::chrono::steady_clock::time_point quietFrom_ = std::chrono::steady_clock::now();
   std::uint64_t silencedAtCallback_ = 0;
   bool silenceWasPending_ = false;
 };

@@ -43,6 +43,12 @@ void SoundPlayer::Stop(SoundWait wait) {
   if (wait == SoundWait::Sync) parts_->output.WaitUntilSilent();
 }
 
+std::chrono::milliseconds SoundPlayer::ReleaseDeviceWhenQuiet(std::chrono::milliseconds quietTime) {
+  return parts_->output.ReleaseWhenQuiet(quietTime);
+}
+
+bool SoundPlayer::DeviceOpen() const { return parts_->output.DeviceOpen(); }
+
 std::string SoundPlayer::DriverName() const { return parts_->output.DriverName(); }
 
 int SoundPlayer::Frequency() const { return parts_->output.Format().frequency; }

@@ -1,6 +1,7 @@
 // Plays the game's wave files, one at a time, on the computer's audio device.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ class SoundPlayer {
   void Play(std::string_view fileName, SoundWait wait);
   // Async requests silence; Sync also waits until the device has gone quiet.
   void Stop(SoundWait wait);
+
+  // Closes the audio device once nothing has been heard for `quietTime`, so that an
+  // idle game does not keep SDL's audio thread awake; the next Play opens it again.
+  // Returns how long to wait before asking again, zero once the device is closed.
+  std::chrono::milliseconds ReleaseDeviceWhenQuiet(std::chrono::milliseconds quietTime);
+  bool DeviceOpen() const;
 
   // The SDL audio driver in use, empty without a device.
   std::string DriverName() const;

@@ -1,0 +1,14 @@
+// Plays a plan key by key through the game's own rules, from a new game on the level.
+#pragma once
+
+#include "devtools/solver/plan.h"
+#include "game/board.h"
+
+namespace quarvent::solver {
+
+// True when the plan wins the level: the escape phase begins with the key at
+// plan.escapeBegins and the last key steps onto the exit. The rules run
+// without a window; their sounds and messages go nowhere.
+bool PlanWins(const TMap& level, const Plan& plan);
+
+}  // namespace quarvent::solver

@@ -1,0 +1,30 @@
+// Checks that a level template is a building the game can play, and says where it is not.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "game/board.h"
+#include "game/level_drawing.h"
+
+namespace quarvent {
+
+// The problems of a level, in the order of the drawing (line by line). None
+// for a playable building:
+//  - the player's start cell is floor;
+//  - the level-door row is trigger cells throughout;
+//  - every door (4-connected run of door cells) is 3 cells in a straight line;
+//  - no door cell's closing positions reach a cell of another door, so
+//    walking through a door closes that door and no other.
+// Whether the building can be won is the solver's question, not this one's.
+std::vector<DrawingProblem> CheckLevel(const TMap& level);
+
+// Parses and checks a drawing: the level, or nothing and every problem found
+// (one at most from parsing, since a malformed grid cannot be checked).
+struct LevelReading {
+  std::optional<TMap> level;
+  std::vector<DrawingProblem> problems;
+};
+LevelReading ReadLevel(std::string_view drawing);
+
+}  // namespace quarvent

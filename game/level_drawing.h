@@ -1,0 +1,89 @@
+// Level drawings: a building as text, read and written alike by the game, the solver and the
+// generator.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/board.h"
+
+namespace quarvent {
+
+// A drawing has one line per row, from row 0 at the top, and one character
+// per cell, from column 0 at the left: '.' floor, '#' wall, 'D' door cell,
+// 'T' trigger, 'E' exit. Lines end in "\n" or "\r\n"; the last line may lack
+// its line end.
+inline constexpr std::string_view kLegend = ".#DTE";
+
+// The largest drawing: every line with a CRLF ending. A longer file cannot be
+// a drawing, so nothing more is ever read.
+inline constexpr std::size_t kMaxDrawingBytes = BoardHeight * (BoardWidth + 2);
+
+constexpr std::optional<Cell> CellFromLegend(char c) {
+  switch (c) {
+    case '.':
+      return cellFloor;
+    case '#':
+      return cellWall;
+    case 'D':
+      return cellOpenDoor;
+    case 'T':
+      return cellTrigger;
+    case 'E':
+      return cellExit;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The legend character of a cell code; '?' for codes that only a live board
+// holds (player, closed door, level door), which no drawing can show.
+constexpr char LegendOf(Cell cell) {
+  switch (cell) {
+    case cellFloor:
+      return '.';
+    case cellWall:
+      return '#';
+    case cellOpenDoor:
+      return 'D';
+    case cellTrigger:
+      return 'T';
+    case cellExit:
+      return 'E';
+    default:
+      return '?';
+  }
+}
+
+// What is wrong with a drawing, and where, counted from 1 as editors do. Line
+// 0 means the file as a whole; column 0 the line as a whole.
+struct DrawingProblem {
+  int line = 0;
+  int column = 0;
+  std::string what;
+  friend bool operator==(const DrawingProblem&, const DrawingProblem&) = default;
+};
+
+// The cell (x, y) of the board as a place in the drawing.
+inline DrawingProblem ProblemAtCell(int x, int y, std::string what) {
+  return {y + 1, x + 1, std::move(what)};
+}
+
+// Reads the grid of a drawing; checks only its shape and its characters. On
+// a malformed drawing returns nothing and names the first fault in `problem`.
+std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& problem);
+
+// The drawing of a level template, "\n" after every line. Cell codes that no
+// drawing can show come out as '?', which the parser refuses.
+std::string WriteLevelDrawing(const TMap& level);
+
+// "level.txt:12:7: what", or "level.txt: what" for the file as a whole; one
+// line per problem, at most `limit` of them, then how many more there are.
+std::string DescribeProblems(std::string_view fileName, const std::vector<DrawingProblem>& problems,
+                             std::size_t limit = 10);
+
+}  // namespace quarvent

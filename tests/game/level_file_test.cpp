@@ -1,0 +1,101 @@
+// Loading drawings from files: what is no drawing is refused before it is read, and never blocks.
+#include "game/level_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/level.h"
+
+namespace quarvent {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quarvent-level-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    const fs::path path = dir / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+  }
+
+  // The one problem of a refused file.
+  static DrawingProblem OnlyProblem(const std::string& path) {
+    const LevelReading reading = LoadLevelFile(path);
+    EXPECT_FALSE(reading.level);
+    EXPECT_EQ(reading.problems.size(), 1u);
+    return reading.problems.empty() ? DrawingProblem{} : reading.problems.front();
+  }
+
+  fs::path dir;
+  const std::string drawing = WriteLevelDrawing(BuildLevel());
+};
+
+TEST_F(LevelFileTest, ReadsADrawingUpToTheLargestSize) {
+  std::string crlf;
+  for (const char c : drawing) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  ASSERT_EQ(crlf.size(), kMaxDrawingBytes);
+  for (const std::string& text : {drawing, crlf}) {
+    const LevelReading reading = LoadLevelFile(Write("level.txt", text));
+    ASSERT_TRUE(reading.level) << DescribeProblems("level.txt", reading.problems);
+    EXPECT_EQ(*reading.level, BuildLevel());
+  }
+}
+
+TEST_F(LevelFileTest, RefusesWhatIsNoDrawingFileAndSaysWhy) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {(dir / "missing.txt").string(), "cannot be opened: No such file or directory"},
+      {(dir / "folder").string(), "is a directory, not a regular file"},
+      // Without a writer, a blocking open would wait for ever.
+      {(dir / "fifo").string(), "is a FIFO, not a regular file"},
+      {"/dev/zero", "is a device, not a regular file"},
+      {Write("large.txt", drawing + std::string(kMaxDrawingBytes, '.')),
+       "is larger than a drawing can be (1800 bytes"},
+      {Write("one-byte-over.txt", std::string(kMaxDrawingBytes + 1, '.')),
+       "is larger than a drawing can be"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const DrawingProblem problem = OnlyProblem(c.path);
+    EXPECT_EQ(problem.line, 0);
+    EXPECT_NE(problem.what.find(c.message), std::string::npos) << problem.what;
+  }
+}
+
+TEST_F(LevelFileTest, RefusesAFileItMayNotRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = Write("secret.txt", drawing);
+  fs::permissions(path, fs::perms::none);
+  EXPECT_NE(OnlyProblem(path).what.find("cannot be opened: Permission denied"), std::string::npos);
+}
+
+// Problems inside the drawing keep their line and column.
+TEST_F(LevelFileTest, PassesOnTheDrawingsOwnProblems) {
+  std::string text = drawing;
+  text[11 * (BoardWidth + 1) + 6] = 'x';
+  const DrawingProblem problem = OnlyProblem(Write("typo.txt", text));
+  EXPECT_EQ(problem.line, 12);
+  EXPECT_EQ(problem.column, 7);
+}
+
+}  // namespace
+}  // namespace quarvent

@@ -1,0 +1,53 @@
+#!/bin/sh
+# quarvent-generate prints the building of a seed, a fresh seed's number on standard error, and
+# refuses wrong arguments with status 2; what it prints is a drawing that quarvent-solve wins.
+# Usage: generate_test.sh <quarvent-generate> <quarvent-solve> <drawing of seed 7>
+set -u
+generate=$1 solve=$2 pinned=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+"$generate" --seed 7 >"$tmp/seed7.txt" 2>"$tmp/err" || fail "--seed 7 ended with status $?"
+cmp -s "$tmp/seed7.txt" "$pinned" || fail "--seed 7 printed another building than $pinned"
+[ -s "$tmp/err" ] && fail "--seed 7 wrote to standard error: $(cat "$tmp/err")"
+"$generate" --seed=7 | cmp -s - "$pinned" || fail "--seed=7 differs from --seed 7"
+
+# Without a seed: "seed N" on standard error, and N gives the same building again.
+"$generate" --rooms 9 >"$tmp/fresh.txt" 2>"$tmp/err" || fail "a fresh building ended with status $?"
+seed=$(sed -n 's/^seed \([0-9][0-9]*\)$/\1/p' "$tmp/err")
+if [ -z "$seed" ] || [ "$(wc -l <"$tmp/err")" -ne 1 ]; then
+  fail "a fresh building's seed is not told as 'seed N': $(cat "$tmp/err")"
+else
+  "$generate" --seed "$seed" --rooms 9 | cmp -s - "$tmp/fresh.txt" ||
+    fail "seed $seed with --rooms 9 gave another building the second time"
+fi
+
+for drawing in "$tmp/seed7.txt" "$tmp/fresh.txt"; do
+  "$solve" "$drawing" >"$tmp/plan" 2>&1 || { fail "quarvent-solve does not win $drawing:"; cat "$tmp/plan"; }
+done
+
+if ! "$generate" --help >"$tmp/out" 2>&1 || ! grep -q '^usage: quarvent-generate' "$tmp/out"; then
+  fail "--help does not show the usage"
+fi
+
+# expect_refused <stderr pattern> <arguments...>
+expect_refused() {
+  pattern=$1
+  shift
+  "$generate" "$@" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  if [ "$status" -ne 2 ] || [ -s "$tmp/out" ] || ! grep -q -- "$pattern" "$tmp/err"; then
+    fail "quarvent-generate $*: status $status, stdout $(wc -c <"$tmp/out") bytes, stderr: $(cat "$tmp/err")"
+  fi
+}
+expect_refused "'-1' is no seed" --seed -1
+expect_refused "'abc' is no seed" --seed abc
+expect_refused "is no seed" --seed 18446744073709551616
+expect_refused "needs a number" --seed
+expect_refused "'5' rooms" --rooms 5
+expect_refused "'15' rooms" --rooms=15
+expect_refused "unknown argument '--bogus'" --bogus
+expect_refused "unknown argument 'level.txt'" level.txt
+exit $failed

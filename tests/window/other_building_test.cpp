@@ -1,0 +1,122 @@
+// --level and --random: the window plays the chosen building, and the board shows it cell by cell.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "devtools/generator/generator.h"
+#include "game/level.h"
+#include "game/level_drawing.h"
+#include "game/rules.h"
+#include "game/texts.h"
+#include "tests/support/window_fixture.h"
+#include "window/board_colors.h"
+#include "window/board_view.h"
+#include "window/starting_level.h"
+
+namespace quarvent::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+CommandLine Parse(std::initializer_list<std::string> options) {
+  QStringList arguments{QStringLiteral("quarvent")};
+  for (const std::string& option : options) arguments << QString::fromStdString(option);
+  const CommandLine line = ParseCommandLine(arguments);
+  EXPECT_FALSE(line.exitStatus) << line.errors;
+  return line;
+}
+
+std::uint64_t FixedFreshSeed() { return 4242; }
+
+class OtherBuildingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quarvent-window-level-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override {
+    form.reset();
+    fs::remove_all(dir);
+  }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    const fs::path path = dir / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  // Opens the real window on the chosen building and checks that every cell
+  // of the board shows the level's cell, with the player on the start cell.
+  void ExpectWindowShows(const StartingLevel& start, const TMap& level) {
+    ASSERT_TRUE(start.level) << start.errors;
+    ASSERT_EQ(*start.level, level);
+    form = std::make_unique<TForm1>(sounds, *start.level);
+    form->show();
+    EXPECT_EQ(form->State().TemplateMap, level);
+    form->PaintBoard();
+    const QImage board = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const double ratio = board.devicePixelRatio();
+    for (int x = 0; x < BoardWidth; ++x) {
+      for (int y = 0; y < BoardHeight; ++y) {
+        const Cell expected = x == kStartX && y == kStartY ? cellPlayer : level(x, y);
+        const QRgb shown = board.pixel(int((10 * x + 5) * ratio), int((10 * y + 5) * ratio));
+        ASSERT_EQ(shown, CellColor(expected)) << "cell " << x << "," << y;
+      }
+    }
+  }
+
+  fs::path dir;
+  EventLog log;
+  RecordingSounds sounds{log};
+  MessageAnswerer answerer{log};
+  std::unique_ptr<TForm1> form;
+};
+
+// A building that differs from the built-in one where it shows: walls
+// drawn across two rooms and a door walled up.
+TEST_F(OtherBuildingTest, LevelPlaysTheDrawingInTheFile) {
+  std::string text = WriteLevelDrawing(BuildLevel());
+  for (int x = 3; x <= 8; ++x) text[std::size_t(25) * (BoardWidth + 1) + std::size_t(x)] = '#';
+  DrawingProblem problem;
+  const std::optional<TMap> drawn = ParseLevelDrawing(text, problem);
+  ASSERT_TRUE(drawn) << problem.what;
+  ASSERT_NE(*drawn, BuildLevel());
+  ExpectWindowShows(ChooseLevel(Parse({"--level", Write("level.txt", text)})), *drawn);
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"message " + std::string(texts::kOpening)});
+}
+
+TEST_F(OtherBuildingTest, RandomPlaysTheBuildingOfTheNumber) {
+  const StartingLevel start = ChooseLevel(Parse({"--random", "20261215"}), FixedFreshSeed);
+  EXPECT_EQ(start.output, "");
+  ExpectWindowShows(start, generator::GenerateBuilding(20261215)->level);
+}
+
+TEST_F(OtherBuildingTest, RandomWithoutNumberTellsTheFreshNumber) {
+  const StartingLevel start = ChooseLevel(Parse({"--random"}), FixedFreshSeed);
+  EXPECT_EQ(start.output, "Gebäude 4242\n");
+  ExpectWindowShows(start, generator::GenerateBuilding(4242)->level);
+}
+
+TEST_F(OtherBuildingTest, NoOptionPlaysTheBuiltInBuilding) {
+  ExpectWindowShows(ChooseLevel(Parse({}), FixedFreshSeed), BuildLevel());
+}
+
+TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
+  std::string text = WriteLevelDrawing(BuildLevel());
+  text[std::size_t(kStartY) * (BoardWidth + 1) + kStartX] = '#';
+  const std::string path = Write("walled.txt", text);
+  const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
+  EXPECT_FALSE(start.level);
+  EXPECT_EQ(start.errors, path +
+                              ":47:17: the player starts on cell (16,46), which must be floor "
+                              "'.', not '#'\n");
+  EXPECT_EQ(start.output, "");
+}
+
+}  // namespace
+}  // namespace quarvent::testing

@@ -1,0 +1,34 @@
+// The program's command-line options, read before any window exists.
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quarvent {
+
+// What the command line asks for. With no arguments: play the built-in
+// building with sound, exactly as the game always starts.
+struct CommandLine {
+  // Set when the program ends at once (help, version, a wrong option), after
+  // printing `output` on standard output and `errors` on standard error.
+  std::optional<int> exitStatus;
+  std::string output;
+  std::string errors;
+
+  bool mute = false;  // no sound reaches the audio device
+
+  // Which building to play, when not the built-in one.
+  std::optional<std::string> levelFile;  // --level FILE: the building drawn in FILE
+  bool random = false;                   // --random [N]: a generated building
+  std::optional<std::uint64_t> seed;     // its number N, if one was given
+};
+
+// `arguments` includes the program name first, as in argv.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// argv as Qt strings, decoded the way the system encodes file names.
+QStringList ArgumentList(int argc, char** argv);
+
+}  // namespace quarvent

@@ -1,0 +1,38 @@
+// Builds the modal message box and keeps it wide enough for its title.
+#include "window/message_box.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace quarvent {
+namespace {
+
+// Window managers differ; this leaves room for an icon, three buttons and padding.
+constexpr int kTitleBarReserve = 140;
+
+}  // namespace
+
+int MessageBoxMinimumWidth(const QString& title) {
+  // Title bars commonly use a bold face somewhat larger than the widgets' font.
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.25 : 12);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarReserve;
+}
+
+void ShowModalMessage(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  // The message box sizes itself from its layout each time it is shown, so the
+  // least width goes into the layout: a spacer across every column.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(title), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  box.exec();
+}
+
+}  // namespace quarvent

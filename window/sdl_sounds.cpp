@@ -1,0 +1,36 @@
+// Plays the window's sounds and closes the audio device after a quiet time, on the window's thread.
+#include "window/sdl_sounds.h"
+
+namespace quarvent {
+
+SdlSounds::SdlSounds(SoundDevice device, std::chrono::milliseconds quietTime)
+    : player_(device), quietTime_(quietTime) {
+  releaseTimer_.setSingleShot(true);
+  // A device closed a little late costs nothing; coarse timing lets the system
+  // bundle this wakeup with others.
+  releaseTimer_.setTimerType(Qt::CoarseTimer);
+  QObject::connect(&releaseTimer_, &QTimer::timeout, [this] { ReleaseWhenQuiet(); });
+  // The device opened at start-up is idle until the first sound.
+  ReleaseWhenQuiet();
+}
+
+void SdlSounds::Play(std::string_view fileName, SoundWait wait) {
+  player_.Play(fileName, wait);
+  ReleaseWhenQuiet();
+}
+
+void SdlSounds::Stop(SoundWait wait) {
+  player_.Stop(wait);
+  ReleaseWhenQuiet();
+}
+
+void SdlSounds::ReleaseWhenQuiet() {
+  const std::chrono::milliseconds wait = player_.ReleaseDeviceWhenQuiet(quietTime_);
+  if (wait.count() > 0) {
+    releaseTimer_.start(wait);
+  } else {
+    releaseTimer_.stop();
+  }
+}
+
+}  // namespace quarvent

@@ -1,0 +1,26 @@
+// The building a run plays: the built-in one, one drawn in a file, or a generated one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/board.h"
+#include "window/command_line.h"
+
+namespace quarvent {
+
+struct StartingLevel {
+  std::optional<TMap> level;  // nothing when the building was refused
+  std::string output;         // for standard output: a fresh building's number
+  std::string errors;         // for standard error: why the building was refused
+};
+
+// Chooses the building from the options. A drawing that the level check
+// refuses yields its problems, "FILE:LINE:COLUMN: ..." one per line. --random
+// without a number takes `freshSeed()` and tells it as "Gebäude N", so that
+// 'quarvent --random N' plays that building again.
+StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)());
+StartingLevel ChooseLevel(const CommandLine& options);
+
+}  // namespace quarvent
