@@ -74,8 +74,15 @@ std::optional<BitmapHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
     return {};
   }
   switch (header.bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return {};
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      return {};
   }
   const bool known = header.compression == kRgb ||
                      (header.compression == kRle8 && header.bitsPerPixel == 8) ||
@@ -114,7 +121,8 @@ void CompleteColorTable(QImage& picture) {
 
 // The same bitmap stored bottom up, as most are: Qt decodes a top-down one into a
 // picture of its own instead of the cleared one handed to it.
-std::vector<std::uint8_t> BottomUp(std::span<const std::uint8_t> bytes, const BitmapHeader& header) {
+std::vector<std::uint8_t> BottomUp(std::span<const std::uint8_t> bytes,
+                                   const BitmapHeader& header) {
   std::vector<std::uint8_t> flipped(bytes.begin(), bytes.end());
   const auto height = static_cast<std::uint32_t>(header.height);
   for (int i = 0; i < 4; ++i) flipped[22 + i] = static_cast<std::uint8_t>(height >> (8 * i));

@@ -46,8 +46,8 @@ std::string DisplayFailureMessage() {
   AppendSetting(named, "WAYLAND_DISPLAY");
   std::string message = "Quarvent cannot open its window: ";
   if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
-    message += "the display platform QT_QPA_PLATFORM=" + std::string(platform) +
-               " cannot be started";
+    message +=
+        "the display platform QT_QPA_PLATFORM=" + std::string(platform) + " cannot be started";
     if (!named.empty()) message += " with " + named;
   } else if (!named.empty()) {
     message += "no display answers at " + named;
@@ -76,10 +76,18 @@ void DisplayOpeningGuard::Done() {
     const QMessageLogger logger(nullptr, 0, nullptr, m.category.c_str());
     const QByteArray text = m.text.toLocal8Bit();
     switch (m.type) {
-      case QtDebugMsg: logger.debug("%s", text.constData()); break;
-      case QtInfoMsg: logger.info("%s", text.constData()); break;
-      case QtWarningMsg: logger.warning("%s", text.constData()); break;
-      default: logger.critical("%s", text.constData()); break;
+      case QtDebugMsg:
+        logger.debug("%s", text.constData());
+        break;
+      case QtInfoMsg:
+        logger.info("%s", text.constData());
+        break;
+      case QtWarningMsg:
+        logger.warning("%s", text.constData());
+        break;
+      default:
+        logger.critical("%s", text.constData());
+        break;
     }
   }
   delete messages;

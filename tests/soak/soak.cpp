@@ -80,10 +80,14 @@ struct Offset {
 
 Offset Direction(Arrow arrow) {
   switch (arrow) {
-    case Arrow::Down: return {0, 1};
-    case Arrow::Right: return {1, 0};
-    case Arrow::Up: return {0, -1};
-    case Arrow::Left: return {-1, 0};
+    case Arrow::Down:
+      return {0, 1};
+    case Arrow::Right:
+      return {1, 0};
+    case Arrow::Up:
+      return {0, -1};
+    case Arrow::Left:
+      return {-1, 0};
   }
   return {0, 0};
 }
@@ -114,9 +118,9 @@ class Soak {
     if (!report_.failure.empty()) return;
     const GameState& s = game_->State();
     std::ostringstream text;
-    text << what << " (game " << report_.games << ", player at " << s.PlayerX << ","
-         << s.PlayerY << ", escape " << s.EscapePhase << ", input " << s.InputEnabled
-         << ", countdown " << s.Countdown << ")";
+    text << what << " (game " << report_.games << ", player at " << s.PlayerX << "," << s.PlayerY
+         << ", escape " << s.EscapePhase << ", input " << s.InputEnabled << ", countdown "
+         << s.Countdown << ")";
     report_.failure = text.str();
   }
 
@@ -133,7 +137,9 @@ class Soak {
     endedByWin_ = false;
     frozenAt_.reset();
     const std::uint64_t style = Below(10);
-    style_ = style < 3 ? Style::Wander : style < 7 ? Style::FollowPlan : Style::FollowPlanThenWander;
+    style_ = style < 3   ? Style::Wander
+             : style < 7 ? Style::FollowPlan
+                         : Style::FollowPlanThenWander;
     nextPlanKey_ = 0;
   }
 
@@ -187,10 +193,18 @@ class Soak {
       case solver::Key::Reset:
         if (presentation_->Shows(Shown::ResetButton)) ResetClick();
         return;
-      case solver::Key::Down: pressed[static_cast<std::size_t>(Arrow::Down)] = true; break;
-      case solver::Key::Right: pressed[static_cast<std::size_t>(Arrow::Right)] = true; break;
-      case solver::Key::Up: pressed[static_cast<std::size_t>(Arrow::Up)] = true; break;
-      case solver::Key::Left: pressed[static_cast<std::size_t>(Arrow::Left)] = true; break;
+      case solver::Key::Down:
+        pressed[static_cast<std::size_t>(Arrow::Down)] = true;
+        break;
+      case solver::Key::Right:
+        pressed[static_cast<std::size_t>(Arrow::Right)] = true;
+        break;
+      case solver::Key::Up:
+        pressed[static_cast<std::size_t>(Arrow::Up)] = true;
+        break;
+      case solver::Key::Left:
+        pressed[static_cast<std::size_t>(Arrow::Left)] = true;
+        break;
     }
     ArrowTick(pressed);
   }
@@ -292,8 +306,9 @@ class Soak {
     }
     if (tool < 6) {
       const auto lines = devtools::ExportBoard(s);
-      const auto listed = std::count_if(s.LiveMap.Cells().begin(), s.LiveMap.Cells().end(),
-                                        [](Cell c) { return c == cellWall || c == cellClosedDoor; });
+      const auto listed =
+          std::count_if(s.LiveMap.Cells().begin(), s.LiveMap.Cells().end(),
+                        [](Cell c) { return c == cellWall || c == cellClosedDoor; });
       if (lines.size() != static_cast<std::size_t>(listed) + 1) Fail("the export lost cells");
       return;
     }
@@ -373,18 +388,17 @@ class Soak {
 
 }  // namespace
 
-SoakReport RunSoak(std::uint64_t events, std::uint64_t seed,
-                   std::atomic<std::uint64_t>* progress) {
+SoakReport RunSoak(std::uint64_t events, std::uint64_t seed, std::atomic<std::uint64_t>* progress) {
   return Soak(seed, progress).Run(events);
 }
 
 std::string Summary(const SoakReport& r) {
   std::ostringstream text;
   text << r.events << " events in " << r.games << " games: " << r.arrowTicks << " key ticks, "
-       << r.moves << " moves (longest " << r.longestSlide << " cells), " << r.traps
-       << " traps, " << r.escapes << " escapes, " << r.wins << " wins, " << r.timeUps
-       << " lost on time, " << r.countdownTicks << " countdown ticks, " << r.resets
-       << " resets, " << r.edits << " map edits";
+       << r.moves << " moves (longest " << r.longestSlide << " cells), " << r.traps << " traps, "
+       << r.escapes << " escapes, " << r.wins << " wins, " << r.timeUps << " lost on time, "
+       << r.countdownTicks << " countdown ticks, " << r.resets << " resets, " << r.edits
+       << " map edits";
   return text.str();
 }
 

@@ -12,7 +12,7 @@ struct SoakReport {
   std::uint64_t events = 0;
   std::uint64_t games = 0;
   std::uint64_t arrowTicks = 0;
-  std::uint64_t moves = 0;       // arrow presses that moved the player
+  std::uint64_t moves = 0;  // arrow presses that moved the player
   std::uint64_t traps = 0;
   std::uint64_t escapes = 0;
   std::uint64_t wins = 0;
@@ -20,8 +20,8 @@ struct SoakReport {
   std::uint64_t resets = 0;
   std::uint64_t edits = 0;
   std::uint64_t countdownTicks = 0;
-  int longestSlide = 0;          // cells one press moved the player
-  std::string failure;           // empty when every invariant held
+  int longestSlide = 0;  // cells one press moved the player
+  std::string failure;   // empty when every invariant held
   std::uint64_t failedAtEvent = 0;
 };
 

@@ -38,7 +38,9 @@ class SdlAllocationWatch {
   static void* Calloc(std::size_t count, std::size_t bytes) {
     return Note(count * bytes), calloc_(count, bytes);
   }
-  static void* Realloc(void* block, std::size_t bytes) { return Note(bytes), realloc_(block, bytes); }
+  static void* Realloc(void* block, std::size_t bytes) {
+    return Note(bytes), realloc_(block, bytes);
+  }
 
   static inline SDL_malloc_func malloc_ = nullptr;
   static inline SDL_calloc_func calloc_ = nullptr;
@@ -48,7 +50,8 @@ class SdlAllocationWatch {
 };
 
 void PutLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // Offsets in the files WaveBytes writes.
@@ -138,8 +141,8 @@ std::vector<std::uint8_t> EightBitWave(double seconds, std::uint32_t frequency) 
   WaveHeader header;
   header.frequency = frequency;
   header.bitsPerSample = 8;
-  return WaveBytes(header, std::vector<std::uint8_t>(
-                               static_cast<std::size_t>(seconds * frequency), 160));
+  return WaveBytes(header,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(seconds * frequency), 160));
 }
 
 TEST(HostileWave, LongSoundsWithinTheBudgetPlay) {

@@ -48,7 +48,8 @@ inline std::vector<std::uint8_t> FilledRows8(const BitmapSpec& spec, std::uint8_
   const std::size_t row = (static_cast<std::size_t>(spec.width) + 3) / 4 * 4;
   std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(spec.height), 0);
   for (std::size_t y = 0; y < static_cast<std::size_t>(spec.height); ++y) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(spec.width); ++x) pixels[y * row + x] = value;
+    for (std::size_t x = 0; x < static_cast<std::size_t>(spec.width); ++x)
+      pixels[y * row + x] = value;
   }
   return pixels;
 }

@@ -67,25 +67,26 @@ std::vector<DamagedFile> DamagedDigitFiles() {
   jpegInside.compression = 4;
   auto cutRows = BitmapBytes(spec, rows);
   cutRows.resize(cutRows.size() - 1);  // the last row one byte short
-  cases.insert(cases.end(), {
-      {"a PNG named .bmp", write(PngBytes(14, 28))},
-      {"a large PNG named .bmp", write(PngBytes(6000, 5000))},
-      {"6000 x 5000 declared in a few bytes", write(RleBitmapDeclaring(6000, 5000))},
-      {"more than 2^31 pixels declared", write(RleBitmapDeclaring(0x7fffffff, 0x7fffffff))},
-      {"height -2^31 declared", write(RleBitmapDeclaring(14, INT32_MIN))},
-      {"one column wider than allowed", write(BitmapBytes(wide, FilledRows8(wide, 1)))},
-      {"no rows", write(BitmapBytes(flat, {}))},
-      {"7 bits per pixel", write(BitmapBytes(oddDepth, rows))},
-      {"JPEG compression inside", write(BitmapBytes(jpegInside, rows))},
-      {"the last row cut short", write(cutRows)},
-      {"stored top down and cut short",
-       write([&] {
-         auto bytes = BitmapBytes(upsideDown, rows);
-         bytes.resize(bytes.size() - 20);
-         return bytes;
-       }())},
-      {"only the file header", write({'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
-  });
+  cases.insert(
+      cases.end(),
+      {
+          {"a PNG named .bmp", write(PngBytes(14, 28))},
+          {"a large PNG named .bmp", write(PngBytes(6000, 5000))},
+          {"6000 x 5000 declared in a few bytes", write(RleBitmapDeclaring(6000, 5000))},
+          {"more than 2^31 pixels declared", write(RleBitmapDeclaring(0x7fffffff, 0x7fffffff))},
+          {"height -2^31 declared", write(RleBitmapDeclaring(14, INT32_MIN))},
+          {"one column wider than allowed", write(BitmapBytes(wide, FilledRows8(wide, 1)))},
+          {"no rows", write(BitmapBytes(flat, {}))},
+          {"7 bits per pixel", write(BitmapBytes(oddDepth, rows))},
+          {"JPEG compression inside", write(BitmapBytes(jpegInside, rows))},
+          {"the last row cut short", write(cutRows)},
+          {"stored top down and cut short", write([&] {
+             auto bytes = BitmapBytes(upsideDown, rows);
+             bytes.resize(bytes.size() - 20);
+             return bytes;
+           }())},
+          {"only the file header", write({'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+      });
   return cases;
 }
 
@@ -96,9 +97,8 @@ TEST(DigitPicture, LoadsTheGameDigitsAsOpaqueRgb) {
     const auto picture = LoadDigitPicture(DataFile(name.c_str()));
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->format(), QImage::Format_RGB32);
-    const QImage expected =
-        QImage(QString::fromStdString(DataFile(name.c_str()).string())).convertToFormat(
-            QImage::Format_RGB32);
+    const QImage expected = QImage(QString::fromStdString(DataFile(name.c_str()).string()))
+                                .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(*picture, expected);
   }
 }
@@ -184,10 +184,10 @@ TEST(DigitPicture, AcceptsEveryUsualBitmapLayout) {
     const char* what;
     QImage::Format format;
   };
-  for (const Layout layout : {Layout{"1 bit", QImage::Format_Mono},
-                              Layout{"8 bits with a palette", QImage::Format_Indexed8},
-                              Layout{"24 bits", QImage::Format_RGB888},
-                              Layout{"32 bits", QImage::Format_RGB32}}) {
+  for (const Layout layout :
+       {Layout{"1 bit", QImage::Format_Mono},
+        Layout{"8 bits with a palette", QImage::Format_Indexed8},
+        Layout{"24 bits", QImage::Format_RGB888}, Layout{"32 bits", QImage::Format_RGB32}}) {
     SCOPED_TRACE(layout.what);
     QImage drawn(14, 28, QImage::Format_RGB32);
     drawn.fill(Qt::black);
@@ -197,9 +197,9 @@ TEST(DigitPicture, AcceptsEveryUsualBitmapLayout) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(stored.save(&buffer, "BMP"));
-    const auto picture = DecodeDigitPicture(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                  static_cast<std::size_t>(bytes.size())));
+    const auto picture =
+        DecodeDigitPicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                     static_cast<std::size_t>(bytes.size())));
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(*picture, drawn);
   }

@@ -35,8 +35,8 @@ void WriteLongGameOverSound(const QString& path) {
   put(36 + kBytes, 4);
   file.append("WAVEfmt ");
   put(16, 4);
-  put(1, 2);      // PCM
-  put(1, 2);      // mono
+  put(1, 2);  // PCM
+  put(1, 2);  // mono
   put(kRate, 4);
   put(kRate, 4);  // bytes per second
   put(1, 2);      // bytes per frame

@@ -120,7 +120,8 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
   std::vector<std::uint8_t> buffer(bufferBytes);
   Clip clip;
   clip.format = to;
-  if (!resampled) clip.samples.reserve(inBytes / inFrameBytes * static_cast<std::size_t>(to.channels));
+  if (!resampled)
+    clip.samples.reserve(inBytes / inFrameBytes * static_cast<std::size_t>(to.channels));
   for (std::size_t done = 0; done < inBytes; done += pieceBytes) {
     const std::size_t piece = std::min(pieceBytes, inBytes - done);
     std::memcpy(buffer.data(), data + done, piece);

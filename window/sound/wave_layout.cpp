@@ -35,7 +35,7 @@ std::optional<WaveLayout> Refuse(std::string* problem, std::string reason) {
 }
 
 struct Chunk {
-  std::size_t start = 0;   // of its data, after the header
+  std::size_t start = 0;  // of its data, after the header
   std::uint64_t length = 0;
   bool found = false;
 };
@@ -44,9 +44,12 @@ struct Chunk {
 // samples, widens 24-bit ones to 32 and decodes compressed ones to 16 bits.
 std::uint64_t DecodedSampleBytes(WaveEncoding encoding, std::uint16_t bits) {
   switch (encoding) {
-    case WaveEncoding::Pcm: return bits == 24 ? 4 : bits / 8u;
-    case WaveEncoding::IeeeFloat: return 4;
-    default: return 2;
+    case WaveEncoding::Pcm:
+      return bits == 24 ? 4 : bits / 8u;
+    case WaveEncoding::IeeeFloat:
+      return 4;
+    default:
+      return 2;
   }
 }
 
@@ -59,7 +62,8 @@ std::uint64_t MaxFrames(const WaveLayout& w, std::uint16_t blockAlign,
     case WaveEncoding::IeeeFloat:
       return w.dataBytes / (static_cast<std::uint64_t>(w.channels) * (w.bitsPerSample / 8u));
     case WaveEncoding::ALaw:
-    case WaveEncoding::MuLaw: return w.dataBytes / w.channels;
+    case WaveEncoding::MuLaw:
+      return w.dataBytes / w.channels;
     case WaveEncoding::MsAdpcm:
     case WaveEncoding::ImaAdpcm: {
       const std::uint64_t byBits = 2 * w.dataBytes / w.channels + 2;
@@ -72,21 +76,31 @@ std::uint64_t MaxFrames(const WaveLayout& w, std::uint16_t blockAlign,
 
 bool SupportedBits(WaveEncoding encoding, std::uint16_t bits) {
   switch (encoding) {
-    case WaveEncoding::Pcm: return bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    case WaveEncoding::IeeeFloat: return bits == 32;
+    case WaveEncoding::Pcm:
+      return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case WaveEncoding::IeeeFloat:
+      return bits == 32;
     case WaveEncoding::ALaw:
-    case WaveEncoding::MuLaw: return bits == 8;
+    case WaveEncoding::MuLaw:
+      return bits == 8;
     case WaveEncoding::MsAdpcm:
-    case WaveEncoding::ImaAdpcm: return bits == 4;
+    case WaveEncoding::ImaAdpcm:
+      return bits == 4;
   }
   return false;
 }
 
 std::optional<WaveEncoding> KnownEncoding(std::uint16_t tag) {
   switch (tag) {
-    case 0x0001: case 0x0002: case 0x0003: case 0x0006: case 0x0007: case 0x0011:
+    case 0x0001:
+    case 0x0002:
+    case 0x0003:
+    case 0x0006:
+    case 0x0007:
+    case 0x0011:
       return static_cast<WaveEncoding>(tag);
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
