@@ -1,24 +1,13 @@
-// A silent presentation for the rules, and the plan's keys pressed one after the other.
+// The plan's keys pressed one after the other through the rules, without a window.
 #include "devtools/solver/replay.h"
 
 #include "game/rules.h"
+#include "game/silent_presentation.h"
 
 namespace quarvent::solver {
-namespace {
-
-class Silent : public Presentation {
- public:
-  void PlaySound(std::string_view, SoundWait) override {}
-  void StopSound(SoundWait) override {}
-  void ShowMessage(std::string_view) override {}
-  void Show(Shown) override {}
-  void SetTimerEnabled(GameTimer, bool) override {}
-};
-
-}  // namespace
 
 bool PlanWins(const TMap& level, const Plan& plan) {
-  Silent silent;
+  SilentPresentation silent;
   Game game(silent);
   game.NewGame(level);
   const GameState& s = game.State();

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "game/rules.h"
+#include "game/silent_presentation.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -21,16 +22,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace quarvent {
 namespace {
-
-// Does nothing, allocates nothing: only the rules themselves are counted.
-class SilentPresentation : public Presentation {
- public:
-  void PlaySound(std::string_view, SoundWait) override {}
-  void StopSound(SoundWait) override {}
-  void ShowMessage(std::string_view) override {}
-  void Show(Shown) override {}
-  void SetTimerEnabled(GameTimer, bool) override {}
-};
 
 TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
   SilentPresentation presentation;

@@ -17,7 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
+using testing::kRate;
 using testing::Pattern;
+using testing::PatternSeconds;
 using testing::ReadSamples;
 using testing::ScopedWorkingDirectory;
 using testing::TempDir;
@@ -26,12 +28,7 @@ using testing::WithoutSilentEnds;
 using testing::WriteFile;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRate = 44100;
 constexpr milliseconds kQuiet{200};
-
-std::vector<std::int16_t> Seconds(double seconds, int level) {
-  return Pattern(static_cast<std::size_t>(seconds * kRate), level);
-}
 
 // Asks as the window does: again after each wait it is told, until the device is closed.
 // Gives up after `limit`, so a device that is never let go fails instead of hanging.
@@ -65,7 +62,7 @@ class DeviceReleaseTest : public ::testing::Test {
 };
 
 TEST_F(DeviceReleaseTest, KeepsTheDeviceWhileASoundPlaysAndForTheQuietTimeAfter) {
-  WriteSound("a.wav", Seconds(0.4, 4000));
+  WriteSound("a.wav", PatternSeconds(0.4, 4000));
   SoundPlayer player;
   ASSERT_EQ(player.DriverName(), "disk");
   player.Play("a.wav", SoundWait::Async);
@@ -78,8 +75,8 @@ TEST_F(DeviceReleaseTest, KeepsTheDeviceWhileASoundPlaysAndForTheQuietTimeAfter)
 }
 
 TEST_F(DeviceReleaseTest, FirstSoundAfterTheReleaseIsHeardWhole) {
-  const auto first = Seconds(0.2, 4000);
-  const auto next = Seconds(0.3, -3000);
+  const auto first = PatternSeconds(0.2, 4000);
+  const auto next = PatternSeconds(0.3, -3000);
   WriteSound("first.wav", first);
   WriteSound("next.wav", next);
   for (const SoundWait wait : {SoundWait::Sync, SoundWait::Async}) {
@@ -98,7 +95,7 @@ TEST_F(DeviceReleaseTest, FirstSoundAfterTheReleaseIsHeardWhole) {
 }
 
 TEST_F(DeviceReleaseTest, ReleasedDeviceKeepsTheTimingOfSounds) {
-  WriteSound("a.wav", Seconds(0.3, 4000));
+  WriteSound("a.wav", PatternSeconds(0.3, 4000));
   SoundPlayer player;
   ASSERT_TRUE(ReleaseWithin(player, 3s));
   // A stop finds nothing to silence.
@@ -142,7 +139,7 @@ TEST(AudioOutputRelease, WaitsForADeviceThatIsBehind) {
 
 // --mute: no device is opened, so nothing reaches the sound card, but every sound lasts.
 TEST_F(DeviceReleaseTest, WithoutADeviceNothingIsWrittenAndSoundsKeepTheirLength) {
-  WriteSound("a.wav", Seconds(0.3, 4000));
+  WriteSound("a.wav", PatternSeconds(0.3, 4000));
   {
     SoundPlayer player(SoundDevice::None);
     EXPECT_FALSE(player.DeviceOpen());

@@ -16,7 +16,8 @@ namespace quarvent {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Pattern;
+using testing::kRate;
+using testing::PatternSeconds;
 using testing::ReadSamples;
 using testing::ScopedWorkingDirectory;
 using testing::TempDir;
@@ -24,12 +25,6 @@ using testing::WaveBytes;
 using testing::WithoutSilentEnds;
 using testing::WriteFile;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kRate = 44100;
-
-std::vector<std::int16_t> Seconds(double seconds, int level) {
-  return Pattern(static_cast<std::size_t>(seconds * kRate), level);
-}
 
 // Every test writes its sounds into a fresh working directory, as the game reads
 // its sounds from the directory it runs in.
@@ -67,7 +62,7 @@ class DeviceStreamTest : public SoundPlayerTest {
 };
 
 TEST_F(DeviceStreamTest, PlaysTheNamedFileToItsEnd) {
-  const auto sound = Seconds(0.3, 4000);
+  const auto sound = PatternSeconds(0.3, 4000);
   WriteSound("a.wav", sound);
   const auto stream = Record([](SoundPlayer& player) {
     player.Play("a.wav", SoundWait::Sync);
@@ -78,8 +73,8 @@ TEST_F(DeviceStreamTest, PlaysTheNamedFileToItsEnd) {
 }
 
 TEST_F(DeviceStreamTest, ANewSoundCutsOffTheOneStillPlaying) {
-  const auto alarm = Seconds(3.0, 4000);
-  const auto door = Seconds(0.2, -4000);
+  const auto alarm = PatternSeconds(3.0, 4000);
+  const auto door = PatternSeconds(0.2, -4000);
   WriteSound("alarm.wav", alarm);
   WriteSound("door.wav", door);
   const auto heard = WithoutSilentEnds(Record([](SoundPlayer& player) {
@@ -99,7 +94,7 @@ TEST_F(DeviceStreamTest, ANewSoundCutsOffTheOneStillPlaying) {
 }
 
 TEST_F(DeviceStreamTest, StopLeavesSilence) {
-  const auto alarm = Seconds(3.0, 4000);
+  const auto alarm = PatternSeconds(3.0, 4000);
   WriteSound("alarm.wav", alarm);
   for (const SoundWait wait : {SoundWait::Async, SoundWait::Sync}) {
     SCOPED_TRACE(wait == SoundWait::Sync ? "Sync" : "Async");
@@ -121,7 +116,7 @@ TEST_F(DeviceStreamTest, StopLeavesSilence) {
 TEST_F(DeviceStreamTest, PlaysTheChimeInPlaceOfAFileThatCannotBePlayed) {
   WriteFile("empty.wav", std::vector<std::uint8_t>{});
   WriteFile("garbage.wav", std::vector<std::uint8_t>(300, 0xA5));
-  auto truncated = WaveBytes(Seconds(0.2, 4000));
+  auto truncated = WaveBytes(PatternSeconds(0.2, 4000));
   truncated.resize(truncated.size() / 2);
   WriteFile("truncated.wav", truncated);
   const auto chime = WithoutSilentEnds(DefaultSoundSamples());
@@ -137,8 +132,8 @@ TEST_F(DeviceStreamTest, PlaysTheChimeInPlaceOfAFileThatCannotBePlayed) {
 }
 
 TEST_F(DeviceStreamTest, PlaysAFileAgainAfterItChanged) {
-  const auto first = Seconds(0.1, 4000);
-  const auto second = Seconds(0.15, -3000);
+  const auto first = PatternSeconds(0.1, 4000);
+  const auto second = PatternSeconds(0.15, -3000);
   WriteSound("a.wav", first);
   auto heard = WithoutSilentEnds(Record([&](SoundPlayer& player) {
     player.Play("a.wav", SoundWait::Sync);
@@ -166,7 +161,7 @@ TEST_F(SoundPlayerTest, SyncPlayLastsAtLeastTheSoundWithAnyOutput) {
       {"no-such-driver", SoundDevice::Open, "dummy"},
       {"dummy", SoundDevice::None, ""},
   };
-  const auto sound = Seconds(0.5, 4000);
+  const auto sound = PatternSeconds(0.5, 4000);
   WriteSound("a.wav", sound);
   const auto chimeLength =
       std::chrono::duration<double>(DefaultSoundSamples().size() / double{kRate});
@@ -195,7 +190,7 @@ TEST_F(SoundPlayerTest, SyncPlayLastsAtLeastTheSoundWithAnyOutput) {
 
 // A quit signal stops a long synchronous sound at once, on every kind of output.
 TEST_F(SoundPlayerTest, SyncPlayEndsAtOnceWhenWaitsAreInterrupted) {
-  WriteSound("long.wav", Seconds(20.0, 4000));
+  WriteSound("long.wav", PatternSeconds(20.0, 4000));
   for (const SoundDevice device : {SoundDevice::Open, SoundDevice::None}) {
     SCOPED_TRACE(device == SoundDevice::Open ? "device" : "no device");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -223,7 +218,7 @@ TEST_F(SoundPlayerTest, SyncPlayEndsAtOnceWhenWaitsAreInterrupted) {
 TEST_F(DeviceStreamTest, SyncPlayEndsSoonAfterTheSoundOnASlowDevice) {
   // Each 23 ms buffer is taken only every 250 ms: a tenth of real time.
   ::setenv("SDL_DISKAUDIODELAY", "250", 1);
-  WriteSound("a.wav", Seconds(2.0, 4000));
+  WriteSound("a.wav", PatternSeconds(2.0, 4000));
   Clock::duration waited{};
   Record([&](SoundPlayer& player) {
     const auto started = Clock::now();

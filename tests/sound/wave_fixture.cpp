@@ -72,6 +72,10 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
   return samples;
 }
 
+std::vector<std::int16_t> PatternSeconds(double seconds, int level) {
+  return Pattern(static_cast<std::size_t>(seconds * kRate), level);
+}
+
 std::vector<std::int16_t> Pattern(std::size_t count, int level) {
   std::vector<std::int16_t> samples(count);
   const int sign = level < 0 ? -1 : 1;

@@ -32,6 +32,11 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path);
 // clip is recognised anywhere in a stream; `level` sets sign and size.
 std::vector<std::int16_t> Pattern(std::size_t count, int level);
 
+// The rate the test clips are written at, that of the usual device.
+inline constexpr int kRate = 44100;
+// A pattern as long as `seconds` at kRate.
+std::vector<std::int16_t> PatternSeconds(double seconds, int level);
+
 // The samples between the first and the last one that is not silent.
 std::vector<std::int16_t> WithoutSilentEnds(const std::vector<std::int16_t>& samples);
 

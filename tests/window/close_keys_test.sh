@@ -6,38 +6,8 @@
 set -u
 game=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
-game_pid=
-xvfb_pid=
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
-fail() {
-  printf 'FAIL: %s\n' "$*" >&2
-  [ -s "$tmp/game.log" ] && { echo "--- game.log" >&2; cat "$tmp/game.log" >&2; }
-  exit 1
-}
-for tool in Xvfb xdotool timeout; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/install-deps installs it)"
-done
-
-# Xvfb picks a free display number itself and writes it to file descriptor 3 once it is ready.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-tries=0
-until [ -s "$tmp/display" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -le 200 ] || fail "Xvfb did not start within 20 s"
-  sleep 0.1
-done
-display=:$(tr -d '\n' <"$tmp/display")
-x() { DISPLAY=$display timeout 30 xdotool "$@"; }
+. "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display
 # In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
 suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt
 
