@@ -22,7 +22,8 @@ source_dir=$7
 generator=$8
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-game-test.XXXXXX")
-. "$(dirname "$0")/../support/virtual_display.sh"
+support_dir=$(dirname "$0")/../support
+. "$support_dir/virtual_display.sh"
 
 # --- Install -------------------------------------------------------------------------------
 
@@ -65,30 +66,12 @@ trap_sound=$tmp/prefix/$datadir/quarvent/doorold.wav
 
 start_virtual_display
 
-# Titles: the messages are called "Quarvent", the game window "Quarvent - Das logische ...".
 visible_message() { DISPLAY=$display xdotool search --onlyvisible --name '^Quarvent$' 2>/dev/null; }
 
 # --- Play ------------------------------------------------------------------------------------
 
-mkdir -m 700 "$tmp/runtime"
-# In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt
-(
-  cd "$workdir"
-  exec env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
-    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" "$launcher"
-) >"$tmp/game.log" 2>&1 </dev/null &
-game_pid=$!
-
-opening=$(x search --sync --onlyvisible --name '^Quarvent$' | head -n 1) || true
-[ -n "$opening" ] || fail "the opening message did not appear"
-x windowfocus --sync "$opening" || fail "cannot focus the opening message"
-x key Return
-
-window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
-[ -n "$window" ] || fail "the game window did not appear after the opening message"
-x windowfocus --sync "$window" || fail "cannot focus the game window"
+start_game "$workdir" "$launcher"
+pass_opening_message
 
 # Up from the start crosses the trigger row after 11 steps; pressing until the first trap
 # message shows keeps a press lost on a busy machine from failing the test.

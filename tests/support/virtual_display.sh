@@ -1,8 +1,9 @@
 # Sourced by the shell tests that play the real game on a virtual X display. Before sourcing,
-# the test sets `tmp` to a fresh folder of its own; it sets `game_pid` once the game runs.
+# the test sets `tmp` to a fresh folder of its own and `support_dir` to this file's folder.
 # Provides: clean-up on exit (the game, Xvfb and the folder), `fail`, which prints the game's
-# and Xvfb's logs from that folder, `start_virtual_display`, which sets `display`, and `x`,
-# xdotool on that display.
+# and Xvfb's logs from that folder, `start_virtual_display`, which sets `display`, `x`,
+# xdotool on that display, `start_game`, which sets `game_pid`, and `pass_opening_message`,
+# which sets `window`.
 
 game_pid=
 xvfb_pid=
@@ -48,3 +49,35 @@ start_virtual_display() {
 }
 
 x() { DISPLAY=$display timeout 30 xdotool "$@"; }
+
+# In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
+lsan_suppressions=$(cd "$support_dir/../install" && pwd)/lsan_suppressions.txt
+
+# start_game <folder> <program> [arguments...]: starts the game in <folder> on the display, its
+# output in game.log and its audio written by SDL's disk driver to out.raw, both in $tmp.
+start_game() {
+  start_dir=$1
+  shift
+  mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
+  (
+    cd "$start_dir" || exit 1
+    exec env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
+      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
+      LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$lsan_suppressions" "$@"
+  ) >"$tmp/game.log" 2>&1 </dev/null &
+  game_pid=$!
+}
+
+# pass_opening_message [name for messages]: answers the opening message with Return and
+# focuses the game window that follows. Titles: the messages are called "Quarvent", the game
+# window "Quarvent - Das logische ...".
+pass_opening_message() {
+  what=${1:+$1: }
+  opening=$(x search --sync --onlyvisible --name '^Quarvent$' | head -n 1) || true
+  [ -n "$opening" ] || fail "${what}the opening message did not appear"
+  x windowfocus --sync "$opening" || fail "${what}cannot focus the opening message"
+  x key Return
+  window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
+  [ -n "$window" ] || fail "${what}the game window did not appear after the opening message"
+  x windowfocus --sync "$window" || fail "${what}cannot focus the game window"
+}

@@ -6,10 +6,9 @@
 set -u
 game=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
-. "$(dirname "$0")/../support/virtual_display.sh"
+support_dir=$(dirname "$0")/../support
+. "$support_dir/virtual_display.sh"
 start_virtual_display
-# In a sanitizer build, leaks inside system libraries (not the game's) are not counted.
-suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt
 
 # run_case <key> <audio file expected: yes|no> <options...>
 run_case() {
@@ -17,22 +16,8 @@ run_case() {
   shift 2
   name="quarvent${*:+ $*}"
   rm -f "$tmp/out.raw"
-  mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
-  (
-    cd "$tmp" || exit 1
-    exec env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
-      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
-      LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions" "$game" "$@"
-  ) >"$tmp/game.log" 2>&1 </dev/null &
-  game_pid=$!
-
-  opening=$(x search --sync --onlyvisible --name '^Quarvent$' | head -n 1) || true
-  [ -n "$opening" ] || fail "$name: the opening message did not appear"
-  x windowfocus --sync "$opening" || fail "$name: cannot focus the opening message"
-  x key Return
-  window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
-  [ -n "$window" ] || fail "$name: the game window did not appear after the opening message"
-  x windowfocus --sync "$window" || fail "$name: cannot focus the game window"
+  start_game "$tmp" "$game" "$@"
+  pass_opening_message "$name"
   x key "$key"
 
   waited=0
