@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/files/little_endian.h"
 #include "window/files/regular_file.h"
 
 namespace quarvent {
@@ -22,15 +23,6 @@ constexpr std::size_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kCoreHeaderBytes = 12;  // OS/2 1.x BITMAPCOREHEADER
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
-
-std::uint32_t Le32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t Le16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 struct BitmapHeader {
   std::int64_t width = 0;
@@ -69,8 +61,7 @@ std::optional<BitmapHeader> ReadHeader(std::span<const std::uint8_t> bytes) {
   }
 
   if (header.width < 1 || header.height < 1 || header.width > kMaxDigitPictureSide ||
-      header.height > kMaxDigitPictureSide ||
-      header.width * header.height > kMaxDigitPicturePixels) {
+      header.height > kMaxDigitPictureSide) {
     return {};
   }
   switch (header.bitsPerPixel) {

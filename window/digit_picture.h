@@ -15,7 +15,6 @@ namespace quarvent {
 // every countdown tick or filling the memory.
 inline constexpr std::size_t kMaxDigitPictureBytes = 1024 * 1024;
 inline constexpr int kMaxDigitPictureSide = 1024;
-inline constexpr std::int64_t kMaxDigitPicturePixels = 1024 * 1024;
 
 // The picture in a Windows bitmap file, as Format_RGB32. Nothing when the file
 // is not a regular file, cannot be read without waiting, is larger than

@@ -35,9 +35,7 @@ int main(int argc, char** argv) {
   if (!start.level) return 2;
 
   if (!DisplayAvailable()) {
-    std::fputs("Quarvent needs a graphical desktop (X11 or Wayland), but no display was found.\n"
-               "Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY.\n",
-               stderr);
+    std::fputs(quarvent::DisplayFailureMessage().c_str(), stderr);
     return 1;
   }
   quarvent::DisplayOpeningGuard displayGuard;

@@ -25,7 +25,8 @@ constexpr std::size_t kPieceFrames = 16384;
 
 constexpr std::size_t kMiB = 1024 * 1024;
 
-std::optional<Clip> Refuse(std::string* problem, std::string reason) {
+// Notes why a sound is refused; converts to any empty optional.
+std::nullopt_t Refuse(std::string* problem, std::string reason) {
   if (problem != nullptr) *problem = std::move(reason);
   return std::nullopt;
 }
@@ -153,10 +154,9 @@ struct DecodedWave {
 
 std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, ClipFormat to,
                                          std::string* problem) {
-  if (bytes.empty()) return std::nullopt;
+  if (bytes.empty()) return Refuse(problem, "is empty");
   if (bytes.size() > kMaxWaveFileBytes) {
-    Refuse(problem, "is larger than " + std::to_string(kMaxWaveFileBytes) + " bytes");
-    return std::nullopt;
+    return Refuse(problem, "is larger than " + std::to_string(kMaxWaveFileBytes) + " bytes");
   }
   // SDL believes the lengths in a file's header and reserves memory for them,
   // so the structure is checked against the real bytes first.
@@ -164,8 +164,7 @@ std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, Cl
   if (!wave) return std::nullopt;
   if (!IsPlausibleLayout(wave->frequency, wave->channels) ||
       !IsPlausibleLayout(to.frequency, to.channels)) {
-    Refuse(problem, "has a sample rate or channel count that no sound has");
-    return std::nullopt;
+    return Refuse(problem, "has a sample rate or channel count that no sound has");
   }
   if (!FitsTheBudget(*wave, to, problem)) return std::nullopt;
 
@@ -179,18 +178,15 @@ std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, Cl
   Uint8* rawAudio = nullptr;
   Uint32 audioBytes = 0;
   if (SDL_LoadWAV_RW(source, 1, &decoded.layout, &rawAudio, &audioBytes) == nullptr) {
-    Refuse(problem, std::string("cannot be decoded: ") + SDL_GetError());
-    return std::nullopt;
+    return Refuse(problem, std::string("cannot be decoded: ") + SDL_GetError());
   }
   decoded.audio.reset(rawAudio);
   decoded.bytes = audioBytes;
   if (decoded.audio == nullptr || decoded.bytes > kMaxDecodedBytes) {
-    Refuse(problem, "cannot be decoded");
-    return std::nullopt;
+    return Refuse(problem, "cannot be decoded");
   }
   if (!CleanFloatSamples(decoded.layout, decoded.audio.get(), decoded.bytes)) {
-    Refuse(problem, "holds float samples that are not finite numbers");
-    return std::nullopt;
+    return Refuse(problem, "holds float samples that are not finite numbers");
   }
   return decoded;
 }
@@ -204,7 +200,6 @@ std::optional<Clip> LoadWaveFile(const std::filesystem::path& path, ClipFormat f
     // The file's bytes are let go once SDL has decoded them.
     const auto bytes = ReadRegularFile(path, kMaxWaveFileBytes, problem);
     if (!bytes) return std::nullopt;
-    if (bytes->empty()) return Refuse(problem, "is empty");
     decoded = DecodeWithSdl(*bytes, format, problem);
   }
   if (!decoded) return std::nullopt;
@@ -213,7 +208,6 @@ std::optional<Clip> LoadWaveFile(const std::filesystem::path& path, ClipFormat f
 
 std::optional<Clip> DecodeWave(std::span<const std::uint8_t> bytes, ClipFormat format,
                                std::string* problem) {
-  if (bytes.empty()) return Refuse(problem, "is empty");
   const auto decoded = DecodeWithSdl(bytes, format, problem);
   if (!decoded) return std::nullopt;
   return Convert(decoded->layout, decoded->audio.get(), decoded->bytes, format, problem);
