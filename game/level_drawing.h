@@ -17,7 +17,6 @@ namespace quarvent {
 // per cell, from column 0 at the left: '.' floor, '#' wall, 'D' door cell,
 // 'T' trigger, 'E' exit. Lines end in "\n" or "\r\n"; the last line may lack
 // its line end.
-inline constexpr std::string_view kLegend = ".#DTE";
 
 // The largest drawing: every line with a CRLF ending. A longer file cannot be
 // a drawing, so nothing more is ever read.

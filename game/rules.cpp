@@ -69,20 +69,20 @@ void Game::MovePlayer(int tx, int ty) {
 
     // Every time a trigger cell is left before the escape phase; the trap keeps
     // no flag of its own.
-    if (leavingTrigger && !s.EscapePhase) SpringTrap();
+    const bool trapSprung = leavingTrigger && !s.EscapePhase;
+    if (trapSprung) SpringTrap();
     if (leavingDoor) CloseDoorsAround(leftX, leftY);
+    // On an edited or drawn board the trap or the door closing can paint over
+    // the player's own cell; the player stays shown. Leaving the cell later
+    // closes the door or springs the trap again.
+    if (trapSprung || leavingDoor) s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
 
     if (!direction.Exists() || s.TemplateMap(s.PlayerX, s.PlayerY) == cellFloor) return;
     // The slide goes on only after a step that succeeded. A blocked step while
     // standing on a door or trigger cell (possible only on an edited board)
     // would otherwise retry the same step for ever, springing the trap or
-    // closing the door each time; the move ends on that cell instead. The trap
-    // or the door closing has just painted over that cell, so the player is
-    // put back on it; leaving it later closes the door or springs the trap again.
-    if (!stepped) {
-      s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
-      return;
-    }
+    // closing the door each time; the move ends on that cell instead.
+    if (!stepped) return;
     tx = s.PlayerX + direction.dx;
     ty = s.PlayerY + direction.dy;
   }

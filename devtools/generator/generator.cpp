@@ -28,7 +28,7 @@ std::optional<Building> GenerateBuilding(std::uint64_t seed, std::optional<int> 
     if (!level) continue;
     std::optional<solver::Plan> plan = ProveBuilding(*level);
     if (!plan) continue;
-    return Building{*level, roomCount, candidate, std::move(*plan)};
+    return Building{*level, roomCount, std::move(*plan)};
   }
   return std::nullopt;
 }

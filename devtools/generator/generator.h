@@ -13,7 +13,6 @@ namespace quarvent::generator {
 struct Building {
   TMap level;
   int rooms = 0;
-  int candidate = 0;  // how many candidates failed before this one
   solver::Plan plan;  // the proof: a plan that wins it
 };
 

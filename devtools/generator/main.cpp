@@ -1,6 +1,5 @@
 // quarvent-generate: prints a new building, proven winnable, as a level drawing.
 #include <charconv>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>

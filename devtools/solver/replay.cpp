@@ -6,6 +6,16 @@
 
 namespace quarvent::solver {
 
+void Press(Game& game, Key key) {
+  const GameState& s = game.State();
+  if (key == Key::Reset) {
+    game.ResetDoors();
+  } else {
+    const Point to = Neighbour({s.PlayerX, s.PlayerY}, key);
+    game.MovePlayer(to.x, to.y);
+  }
+}
+
 bool PlanWins(const TMap& level, const Plan& plan) {
   SilentPresentation silent;
   Game game(silent);
@@ -16,13 +26,7 @@ bool PlanWins(const TMap& level, const Plan& plan) {
     // The escape phase must begin exactly where the plan says: keys before it
     // do not race the countdown, keys after it do.
     if (s.EscapePhase != (i >= plan.escapeBegins)) return false;
-    const Key key = plan.keys[i];
-    if (key == Key::Reset) {
-      game.ResetDoors();
-    } else {
-      const Point to = Neighbour({s.PlayerX, s.PlayerY}, key);
-      game.MovePlayer(to.x, to.y);
-    }
+    Press(game, plan.keys[i]);
   }
   return s.EscapePhase && !s.InputEnabled;
 }

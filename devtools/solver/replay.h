@@ -3,6 +3,7 @@
 
 #include "devtools/solver/plan.h"
 #include "game/board.h"
+#include "game/rules.h"
 
 namespace quarvent::solver {
 
@@ -10,5 +11,8 @@ namespace quarvent::solver {
 // plan.escapeBegins and the last key steps onto the exit. The rules run
 // without a window; their sounds and messages go nowhere.
 bool PlanWins(const TMap& level, const Plan& plan);
+
+// One key of a plan: a move towards the neighbouring cell, or the reset button.
+void Press(Game& game, Key key);
 
 }  // namespace quarvent::solver

@@ -321,6 +321,27 @@ TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnceWithThePlayerShown
   EXPECT_EQ(recorder.Take(), TrapActions());
 }
 
+// A door drawn in line with the way the player walks closes over the cell the
+// player has just stepped onto; a win straight after must still show the player.
+TEST(Rules, PlayerStaysShownWhenADoorClosesOverTheCellBeforeAWin) {
+  TMap level = BuildLevel();
+  for (int x = 4; x <= 6; ++x) level(x, 33) = cellOpenDoor;
+  level(7, 33) = cellExit;
+  testing::RecordingPresentation recorder;
+  Game game{recorder};
+  game.NewGame(level);
+  GameState& s = game.State();
+  s.EscapePhase = true;
+  testing::PlacePlayer(s, 5, 33);
+
+  game.MovePlayer(6, 33);  // leaving (5, 33) closes (4..6, 33), then the slide reaches the exit
+  EXPECT_FALSE(s.InputEnabled);
+  EXPECT_EQ(s.PlayerX, 6);
+  EXPECT_EQ(s.LiveMap(6, 33), cellPlayer);
+  EXPECT_EQ(s.LiveMap(4, 33), cellClosedDoor);
+  EXPECT_EQ(s.LiveMap(5, 33), cellClosedDoor);
+}
+
 TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {
   SpringTrap();
   PlaceAt(5, 11);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devtools/solver/plan.h"
+#include "devtools/solver/replay.h"
 #include "game/rules.h"
 #include "tests/support/recording_presentation.h"
 
@@ -27,16 +28,6 @@ struct Replay {
   // before the escape phase began.
   CellCounts closings;
 };
-
-inline void Press(Game& game, Key key) {
-  const GameState& s = game.State();
-  if (key == Key::Reset) {
-    game.ResetDoors();
-  } else {
-    const Point to = Neighbour({s.PlayerX, s.PlayerY}, key);
-    game.MovePlayer(to.x, to.y);
-  }
-}
 
 inline Replay ReplayPlan(const TMap& level, const Plan& plan) {
   ::quarvent::testing::RecordingPresentation presentation;
