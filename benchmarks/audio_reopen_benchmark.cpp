@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "window/sound/audio_output.h"
+#include "audio/audio_output.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "devtools/generator/generator.h"
+#include "generator/generator.h"
 
 namespace {
 

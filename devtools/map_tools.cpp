@@ -4,8 +4,6 @@
 namespace quarvent::devtools {
 namespace {
 
-constexpr int kCellPixels = 10;
-
 std::string CellLine(int x, int y, const char* code) {
   return "map[" + std::to_string(x) + "," + std::to_string(y) + "] := " + code + ";";
 }
@@ -25,15 +23,13 @@ std::string PlayerLine(int x, int y) {
   return "MovePlayer(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-std::string ToggleWall(GameState& state, CellPosition cell) {
-  Cell& live = state.LiveMap(cell.x, cell.y);
-  live = live == cellWall ? cellFloor : cellWall;
+std::string ToggleWall(Game& game, CellPosition cell) {
+  game.ToggleWall(cell.x, cell.y);
   return WallLine(cell.x, cell.y);
 }
 
-std::string ToggleClosedDoor(GameState& state, CellPosition cell) {
-  Cell& live = state.LiveMap(cell.x, cell.y);
-  live = live == cellClosedDoor ? cellFloor : cellClosedDoor;
+std::string ToggleClosedDoor(Game& game, CellPosition cell) {
+  game.ToggleClosedDoor(cell.x, cell.y);
   return ClosedDoorLine(cell.x, cell.y);
 }
 
@@ -47,15 +43,6 @@ std::vector<std::string> ExportBoard(const GameState& state) {
     }
   }
   return lines;
-}
-
-void CloseAllDoorsButOne(GameState& state) {
-  for (int x = 0; x < BoardWidth; ++x) {
-    for (int y = 0; y < BoardHeight; ++y) {
-      if (state.LiveMap(x, y) == cellOpenDoor) state.LiveMap(x, y) = cellClosedDoor;
-    }
-  }
-  state.LiveMap(23, 32) = cellOpenDoor;
 }
 
 }  // namespace quarvent::devtools

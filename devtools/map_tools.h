@@ -24,18 +24,14 @@ std::string WallLine(int x, int y);        // map[x,y] := -1;
 std::string ClosedDoorLine(int x, int y);  // map[x,y] := -2;
 std::string PlayerLine(int x, int y);      // MovePlayer(x,y)
 
-// A wall becomes floor and anything else becomes wall. The log line is the
-// wall line either way, as the edit is toggled by the same code line.
-std::string ToggleWall(GameState& state, CellPosition cell);
-// A closed door becomes floor and anything else becomes a closed door.
-std::string ToggleClosedDoor(GameState& state, CellPosition cell);
+// The edits of the left and the right mouse button, made by the game; each
+// returns its log line. The line is the same whether the edit put the wall
+// (or door) or took it away, as the same code line toggles it.
+std::string ToggleWall(Game& game, CellPosition cell);
+std::string ToggleClosedDoor(Game& game, CellPosition cell);
 
 // The player line, then every wall and closed door in board order (column by
 // column, each column from the top).
 std::vector<std::string> ExportBoard(const GameState& state);
-
-// Closes every open door, then opens the middle cell of the door in the
-// building's bottom wall: walking through it is then all that is left to do.
-void CloseAllDoorsButOne(GameState& state);
 
 }  // namespace quarvent::devtools

@@ -24,6 +24,17 @@ inline constexpr int BoardWidth = 34;   // columns x = 0..33, left to right
 inline constexpr int BoardHeight = 50;  // rows y = 0..49, top to bottom
 inline constexpr int BoardCells = BoardWidth * BoardHeight;
 
+// A cell covers the pixels (10x, 10y) up to (10x + 10, 10y + 10) of the board
+// as painted at scale 1, and a mouse click is read back in the same measure.
+inline constexpr int kCellPixels = 10;
+
+// A step between cells: the cell (x + dx, y + dy) seen from (x, y).
+struct CellOffset {
+  int dx = 0;
+  int dy = 0;
+  friend constexpr bool operator==(CellOffset, CellOffset) = default;
+};
+
 constexpr bool OnBoard(int x, int y) {
   return x >= 0 && x < BoardWidth && y >= 0 && y < BoardHeight;
 }

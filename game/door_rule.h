@@ -1,12 +1,9 @@
 // The door rule's reach: the positions around a door cell that close with it.
 #pragma once
 
-namespace quarvent {
+#include "game/board.h"
 
-struct CellOffset {
-  int dx = 0;
-  int dy = 0;
-};
+namespace quarvent {
 
 // Around a door cell the player has left, in the order they are visited: the
 // cell itself and up to two steps in each straight direction. Every door cell

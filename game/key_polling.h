@@ -1,11 +1,10 @@
 // The arrow keys and the moves that one key-polling tick makes of their presses.
 #pragma once
 
+#include "game/arrow.h"
 #include "game/rules.h"
 
 namespace quarvent {
-
-enum class Arrow { Down, Right, Up, Left };
 
 // One key-polling tick with input enabled: each arrow pressed since the last
 // tick moves the player once, in the order down, right, up, left, each from
@@ -16,13 +15,10 @@ enum class Arrow { Down, Right, Up, Left };
 template <typename TakePress>
 void MoveByArrowPresses(Game& game, TakePress&& takePress) {
   const GameState& s = game.State();
-  const auto move = [&](Arrow arrow, int dx, int dy) {
-    if (takePress(arrow) && s.InputEnabled) game.MovePlayer(s.PlayerX + dx, s.PlayerY + dy);
-  };
-  move(Arrow::Down, 0, 1);
-  move(Arrow::Right, 1, 0);
-  move(Arrow::Up, 0, -1);
-  move(Arrow::Left, -1, 0);
+  for (const Arrow arrow : kArrows) {
+    const CellOffset step = StepOf(arrow);
+    if (takePress(arrow) && s.InputEnabled) game.MovePlayer(s.PlayerX + step.dx, s.PlayerY + step.dy);
+  }
 }
 
 }  // namespace quarvent

@@ -1,4 +1,4 @@
-// What the rules ask of the window: sounds, modal messages, pictures and timers.
+// What the rules ask of the window: sounds, modal messages, pictures, timers and the end.
 #pragma once
 
 #include <string_view>
@@ -36,6 +36,10 @@ class Presentation {
   virtual void ShowMessage(std::string_view text) = 0;
   virtual void Show(Shown part) = 0;
   virtual void SetTimerEnabled(GameTimer timer, bool enabled) = 0;
+  // The two countdown digit pictures show `seconds`.
+  virtual void ShowCountdown(int seconds) = 0;
+  // The game is over: the window closes and the program ends.
+  virtual void EndProgram() = 0;
 };
 
 }  // namespace quarvent

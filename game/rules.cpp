@@ -1,6 +1,9 @@
 // The move rule with its slide, the trap, door closing, the escape phase and the reset.
 #include "game/rules.h"
 
+#include <optional>
+
+#include "game/arrow.h"
 #include "game/door_rule.h"
 #include "game/level.h"
 #include "game/texts.h"
@@ -8,20 +11,14 @@
 namespace quarvent {
 namespace {
 
-struct Step {
-  int dx = 0;
-  int dy = 0;
-  bool Exists() const { return dx != 0 || dy != 0; }
-};
-
 // The direction of a move from the player's cell to the target. Only the
 // first matching test counts, so a diagonal target reads as left or right.
-Step DirectionTowards(int px, int py, int tx, int ty) {
-  if (tx == px + 1) return {1, 0};
-  if (tx == px - 1) return {-1, 0};
-  if (ty == py + 1) return {0, 1};
-  if (ty == py - 1) return {0, -1};
-  return {};
+std::optional<Arrow> DirectionTowards(int px, int py, int tx, int ty) {
+  if (tx == px + 1) return Arrow::Right;
+  if (tx == px - 1) return Arrow::Left;
+  if (ty == py + 1) return Arrow::Down;
+  if (ty == py - 1) return Arrow::Up;
+  return std::nullopt;
 }
 
 bool CanEnter(Cell cell) {
@@ -53,7 +50,7 @@ void Game::MovePlayer(int tx, int ty) {
       return;  // the player does not step onto the exit
     }
 
-    const Step direction = DirectionTowards(s.PlayerX, s.PlayerY, tx, ty);
+    const std::optional<Arrow> direction = DirectionTowards(s.PlayerX, s.PlayerY, tx, ty);
     const int leftX = s.PlayerX;
     const int leftY = s.PlayerY;
     const bool leavingDoor = s.TemplateMap(leftX, leftY) == cellOpenDoor;
@@ -77,20 +74,20 @@ void Game::MovePlayer(int tx, int ty) {
     // closes the door or springs the trap again.
     if (trapSprung || leavingDoor) s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
 
-    if (!direction.Exists() || s.TemplateMap(s.PlayerX, s.PlayerY) == cellFloor) return;
+    if (!direction || s.TemplateMap(s.PlayerX, s.PlayerY) == cellFloor) return;
     // The slide goes on only after a step that succeeded. A blocked step while
     // standing on a door or trigger cell (possible only on an edited board)
     // would otherwise retry the same step for ever, springing the trap or
     // closing the door each time; the move ends on that cell instead.
     if (!stepped) return;
-    tx = s.PlayerX + direction.dx;
-    ty = s.PlayerY + direction.dy;
+    tx = s.PlayerX + StepOf(*direction).dx;
+    ty = s.PlayerY + StepOf(*direction).dy;
   }
 }
 
 void Game::CloseDoorsAround(int x, int y) {
   presentation_.StopSound(SoundWait::Sync);
-  presentation_.PlaySound(sounds::kDoorClosed, SoundWait::Async);
+  presentation_.PlaySound(sound_files::kDoorClosed, SoundWait::Async);
   // For every door cell of a valid level these nine positions hold exactly
   // the three cells of its own door.
   for (const CellOffset offset : kDoorRuleOffsets) {
@@ -112,7 +109,7 @@ bool Game::NoOpenDoorLeft() const {
 }
 
 void Game::ResetDoors() {
-  presentation_.PlaySound(sounds::kReset, SoundWait::Async);
+  presentation_.PlaySound(sound_files::kReset, SoundWait::Async);
   for (int x = 0; x < BoardWidth; ++x) {
     for (int y = 0; y < BoardHeight; ++y) {
       if (state_.LiveMap(x, y) == cellClosedDoor) state_.LiveMap(x, y) = cellOpenDoor;
@@ -129,9 +126,42 @@ bool Game::CountDownOneSecond() {
   return true;
 }
 
+void Game::CountdownTick() {
+  const bool timeUp = CountDownOneSecond();
+  // Stopped at once: a tick falling due while the game-over message is open
+  // must not start a second game-over sequence.
+  if (timeUp) presentation_.SetTimerEnabled(GameTimer::Countdown, false);
+  presentation_.ShowCountdown(state_.Countdown);
+  presentation_.PlaySound(sound_files::kCountdownTick, SoundWait::Async);
+  if (!timeUp) return;
+  presentation_.StopSound(SoundWait::Async);
+  presentation_.PlaySound(sound_files::kGameOver, SoundWait::Sync);
+  presentation_.ShowMessage(texts::kGameOver);
+  presentation_.EndProgram();
+}
+
+void Game::ToggleWall(int x, int y) {
+  Cell& live = state_.LiveMap(x, y);
+  live = live == cellWall ? cellFloor : cellWall;
+}
+
+void Game::ToggleClosedDoor(int x, int y) {
+  Cell& live = state_.LiveMap(x, y);
+  live = live == cellClosedDoor ? cellFloor : cellClosedDoor;
+}
+
+void Game::CloseAllDoorsButOne() {
+  for (int x = 0; x < BoardWidth; ++x) {
+    for (int y = 0; y < BoardHeight; ++y) {
+      if (state_.LiveMap(x, y) == cellOpenDoor) state_.LiveMap(x, y) = cellClosedDoor;
+    }
+  }
+  state_.LiveMap(23, 32) = cellOpenDoor;
+}
+
 void Game::Win() {
   presentation_.SetTimerEnabled(GameTimer::Countdown, false);
-  presentation_.PlaySound(sounds::kWon, SoundWait::Async);
+  presentation_.PlaySound(sound_files::kWon, SoundWait::Async);
   presentation_.Show(Shown::WinBanner);
   state_.InputEnabled = false;
 }
@@ -141,7 +171,7 @@ void Game::Win() {
 void Game::SpringTrap() {
   SetLevelDoorRow(cellLevelDoor);
   presentation_.StopSound(SoundWait::Sync);
-  presentation_.PlaySound(sounds::kTrapSprung, SoundWait::Async);
+  presentation_.PlaySound(sound_files::kTrapSprung, SoundWait::Async);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
   for (const std::string_view message : texts::kTrap) presentation_.ShowMessage(message);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
@@ -153,7 +183,7 @@ void Game::SpringTrap() {
 void Game::StartEscapePhase() {
   state_.EscapePhase = true;
   presentation_.Show(Shown::Key);
-  presentation_.PlaySound(sounds::kEscapeStarts, SoundWait::Async);
+  presentation_.PlaySound(sound_files::kEscapeStarts, SoundWait::Async);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
   presentation_.ShowMessage(texts::kEscape);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);

@@ -60,6 +60,18 @@ class Game {
   // One second of the escape countdown. Returns true when time has run out;
   // from then on the arrow keys do nothing, so no win can follow a lost game.
   bool CountDownOneSecond();
+  // The countdown timer's tick: one second less on the digits, the tick sound,
+  // and when time has run out the game-over sound, its message and the end.
+  void CountdownTick();
+
+  // Map edits on the live board (the developer's mouse tools). A wall becomes
+  // floor and anything else a wall; a closed door becomes floor and anything
+  // else a closed door. The template stays as it is.
+  void ToggleWall(int x, int y);
+  void ToggleClosedDoor(int x, int y);
+  // Closes every open door, then opens the middle cell of the door in the
+  // building's bottom wall: walking through it is then all that is left to do.
+  void CloseAllDoorsButOne();
 
  private:
   void Win();

@@ -13,6 +13,8 @@ class SilentPresentation : public Presentation {
   void ShowMessage(std::string_view) override {}
   void Show(Shown) override {}
   void SetTimerEnabled(GameTimer, bool) override {}
+  void ShowCountdown(int) override {}
+  void EndProgram() override {}
 };
 
 }  // namespace quarvent

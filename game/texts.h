@@ -28,7 +28,7 @@ inline constexpr std::string_view kGameOver = " Game Over ";
 
 }  // namespace quarvent::texts
 
-namespace quarvent::sounds {
+namespace quarvent::sound_files {
 
 inline constexpr std::string_view kDoorClosed = "close.wav";
 inline constexpr std::string_view kTrapSprung = "doorold.wav";
@@ -38,4 +38,4 @@ inline constexpr std::string_view kReset = "Zing.wav";
 inline constexpr std::string_view kCountdownTick = "klick.wav";
 inline constexpr std::string_view kGameOver = "gameover.wav";
 
-}  // namespace quarvent::sounds
+}  // namespace quarvent::sound_files

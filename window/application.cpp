@@ -18,7 +18,7 @@
 #include "assets/assets.h"
 #include "window/form_texts.h"
 #include "window/game_style.h"
-#include "window/sound/wait_interruption.h"
+#include "audio/wait_interruption.h"
 
 namespace quarvent {
 namespace {

@@ -7,7 +7,6 @@
 
 namespace quarvent {
 
-inline constexpr int kCellPixels = 10;  // a cell's side at scale 1
 inline constexpr int kBoardPixelWidth = BoardWidth * kCellPixels;    // 340
 inline constexpr int kBoardPixelHeight = BoardHeight * kCellPixels;  // 500
 

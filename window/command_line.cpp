@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include "devtools/generator/generator.h"
+#include "generator/generator.h"
 
 namespace quarvent {
 namespace {

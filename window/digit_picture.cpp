@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/files/little_endian.h"
-#include "window/files/regular_file.h"
+#include "files/little_endian.h"
+#include "files/regular_file.h"
 
 namespace quarvent {
 namespace {

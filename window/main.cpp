@@ -7,7 +7,7 @@
 #include "window/command_line.h"
 #include "window/display_check.h"
 #include "window/main_window.h"
-#include "window/sdl_sounds.h"
+#include "window/device_sound_output.h"
 #include "window/starting_level.h"
 
 namespace {
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   quarvent::QuitOnTerminationSignals();
   quarvent::EndSoonAfterTerminationSignals();
 
-  quarvent::SdlSounds sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
+  quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
   quarvent::TForm1 form(sounds, *start.level);
   if (quarvent::TerminationRequested()) return 0;
   form.show();

@@ -11,10 +11,10 @@
 #include "game/texts.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 #include "window/message_box.h"
 #include "window/picture_box.h"
-#include "window/sounds.h"
+#include "window/sound_output.h"
 
 namespace quarvent {
 namespace {
@@ -25,9 +25,9 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1(Sounds& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
+TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
 
-TForm1::TForm1(Sounds& sounds, const TMap& level, QWidget* parent)
+TForm1::TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent)
     : QWidget(parent), sounds_(sounds) {
   CreateControls();
   FormCreate(level);
@@ -67,25 +67,13 @@ void TForm1::Timer2Timer() {
   if (!keys_.AnyPressed()) Timer2->Sleep();
 }
 
-void TForm1::Timer3Timer() {
-  const bool timeUp = game_.CountDownOneSecond();
-  // Stopped at once: a tick falling due while the game-over message is open
-  // must not start a second game-over sequence.
-  if (timeUp) Timer3->stop();
-  ShowCountdownDigits();
-  sounds_.Play(sounds::kCountdownTick, SoundWait::Async);
-  if (!timeUp) return;
-  sounds_.Stop(SoundWait::Async);
-  sounds_.Play(sounds::kGameOver, SoundWait::Sync);
-  ShowMessage(texts::kGameOver);
-  close();
-}
+void TForm1::Timer3Timer() { game_.CountdownTick(); }
 
 // The digit pictures come from "0.bmp" ... "9.bmp" in the working directory.
 // A file that cannot be loaded leaves the pictures as they were; when the tens
 // picture fails, the units picture is not loaded either.
-void TForm1::ShowCountdownDigits() {
-  const auto files = CountdownDigitFiles(State().Countdown);
+void TForm1::ShowCountdown(int seconds) {
+  const auto files = CountdownDigitFiles(seconds);
   if (!Image1->LoadFromFile(QString::fromStdString(files[0]))) return;
   Image2->LoadFromFile(QString::fromStdString(files[1]));
 }
@@ -101,9 +89,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
   if (!cell) return;
   std::string line;
   if (button == Qt::LeftButton) {
-    line = devtools::ToggleWall(game_.State(), *cell);
+    line = devtools::ToggleWall(game_, *cell);
   } else if (button == Qt::RightButton) {
-    line = devtools::ToggleClosedDoor(game_.State(), *cell);
+    line = devtools::ToggleClosedDoor(game_, *cell);
   } else {
     return;
   }
@@ -118,7 +106,7 @@ void TForm1::BitBtn3Click() {
 }
 
 void TForm1::SpeedButton1Click() {
-  devtools::CloseAllDoorsButOne(game_.State());
+  game_.CloseAllDoorsButOne();
   Timer2->Wake();
 }
 
@@ -141,6 +129,8 @@ void TForm1::Show(Shown part) {
       break;
   }
 }
+
+void TForm1::EndProgram() { close(); }
 
 void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
   if (which == GameTimer::KeyPolling) {

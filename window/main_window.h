@@ -20,7 +20,7 @@ namespace quarvent {
 class BoardView;
 class ImageView;
 class PictureBox;
-class Sounds;
+class SoundOutput;
 
 // The main window. It owns the game and every control, shows what the rules
 // ask for and turns timer ticks, key presses and clicks into game actions.
@@ -29,9 +29,9 @@ class TForm1 : public QWidget, private Presentation {
   Q_OBJECT
 
  public:
-  explicit TForm1(Sounds& sounds, QWidget* parent = nullptr);
+  explicit TForm1(SoundOutput& sounds, QWidget* parent = nullptr);
   // The same window playing `level` instead of the built-in building.
-  TForm1(Sounds& sounds, const TMap& level, QWidget* parent = nullptr);
+  TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The game and its state (LiveMap, PlayerX, EscapePhase, Countdown ...).
@@ -47,7 +47,7 @@ class TForm1 : public QWidget, private Presentation {
   void BitBtn3Click();
   void SpeedButton1Click();
 
-  // Draws the live board; only what changed since the last call is drawn anew.
+  // Draws the whole live board.
   void PaintBoard();
 
   // The controls, named as in the form's layout.
@@ -78,7 +78,6 @@ class TForm1 : public QWidget, private Presentation {
   void CreateControls();
   void ArrangeControls();
   void FormCreate(const TMap& level);
-  void ShowCountdownDigits();
 
   // Presentation: what the rules ask the window to do.
   void PlaySound(std::string_view fileName, SoundWait wait) override;
@@ -86,8 +85,10 @@ class TForm1 : public QWidget, private Presentation {
   void ShowMessage(std::string_view text) override;
   void Show(Shown part) override;
   void SetTimerEnabled(GameTimer timer, bool enabled) override;
+  void ShowCountdown(int seconds) override;
+  void EndProgram() override;
 
-  Sounds& sounds_;
+  SoundOutput& sounds_;
   Game game_{*this};
   KeyLatch keys_;
 };

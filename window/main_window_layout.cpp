@@ -12,7 +12,7 @@
 #include "assets/assets.h"
 #include "window/board_view.h"
 #include "window/close_keys.h"
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 #include "window/info_group_box.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"

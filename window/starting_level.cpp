@@ -1,7 +1,7 @@
 // Reads the drawing or generates the building that the command line asks for.
 #include "window/starting_level.h"
 
-#include "devtools/generator/generator.h"
+#include "generator/generator.h"
 #include "game/level.h"
 #include "game/level_file.h"
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "window/sound/clip_loader.h"
-#include "window/sound/wave_layout.h"
+#include "audio/clip_loader.h"
+#include "audio/wave_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Generated buildings: each one playable, proven by its plan through the rules, and each seed its
 // own.
-#include "devtools/generator/generator.h"
+#include "generator/generator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "devtools/generator/floor_plan.h"
-#include "devtools/generator/proof.h"
-#include "devtools/solver/door_graph.h"
-#include "devtools/solver/door_trail.h"
+#include "generator/floor_plan.h"
+#include "generator/proof.h"
+#include "solver/door_graph.h"
+#include "solver/door_trail.h"
 #include "game/level.h"
 #include "game/level_check.h"
 #include "tests/solver/plan_replay.h"

@@ -1,5 +1,5 @@
 // The generator's random numbers: bounded without going out of range, repeatable from a seed.
-#include "devtools/generator/random.h"
+#include "generator/random.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,8 @@
 #include <utility>
 
 #include "devtools/map_tools.h"
-#include "devtools/solver/plan.h"
+#include "solver/plan.h"
+#include "game/arrow.h"
 #include "game/key_polling.h"
 #include "game/level.h"
 #include "game/rules.h"
@@ -38,14 +39,16 @@ enum class Style { Wander, FollowPlan, FollowPlanThenWander };
 // Counts what the rules ask of the window and keeps the window state they set.
 class SoakPresentation : public Presentation {
  public:
-  void PlaySound(std::string_view fileName, SoundWait) override {
+  void PlaySound(std::string_view fileName, SoundWait wait) override {
     ++calls;
-    if (fileName == sounds::kEscapeStarts) ++escapeStarts;
+    if (fileName == sound_files::kEscapeStarts) ++escapeStarts;
+    lastSound = std::string(fileName) + (wait == SoundWait::Sync ? " sync" : " async");
   }
   void StopSound(SoundWait) override { ++calls; }
   void ShowMessage(std::string_view text) override {
     ++calls;
     if (text == texts::kTrap.front()) ++traps;
+    lastMessage = text;
   }
   void Show(Shown part) override {
     ++calls;
@@ -56,6 +59,15 @@ class SoakPresentation : public Presentation {
     ++calls;
     (timer == GameTimer::KeyPolling ? keyPolling : countdownRunning) = enabled;
   }
+  void ShowCountdown(int seconds) override {
+    ++calls;
+    countdownShown = seconds;
+  }
+  void EndProgram() override {
+    ++calls;
+    ++ends;
+    endSequence = lastSound + " " + lastMessage;
+  }
   bool Shows(Shown part) const { return shown[static_cast<std::size_t>(part)]; }
 
   std::uint64_t calls = 0;
@@ -63,8 +75,14 @@ class SoakPresentation : public Presentation {
   std::uint64_t traps = 0;
   std::uint64_t wins = 0;
   std::array<bool, 4> shown{};
+  std::uint64_t ends = 0;
   bool keyPolling = true;  // Timer2 runs from the window's start
   bool countdownRunning = false;
+  int countdownShown = kCountdownSeconds;
+  // The last sound and message before the program was ended.
+  std::string lastSound;
+  std::string lastMessage;
+  std::string endSequence;
 };
 
 int CountPlayerCells(const TMap& map) {
@@ -72,25 +90,6 @@ int CountPlayerCells(const TMap& map) {
 }
 
 bool IsCellCode(Cell cell) { return cell >= cellTrigger && cell <= cellExit; }
-
-struct Offset {
-  int dx;
-  int dy;
-};
-
-Offset Direction(Arrow arrow) {
-  switch (arrow) {
-    case Arrow::Down:
-      return {0, 1};
-    case Arrow::Right:
-      return {1, 0};
-    case Arrow::Up:
-      return {0, -1};
-    case Arrow::Left:
-      return {-1, 0};
-  }
-  return {0, 0};
-}
 
 class Soak {
  public:
@@ -188,24 +187,12 @@ class Soak {
   void PlanStep() {
     if (Chance(3000)) return ArrowTick({});
     const solver::Key key = plan_[nextPlanKey_++];
-    std::array<bool, 4> pressed{};
-    switch (key) {
-      case solver::Key::Reset:
-        if (presentation_->Shows(Shown::ResetButton)) ResetClick();
-        return;
-      case solver::Key::Down:
-        pressed[static_cast<std::size_t>(Arrow::Down)] = true;
-        break;
-      case solver::Key::Right:
-        pressed[static_cast<std::size_t>(Arrow::Right)] = true;
-        break;
-      case solver::Key::Up:
-        pressed[static_cast<std::size_t>(Arrow::Up)] = true;
-        break;
-      case solver::Key::Left:
-        pressed[static_cast<std::size_t>(Arrow::Left)] = true;
-        break;
+    if (key.IsReset()) {
+      if (presentation_->Shows(Shown::ResetButton)) ResetClick();
+      return;
     }
+    std::array<bool, 4> pressed{};
+    pressed[static_cast<std::size_t>(key.ArrowKey())] = true;
     ArrowTick(pressed);
   }
 
@@ -262,7 +249,7 @@ class Soak {
 
   void CheckMove(Arrow arrow, int fromX, int fromY, std::uint64_t calls) {
     const GameState& s = game_->State();
-    const Offset d = Direction(arrow);
+    const CellOffset d = StepOf(arrow);
     const int dx = s.PlayerX - fromX;
     const int dy = s.PlayerY - fromY;
     // Along the arrow or not at all: dx = k * d.dx and dy = k * d.dy for one k >= 0.
@@ -284,23 +271,32 @@ class Soak {
     playerCovered_ = false;  // the reset writes the player's cell again
   }
 
-  // As the window's countdown tick: at zero the timer stops and the game ends
-  // with its game-over sound and message, then the window closes.
+  // The countdown timer's tick. At zero the timer stops and the game ends with
+  // its game-over sound and message, then the end of the program.
   void CountdownTick() {
     ++report_.countdownTicks;
-    if (game_->CountDownOneSecond()) {
-      presentation_->countdownRunning = false;
-      ++report_.timeUps;
-      endedAt_ = eventsThisGame_;
+    const std::uint64_t endsBefore = presentation_->ends;
+    game_->CountdownTick();
+    if (presentation_->countdownShown != game_->State().Countdown) {
+      return Fail("the digits do not show the countdown");
     }
+    if (presentation_->ends == endsBefore) return;
+    if (presentation_->ends > 1) return Fail("the program was ended twice");
+    if (presentation_->countdownRunning) return Fail("the countdown runs on after the end");
+    const std::string expected = std::string(sound_files::kGameOver) + " sync " + std::string(texts::kGameOver);
+    if (presentation_->endSequence != expected) {
+      return Fail("the game ended after \"" + presentation_->endSequence + "\"");
+    }
+    ++report_.timeUps;
+    endedAt_ = eventsThisGame_;
   }
 
   void MapEdit() {
     ++report_.edits;
-    GameState& s = game_->State();
+    const GameState& s = game_->State();
     const std::uint64_t tool = Below(1000);
     if (tool < 4) {
-      devtools::CloseAllDoorsButOne(s);
+      game_->CloseAllDoorsButOne();
       if (s.PlayerX == 23 && s.PlayerY == 32) playerCovered_ = true;
       return;
     }
@@ -318,9 +314,9 @@ class Soak {
     const auto cell = devtools::CellAtPixel(px, py);
     if (!cell) return;
     if (Chance(5000)) {
-      devtools::ToggleWall(s, *cell);
+      devtools::ToggleWall(*game_, *cell);
     } else {
-      devtools::ToggleClosedDoor(s, *cell);
+      devtools::ToggleClosedDoor(*game_, *cell);
     }
     if (cell->x == s.PlayerX && cell->y == s.PlayerY) playerCovered_ = true;
   }

@@ -1,12 +1,12 @@
 // The regions and doors the solver derives from the built-in level.
-#include "devtools/solver/door_graph.h"
+#include "solver/door_graph.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "devtools/solver/walk.h"
+#include "solver/walk.h"
 #include "game/level.h"
 #include "game/rules.h"
 
@@ -83,16 +83,16 @@ TEST_F(BuiltInDoorGraph, EveryDoorJoinsTwoRegionsAcrossItsThreeCells) {
 struct DoorCase {
   Point firstCell;
   Point standOnOneSide;
-  Key arrowFromThere;
+  Arrow arrowFromThere;
   Point landOnTheOtherSide;
 };
 
 TEST_F(BuiltInDoorGraph, KnowsWhereToStandAndWhatToPress) {
   const DoorCase cases[] = {
-      {{4, 10}, {5, 9}, Key::Down, {5, 11}},      // top left -> left room
-      {{31, 27}, {32, 28}, Key::Left, {30, 28}},  // ring -> long right room
-      {{15, 20}, {16, 21}, Key::Up, {16, 19}},    // bottom middle -> big middle
-      {{9, 5}, {8, 6}, Key::Right, {10, 6}},      // top left -> big middle
+      {{4, 10}, {5, 9}, Arrow::Down, {5, 11}},      // top left -> left room
+      {{31, 27}, {32, 28}, Arrow::Left, {30, 28}},  // ring -> long right room
+      {{15, 20}, {16, 21}, Arrow::Up, {16, 19}},    // bottom middle -> big middle
+      {{9, 5}, {8, 6}, Arrow::Right, {10, 6}},      // top left -> big middle
   };
   for (const DoorCase& c : cases) {
     const Door* found = nullptr;
@@ -121,7 +121,7 @@ TEST_F(BuiltInDoorGraph, CorridorLeadsOnlyOverTheTriggerRowIntoTheRing) {
   const auto trap = ShortestWalk(level, start, {.doors = false, .triggers = true}, leavesCorridor);
   ASSERT_TRUE(trap);
   // Ten steps up to row 36, then one press slides over row 35 into row 34.
-  EXPECT_EQ(trap->keys, std::vector<Key>(11, Key::Up));
+  EXPECT_EQ(trap->keys, std::vector<Key>(11, Arrow::Up));
   EXPECT_EQ(trap->end, (Point{16, 34}));
   EXPECT_EQ(graph.RegionAt(trap->end), graph.RegionAt({0, 0}));
 }
@@ -129,7 +129,7 @@ TEST_F(BuiltInDoorGraph, CorridorLeadsOnlyOverTheTriggerRowIntoTheRing) {
 struct PressCase {
   const char* what;
   Point from;
-  Key arrow;
+  Arrow arrow;
   Passage passage;
   std::optional<Point> to;
 };
@@ -140,14 +140,14 @@ TEST(PressResult, FollowsTheMoveRule) {
   const Passage doors{.doors = true, .triggers = false};
   const Passage triggers{.doors = false, .triggers = true};
   const PressCase cases[] = {
-      {"floor step", {5, 12}, Key::Up, none, Point{5, 11}},
-      {"door slid through", {5, 11}, Key::Up, doors, Point{5, 9}},
-      {"door not allowed", {5, 11}, Key::Up, triggers, std::nullopt},
-      {"trigger row slid over", {16, 36}, Key::Up, triggers, Point{16, 34}},
-      {"trigger row not allowed", {16, 36}, Key::Up, doors, std::nullopt},
-      {"wall", {3, 3}, Key::Left, doors, std::nullopt},
-      {"exit", {16, 47}, Key::Down, triggers, std::nullopt},
-      {"board edge", {0, 0}, Key::Left, none, std::nullopt},
+      {"floor step", {5, 12}, Arrow::Up, none, Point{5, 11}},
+      {"door slid through", {5, 11}, Arrow::Up, doors, Point{5, 9}},
+      {"door not allowed", {5, 11}, Arrow::Up, triggers, std::nullopt},
+      {"trigger row slid over", {16, 36}, Arrow::Up, triggers, Point{16, 34}},
+      {"trigger row not allowed", {16, 36}, Arrow::Up, doors, std::nullopt},
+      {"wall", {3, 3}, Arrow::Left, doors, std::nullopt},
+      {"exit", {16, 47}, Arrow::Down, triggers, std::nullopt},
+      {"board edge", {0, 0}, Arrow::Left, none, std::nullopt},
   };
   for (const PressCase& c : cases) {
     EXPECT_EQ(PressResult(level, c.from, c.arrow, c.passage), c.to) << c.what;

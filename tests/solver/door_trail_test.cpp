@@ -1,5 +1,5 @@
 // Euler's rule on the door graph and the trail through every door.
-#include "devtools/solver/door_trail.h"
+#include "solver/door_trail.h"
 
 #include <gtest/gtest.h>
 

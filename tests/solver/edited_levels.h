@@ -1,7 +1,7 @@
 // Copies of the built-in level with a few cells changed, to test levels the solver has not seen.
 #pragma once
 
-#include "devtools/solver/keys.h"
+#include "solver/keys.h"
 #include "game/board.h"
 #include "game/level.h"
 

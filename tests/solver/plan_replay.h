@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "devtools/solver/plan.h"
-#include "devtools/solver/replay.h"
+#include "solver/plan.h"
+#include "solver/replay.h"
 #include "game/rules.h"
 #include "tests/support/recording_presentation.h"
 

@@ -1,5 +1,5 @@
 // The winning plan, replayed key by key through the rules from the new game.
-#include "devtools/solver/plan.h"
+#include "solver/plan.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "devtools/solver/replay.h"
+#include "solver/replay.h"
 #include "game/level.h"
 #include "game/rules.h"
 #include "tests/solver/edited_levels.h"
@@ -96,7 +96,7 @@ TEST(PlanWins, OnlyForTheWholePlanOfItsOwnLevel) {
   Plan escapeMiscounted = *plan;
   --escapeMiscounted.escapeBegins;
   Plan keyTooMany = *plan;
-  keyTooMany.keys.push_back(Key::Up);
+  keyTooMany.keys.push_back(Arrow::Up);
   const TMap other = WithDoorTopRightToLongRoom();
   const struct {
     const char* what;

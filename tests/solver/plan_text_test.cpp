@@ -1,5 +1,5 @@
 // The solver's text forms: key runs, door names and wrapped lines.
-#include "devtools/solver/plan_text.h"
+#include "solver/plan_text.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace quarvent::solver {
 namespace {
 
 TEST(RunLengthText, CountsRunsOfTheSameKey) {
-  const std::vector<Key> keys = {Key::Up,    Key::Up,   Key::Up,   Key::Right, Key::Reset,
-                                 Key::Reset, Key::Down, Key::Left, Key::Left};
+  const std::vector<Key> keys = {Arrow::Up,    Arrow::Up,   Arrow::Up,   Arrow::Right, Key::Reset,
+                                 Key::Reset, Arrow::Down, Arrow::Left, Arrow::Left};
   EXPECT_EQ(RunLengthText(keys), "U×3 R [RESET]×2 D L×2");
   EXPECT_EQ(RunLengthText({}), "");
 }

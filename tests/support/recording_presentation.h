@@ -12,7 +12,8 @@
 namespace quarvent::testing {
 
 // Actions read as short lines: "play close.wav async", "stop sync",
-// "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off".
+// "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off",
+// "countdown 59", "end".
 class RecordingPresentation : public Presentation {
  public:
   std::vector<std::string> actions;
@@ -34,6 +35,11 @@ class RecordingPresentation : public Presentation {
                       (timer == GameTimer::KeyPolling ? "KeyPolling" : "Countdown") +
                       (enabled ? " on" : " off"));
   }
+
+  void ShowCountdown(int seconds) override {
+    actions.push_back("countdown " + std::to_string(seconds));
+  }
+  void EndProgram() override { actions.push_back("end"); }
 
   std::vector<std::string> Take() { return std::exchange(actions, {}); }
 

@@ -15,7 +15,7 @@
 #include "game/presentation.h"
 #include "tests/support/place_player.h"
 #include "window/main_window.h"
-#include "window/sounds.h"
+#include "window/sound_output.h"
 
 namespace quarvent::testing {
 
@@ -25,9 +25,9 @@ struct EventLog {
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
 };
 
-class RecordingSounds : public Sounds {
+class RecordingSoundOutput : public SoundOutput {
  public:
-  explicit RecordingSounds(EventLog& log) : log_(log) {}
+  explicit RecordingSoundOutput(EventLog& log) : log_(log) {}
   void Play(std::string_view fileName, SoundWait wait) override {
     log_.lines.push_back("play " + std::string(fileName) + (wait == SoundWait::Sync ? " sync" : " async"));
   }
@@ -75,7 +75,7 @@ class WindowTest : public ::testing::Test {
   void PlaceAt(int x, int y) { PlacePlayer(S(), x, y); }
 
   EventLog log;
-  RecordingSounds sounds{log};
+  RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};
   std::unique_ptr<TForm1> form;
 };

@@ -4,7 +4,7 @@
 
 #include "tests/support/window_fixture.h"
 #include "window/board_view.h"
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 
 namespace quarvent::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/window_fixture.h"
 #include "window/digit_picture.h"

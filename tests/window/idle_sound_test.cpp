@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "window/sdl_sounds.h"
-#include "window/sound/default_sound.h"
+#include "window/device_sound_output.h"
+#include "audio/default_sound.h"
 
 namespace quarvent {
 namespace {
@@ -44,7 +44,7 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
   ::setenv("SDL_DISKAUDIOFILE", stream.toLocal8Bit().constData(), 1);
   ::unsetenv("SDL_DISKAUDIODELAY");
   {
-    SdlSounds sounds(SoundDevice::Open, 100ms);
+    DeviceSoundOutput sounds(SoundDevice::Open, 100ms);
     EXPECT_TRUE(sounds.DeviceOpen());
     // Released by the window's timer while nothing plays; the timeouts only bound a hang.
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
@@ -59,7 +59,7 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
 // A sound that is still playing keeps the device, however long it is.
 TEST(IdleSoundTest, DeviceStaysOpenWhileASoundPlays) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SdlSounds sounds(SoundDevice::Open, 50ms);
+  DeviceSoundOutput sounds(SoundDevice::Open, 50ms);
   sounds.Play("missing.wav", SoundWait::Async);
   QTest::qWait(100);  // the chime is longer than this plus the quiet time
   EXPECT_TRUE(sounds.DeviceOpen());
@@ -68,7 +68,7 @@ TEST(IdleSoundTest, DeviceStaysOpenWhileASoundPlays) {
 
 TEST(IdleSoundTest, MutedSoundsOpenNoDevice) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SdlSounds sounds(SoundDevice::None);
+  DeviceSoundOutput sounds(SoundDevice::None);
   EXPECT_FALSE(sounds.DeviceOpen());
   sounds.Play("missing.wav", SoundWait::Async);
   EXPECT_FALSE(sounds.DeviceOpen());

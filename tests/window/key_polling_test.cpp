@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "window/board_view.h"
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 #include "tests/support/window_fixture.h"
 
 namespace quarvent::testing {

@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "window/board_view.h"
-#include "window/image_view/image_view.h"
+#include "window/image_view.h"
 #include "window/info_group_box.h"
 #include "window/message_box.h"
 #include "window/picture_box.h"
@@ -20,7 +20,7 @@ namespace {
 
 TEST(StartUp, ShowsTheOpeningMessageBeforeTheWindowAndThenStartsTheGame) {
   EventLog log;
-  RecordingSounds sounds{log};
+  RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};
   bool windowVisibleDuringMessage = true;
   bool inputOnDuringMessage = true;

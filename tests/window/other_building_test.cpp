@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 
-#include "devtools/generator/generator.h"
+#include "generator/generator.h"
 #include "game/level.h"
 #include "game/level_drawing.h"
 #include "game/rules.h"
@@ -72,7 +72,7 @@ class OtherBuildingTest : public ::testing::Test {
 
   fs::path dir;
   EventLog log;
-  RecordingSounds sounds{log};
+  RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};
   std::unique_ptr<TForm1> form;
 };

@@ -14,8 +14,8 @@
 
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
-#include "window/sdl_sounds.h"
-#include "window/sound/wait_interruption.h"
+#include "window/device_sound_output.h"
+#include "audio/wait_interruption.h"
 
 namespace quarvent::testing {
 namespace {
@@ -60,7 +60,7 @@ TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
   QuitOnTerminationSignals();
   EventLog log;
   MessageAnswerer answerer(log);
-  SdlSounds sounds;
+  DeviceSoundOutput sounds;
   TForm1 form(sounds);
   form.show();
   form.GameRules().State().Countdown = 1;

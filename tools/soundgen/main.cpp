@@ -27,13 +27,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(directory, error);
 
   const Recipe recipes[] = {
-      {sounds::kDoorClosed, &soundgen::DoorShuts},
-      {sounds::kTrapSprung, &soundgen::OldDoorCreaksShut},
-      {sounds::kEscapeStarts, &soundgen::Alarm},
-      {sounds::kWon, &soundgen::Fanfare},
-      {sounds::kReset, &soundgen::Zing},
-      {sounds::kCountdownTick, &soundgen::Click},
-      {sounds::kGameOver, &soundgen::GameOver},
+      {sound_files::kDoorClosed, &soundgen::DoorShuts},
+      {sound_files::kTrapSprung, &soundgen::OldDoorCreaksShut},
+      {sound_files::kEscapeStarts, &soundgen::Alarm},
+      {sound_files::kWon, &soundgen::Fanfare},
+      {sound_files::kReset, &soundgen::Zing},
+      {sound_files::kCountdownTick, &soundgen::Click},
+      {sound_files::kGameOver, &soundgen::GameOver},
   };
   for (const Recipe& recipe : recipes) {
     const auto path = directory / recipe.fileName;

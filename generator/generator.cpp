@@ -1,0 +1,53 @@
+// Draws candidates from the seed's numbers until one proves winnable.
+#include "generator/generator.h"
+
+#include <charconv>
+#include <chrono>
+#include <random>
+
+#include "generator/door_placement.h"
+#include "generator/floor_plan.h"
+#include "generator/proof.h"
+#include "generator/random.h"
+
+namespace quarvent::generator {
+namespace {
+
+constexpr int kMostCandidates = 1000;
+
+}  // namespace
+
+std::optional<Building> GenerateBuilding(std::uint64_t seed, std::optional<int> rooms) {
+  Random random(seed);
+  const int roomCount = rooms ? *rooms : random.Between(kFewestRooms, kMostRooms);
+  if (roomCount < kFewestRooms || roomCount > kMostRooms) return std::nullopt;
+  for (int candidate = 0; candidate < kMostCandidates; ++candidate) {
+    const std::optional<TMap> walls = DrawRooms(random, roomCount);
+    if (!walls) continue;
+    const std::optional<TMap> level = PlaceDoors(random, *walls, roomCount);
+    if (!level) continue;
+    std::optional<solver::Plan> plan = ProveBuilding(*level);
+    if (!plan) continue;
+    return Building{*level, roomCount, std::move(*plan)};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t seed = 0;
+  const char* end = text.data() + text.size();
+  // from_chars takes no sign for unsigned numbers; out-of-range is an error.
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return seed;
+}
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  const std::uint64_t entropy =
+      (std::uint64_t(device()) << 32) ^ device() ^
+      std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  return Random(entropy).Below(1'000'000'000);
+}
+
+}  // namespace quarvent::generator

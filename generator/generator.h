@@ -1,0 +1,33 @@
+// New buildings from a seed: drawn, given doors and proven winnable before anyone sees them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "solver/plan.h"
+#include "game/board.h"
+
+namespace quarvent::generator {
+
+struct Building {
+  TMap level;
+  int rooms = 0;
+  solver::Plan plan;  // the proof: a plan that wins it
+};
+
+// The building of a seed: the same seed (and room count) gives the same
+// building on every machine. Without `rooms` the seed chooses how many, from
+// kFewestRooms to kMostRooms. Candidates are drawn one after the other from
+// the seed's numbers until one is proven; nothing only if none of the first
+// thousand is (no seed has come near that).
+std::optional<Building> GenerateBuilding(std::uint64_t seed, std::optional<int> rooms = {});
+
+// A seed written in decimal digits only, 0 to 2^64 - 1; nothing for any other text.
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
+
+// A seed for a building nobody asked for by number; below a billion, so it
+// stays short enough to pass on.
+std::uint64_t FreshSeed();
+
+}  // namespace quarvent::generator

@@ -1,0 +1,85 @@
+// Sounds are decoded once per file, and again only when the file on disk changed.
+#include <gtest/gtest.h>
+
+#include "tests/audio/wave_fixture.h"
+#include "audio/clip_cache.h"
+
+namespace quarvent {
+namespace {
+
+using testing::Pattern;
+using testing::ScopedWorkingDirectory;
+using testing::TempDir;
+using testing::WaveBytes;
+using testing::WriteFile;
+
+class ClipCacheTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  ScopedWorkingDirectory cwd_{dir_.Path()};
+  ClipCache cache_{ClipFormat{44100, 1}};
+};
+
+TEST_F(ClipCacheTest, FindsFilesRelativeToTheWorkingDirectory) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  const auto clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(300, 1000));
+}
+
+TEST_F(ClipCacheTest, DecodesAnUnchangedFileOnlyOnce) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  const auto first = cache_.Get("a.wav");
+  EXPECT_EQ(cache_.Get("a.wav"), first);
+}
+
+TEST_F(ClipCacheTest, FollowsTheFileWhenItChanges) {
+  WriteFile("a.wav", WaveBytes(Pattern(300, 1000)));
+  ASSERT_NE(cache_.Get("a.wav"), nullptr);
+
+  // Same size, other samples, a later time stamp.
+  WriteFile("a.wav", WaveBytes(Pattern(300, -1000)));
+  std::filesystem::last_write_time(
+      "a.wav", std::filesystem::last_write_time("a.wav") + std::chrono::seconds(2));
+  auto clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(300, -1000));
+
+  std::filesystem::remove("a.wav");
+  EXPECT_EQ(cache_.Get("a.wav"), nullptr);
+
+  WriteFile("a.wav", WaveBytes(Pattern(200, 500)));
+  clip = cache_.Get("a.wav");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples, Pattern(200, 500));
+}
+
+TEST_F(ClipCacheTest, AnswersNothingForAFileThatCannotBePlayed) {
+  WriteFile("broken.wav", std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
+  EXPECT_EQ(cache_.Get("broken.wav"), nullptr);
+  EXPECT_EQ(cache_.Get("broken.wav"), nullptr);
+  EXPECT_EQ(cache_.Get(""), nullptr);
+}
+
+// A file that is there but cannot be played gets one line saying why; a missing
+// file is the ordinary case of the built-in chime and says nothing.
+TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
+  TempDir dir;
+  ScopedWorkingDirectory cwd(dir.Path());
+  std::vector<std::string> lines;
+  ClipCache cache(ClipFormat{44100, 1}, [&lines](const std::string& line) { lines.push_back(line); });
+  auto lying = WaveBytes(Pattern(200, 1000));
+  lying[43] = 0xFF;  // the data chunk claims 4 GiB
+  WriteFile("lying.wav", lying);
+
+  EXPECT_EQ(cache.Get("lying.wav"), nullptr);
+  EXPECT_EQ(cache.Get("lying.wav"), nullptr);
+  EXPECT_EQ(cache.Get("missing.wav"), nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("lying.wav"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("data chunk"), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvent

@@ -1,0 +1,20 @@
+// The one main of the test programs that need Qt: GoogleTest inside a QApplication, off screen
+// unless a platform is chosen. Built with QUARVENT_GAME_APPLICATION, the application is set up
+// as the game sets up its own (style, names, font substitutes).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#ifdef QUARVENT_GAME_APPLICATION
+#include "window/application.h"
+#endif
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+#ifdef QUARVENT_GAME_APPLICATION
+  quarvent::SetUpApplication(app);
+#endif
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,19 @@
+// How the window plays its sounds: one voice, by file name.
+#pragma once
+
+#include <string_view>
+
+#include "game/presentation.h"
+
+namespace quarvent {
+
+// The window's one voice. The game plays through the audio device
+// (DeviceSoundOutput); tests put a recorder in its place.
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  virtual void Play(std::string_view fileName, SoundWait wait) = 0;
+  virtual void Stop(SoundWait wait) = 0;
+};
+
+}  // namespace quarvent
