@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "files/regular_file.h"
 #include "audio/wave_layout.h"
+#include "files/regular_file.h"
 
 namespace quarvent {
 namespace {

@@ -30,21 +30,25 @@ void BM_FirstSampleAfterRelease(benchmark::State& state) {
   }
   auto clip = std::make_shared<quarvent::Clip>();
   clip->format = output.Format();
-  clip->samples.assign(static_cast<std::size_t>(output.Format().frequency * output.Format().channels / 10),
-                       1000);
+  clip->samples.assign(
+      static_cast<std::size_t>(output.Format().frequency * output.Format().channels / 10), 1000);
   for (auto _ : state) {
     output.Silence();
     output.Release();
     const Clock::time_point requested = Clock::now();
     output.Start(clip);
-    while (output.SamplesHandedOver() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (output.SamplesHandedOver() == 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     const std::chrono::duration<double> delay = Clock::now() - requested;
     state.SetIterationTime(delay.count());
     slowestMs = std::max(slowestMs, delay.count() * 1000);
   }
   output.Silence();
 }
-BENCHMARK(BM_FirstSampleAfterRelease)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_FirstSampleAfterRelease)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40);
 
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
@@ -69,8 +73,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (reporter.meanMs < 0) return 0;  // filtered out: nothing to judge
   const bool ok = reporter.meanMs < kLimitMs;
-  std::printf("First sample after the device was let go: %.1f ms on average, %.1f ms at most "
-              "(limit %.0f ms on average): %s\n",
-              reporter.meanMs, slowestMs, kLimitMs, ok ? "ok" : "TOO SLOW");
+  std::printf(
+      "First sample after the device was let go: %.1f ms on average, %.1f ms at most "
+      "(limit %.0f ms on average): %s\n",
+      reporter.meanMs, slowestMs, kLimitMs, ok ? "ok" : "TOO SLOW");
   return ok ? 0 : 1;
 }

@@ -50,8 +50,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::filesystem::
   if (fd < 0) return Refuse(refusal, std::string("cannot be opened: ") + std::strerror(errno));
   const FileCloser closer(fd);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return Refuse(refusal, std::string("cannot be read: ") + std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return Refuse(refusal, "is " + KindOf(info.st_mode) + ", not a regular file");
+  if (::fstat(fd, &info) != 0)
+    return Refuse(refusal, std::string("cannot be read: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode))
+    return Refuse(refusal, "is " + KindOf(info.st_mode) + ", not a regular file");
   if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     return Refuse(refusal, TooLarge(maxBytes), true);
   }

@@ -10,8 +10,7 @@ namespace quarvent {
 // Listed in the order in which one key-polling tick takes their presses.
 enum class Arrow { Down, Right, Up, Left };
 
-inline constexpr std::array<Arrow, 4> kArrows = {Arrow::Down, Arrow::Right, Arrow::Up,
-                                                 Arrow::Left};
+inline constexpr std::array<Arrow, 4> kArrows = {Arrow::Down, Arrow::Right, Arrow::Up, Arrow::Left};
 
 // The step of each arrow, by the arrow's place in kArrows.
 inline constexpr std::array<CellOffset, 4> kArrowSteps = {{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};

@@ -12,13 +12,13 @@ using Cell = std::int32_t;
 // Cell codes. The rules produce no other value; painting shows any other
 // value in the fallback colour and a step never enters it.
 inline constexpr Cell cellFloor = 0;
-inline constexpr Cell cellPlayer = 1;      // live board only
-inline constexpr Cell cellOpenDoor = 2;    // in the template: a door cell
+inline constexpr Cell cellPlayer = 1;    // live board only
+inline constexpr Cell cellOpenDoor = 2;  // in the template: a door cell
 inline constexpr Cell cellLevelDoor = 3;
 inline constexpr Cell cellExit = 4;
 inline constexpr Cell cellWall = -1;
 inline constexpr Cell cellClosedDoor = -2;
-inline constexpr Cell cellTrigger = -3;    // drawn like floor
+inline constexpr Cell cellTrigger = -3;  // drawn like floor
 
 inline constexpr int BoardWidth = 34;   // columns x = 0..33, left to right
 inline constexpr int BoardHeight = 50;  // rows y = 0..49, top to bottom

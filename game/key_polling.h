@@ -17,7 +17,8 @@ void MoveByArrowPresses(Game& game, TakePress&& takePress) {
   const GameState& s = game.State();
   for (const Arrow arrow : kArrows) {
     const CellOffset step = StepOf(arrow);
-    if (takePress(arrow) && s.InputEnabled) game.MovePlayer(s.PlayerX + step.dx, s.PlayerY + step.dy);
+    if (takePress(arrow) && s.InputEnabled)
+      game.MovePlayer(s.PlayerX + step.dx, s.PlayerY + step.dy);
   }
 }
 

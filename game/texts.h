@@ -6,8 +6,7 @@
 
 namespace quarvent::texts {
 
-inline constexpr std::string_view kOpening =
-    "Steuern sie ihren grünen Spieler mit den Pfeiltasten";
+inline constexpr std::string_view kOpening = "Steuern sie ihren grünen Spieler mit den Pfeiltasten";
 
 // Shown one after the other when the player is trapped.
 inline constexpr std::array<std::string_view, 5> kTrap = {

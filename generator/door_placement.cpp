@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/door_rule.h"
 #include "generator/floor_plan.h"
 #include "solver/door_graph.h"
-#include "game/door_rule.h"
 
 namespace quarvent::generator {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "generator/random.h"
 #include "game/board.h"
+#include "generator/random.h"
 
 namespace quarvent::generator {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "solver/plan.h"
 #include "game/board.h"
+#include "solver/plan.h"
 
 namespace quarvent::generator {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/level_drawing.h"
 #include "generator/floor_plan.h"
 #include "generator/generator.h"
-#include "game/level_drawing.h"
 
 namespace quarvent::generator {
 namespace {

@@ -1,9 +1,9 @@
 // Level check, solver and replay, in the order of their cost.
 #include "generator/proof.h"
 
-#include "solver/replay.h"
 #include "game/level_check.h"
 #include "game/rules.h"
+#include "solver/replay.h"
 
 namespace quarvent::generator {
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "solver/plan.h"
 #include "game/board.h"
+#include "solver/plan.h"
 
 namespace quarvent::generator {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "solver/keys.h"
 #include "game/board.h"
+#include "solver/keys.h"
 
 namespace quarvent::solver {
 

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <string>
 
-#include "solver/plan.h"
-#include "solver/plan_text.h"
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/rules.h"
+#include "solver/plan.h"
+#include "solver/plan_text.h"
 
 namespace quarvent::solver {
 namespace {

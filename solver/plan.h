@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/board.h"
 #include "solver/door_graph.h"
 #include "solver/door_trail.h"
 #include "solver/keys.h"
-#include "game/board.h"
 
 namespace quarvent::solver {
 

@@ -10,10 +10,14 @@ namespace {
 const char* KeyText(Key key) {
   if (key.IsReset()) return "[RESET]";
   switch (key.ArrowKey()) {
-    case Arrow::Up: return "U";
-    case Arrow::Down: return "D";
-    case Arrow::Left: return "L";
-    case Arrow::Right: return "R";
+    case Arrow::Up:
+      return "U";
+    case Arrow::Down:
+      return "D";
+    case Arrow::Left:
+      return "L";
+    case Arrow::Right:
+      return "R";
   }
   return "?";
 }

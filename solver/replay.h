@@ -1,9 +1,9 @@
 // Plays a plan key by key through the game's own rules, from a new game on the level.
 #pragma once
 
-#include "solver/plan.h"
 #include "game/board.h"
 #include "game/rules.h"
+#include "solver/plan.h"
 
 namespace quarvent::solver {
 

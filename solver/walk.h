@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "solver/keys.h"
 #include "game/board.h"
+#include "solver/keys.h"
 
 namespace quarvent::solver {
 

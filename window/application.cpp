@@ -1,13 +1,13 @@
 // Application-wide set-up: names, style, font substitutes and a clean end on signals.
 #include "window/application.h"
 
-#include <QApplication>
-#include <QFont>
-#include <QSocketNotifier>
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <chrono>
@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "assets/assets.h"
+#include "audio/wait_interruption.h"
 #include "window/form_texts.h"
 #include "window/game_style.h"
-#include "audio/wait_interruption.h"
 
 namespace quarvent {
 namespace {

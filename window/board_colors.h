@@ -22,15 +22,22 @@ inline constexpr std::uint32_t kUnknownCellColor = 0xFFFF00FF;  // fuchsia
 // Open doors and trigger cells look like floor, so the player cannot see them.
 constexpr std::uint32_t CellColor(Cell cell) {
   switch (cell) {
-    case cellWall: return kBoardColors.wall;
+    case cellWall:
+      return kBoardColors.wall;
     case cellFloor:
     case cellOpenDoor:
-    case cellTrigger: return kBoardColors.floor;
-    case cellPlayer: return kBoardColors.player;
-    case cellClosedDoor: return kBoardColors.closedDoor;
-    case cellLevelDoor: return kBoardColors.levelDoor;
-    case cellExit: return kBoardColors.exit;
-    default: return kUnknownCellColor;
+    case cellTrigger:
+      return kBoardColors.floor;
+    case cellPlayer:
+      return kBoardColors.player;
+    case cellClosedDoor:
+      return kBoardColors.closedDoor;
+    case cellLevelDoor:
+      return kBoardColors.levelDoor;
+    case cellExit:
+      return kBoardColors.exit;
+    default:
+      return kUnknownCellColor;
   }
 }
 

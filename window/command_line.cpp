@@ -31,8 +31,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version(QStringLiteral("version"),
                                    QStringLiteral("Show the program's version and exit."));
-  const QCommandLineOption mute(QStringLiteral("mute"),
-                                QStringLiteral("Play without sound. Sounds still take their time."));
+  const QCommandLineOption mute(
+      QStringLiteral("mute"), QStringLiteral("Play without sound. Sounds still take their time."));
   const QCommandLineOption level(
       QStringLiteral("level"),
       QStringLiteral("Play the building drawn in FILE (50 lines of 34 characters of .#DTE: floor, "
@@ -56,7 +56,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
   const auto fail = [&](const QString& problem) {
     result.exitStatus = 2;
-    result.errors = Utf8(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(kProgram), problem));
+    result.errors =
+        Utf8(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(kProgram), problem));
     return result;
   };
   if (!parser.parse(arguments)) {

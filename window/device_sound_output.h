@@ -17,7 +17,7 @@ class DeviceSoundOutput : public SoundOutput {
 
   // SoundDevice::None keeps every sound's timing but opens no device.
   explicit DeviceSoundOutput(SoundDevice device = SoundDevice::Open,
-                     std::chrono::milliseconds quietTime = kQuietTime);
+                             std::chrono::milliseconds quietTime = kQuietTime);
 
   void Play(std::string_view fileName, SoundWait wait) override;
   void Stop(SoundWait wait) override;

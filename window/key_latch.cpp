@@ -2,8 +2,8 @@
 #include "window/key_latch.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,11 +12,16 @@ namespace {
 
 std::optional<Arrow> ArrowFor(int key) {
   switch (key) {
-    case Qt::Key_Down: return Arrow::Down;
-    case Qt::Key_Right: return Arrow::Right;
-    case Qt::Key_Up: return Arrow::Up;
-    case Qt::Key_Left: return Arrow::Left;
-    default: return std::nullopt;
+    case Qt::Key_Down:
+      return Arrow::Down;
+    case Qt::Key_Right:
+      return Arrow::Right;
+    case Qt::Key_Up:
+      return Arrow::Up;
+    case Qt::Key_Left:
+      return Arrow::Left;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -5,9 +5,9 @@
 
 #include "window/application.h"
 #include "window/command_line.h"
+#include "window/device_sound_output.h"
 #include "window/display_check.h"
 #include "window/main_window.h"
-#include "window/device_sound_output.h"
 #include "window/starting_level.h"
 
 namespace {
@@ -22,7 +22,8 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
   // Help, version and wrong options are answered before anything needs a display.
-  const quarvent::CommandLine options = quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
+  const quarvent::CommandLine options =
+      quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
   std::fputs(options.output.c_str(), stdout);
   std::fputs(options.errors.c_str(), stderr);
   if (options.exitStatus) return *options.exitStatus;
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   quarvent::QuitOnTerminationSignals();
   quarvent::EndSoonAfterTerminationSignals();
 
-  quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None : quarvent::SoundDevice::Open);
+  quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
+                                                  : quarvent::SoundDevice::Open);
   quarvent::TForm1 form(sounds, *start.level);
   if (quarvent::TerminationRequested()) return 0;
   form.show();

@@ -120,9 +120,15 @@ void TForm1::ShowMessage(std::string_view text) {
 
 void TForm1::Show(Shown part) {
   switch (part) {
-    case Shown::ResetButton: Image321->show(); break;
-    case Shown::Key: Image322->show(); break;
-    case Shown::CountdownPanel: Panel2->show(); break;
+    case Shown::ResetButton:
+      Image321->show();
+      break;
+    case Shown::Key:
+      Image322->show();
+      break;
+    case Shown::CountdownPanel:
+      Panel2->show();
+      break;
     case Shown::WinBanner:
       Image323->raise();
       Image323->show();

@@ -12,11 +12,11 @@
 #include "assets/assets.h"
 #include "window/board_view.h"
 #include "window/close_keys.h"
+#include "window/form_texts.h"
 #include "window/image_view.h"
 #include "window/info_group_box.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
-#include "window/form_texts.h"
 
 namespace quarvent {
 namespace {

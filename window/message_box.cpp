@@ -28,9 +28,9 @@ void ShowModalMessage(QWidget* parent, const QString& title, const QString& text
   // The message box sizes itself from its layout each time it is shown, so the
   // least width goes into the layout: a spacer across every column.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(title), 0, QSizePolicy::Fixed,
-                                  QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    grid->addItem(
+        new QSpacerItem(MessageBoxMinimumWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        grid->rowCount(), 0, 1, grid->columnCount());
   }
   box.exec();
 }

@@ -1,9 +1,9 @@
 // Reads the drawing or generates the building that the command line asks for.
 #include "window/starting_level.h"
 
-#include "generator/generator.h"
 #include "game/level.h"
 #include "game/level_file.h"
+#include "generator/generator.h"
 
 namespace quarvent {
 

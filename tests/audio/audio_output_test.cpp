@@ -5,8 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/audio_output.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {

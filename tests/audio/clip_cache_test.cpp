@@ -1,8 +1,8 @@
 // Sounds are decoded once per file, and again only when the file on disk changed.
 #include <gtest/gtest.h>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/clip_cache.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {
@@ -67,7 +67,8 @@ TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
   TempDir dir;
   ScopedWorkingDirectory cwd(dir.Path());
   std::vector<std::string> lines;
-  ClipCache cache(ClipFormat{44100, 1}, [&lines](const std::string& line) { lines.push_back(line); });
+  ClipCache cache(ClipFormat{44100, 1},
+                  [&lines](const std::string& line) { lines.push_back(line); });
   auto lying = WaveBytes(Pattern(200, 1000));
   lying[43] = 0xFF;  // the data chunk claims 4 GiB
   WriteFile("lying.wav", lying);

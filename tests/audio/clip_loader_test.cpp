@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/clip_loader.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/clip_loader.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {
@@ -24,11 +24,11 @@ TEST(DataFiles, EachSoundIsCleanMonoPcmOfAFittingLength) {
     double minSeconds;
     double maxSeconds;
   };
+  // klick.wav plays every second: it must end well within one.
   const Case cases[] = {
-      {"close.wav", 0.2, 1.0},     {"doorold.wav", 1.0, 2.5},
-      {"danger.wav", 2.0, 5.0},   {"fanfare.wav", 1.0, 3.0},
-      {"Zing.wav", 0.3, 1.5},  // a tick plays every second, with room to spare
-      {"klick.wav", 0.01, 0.3}, {"gameover.wav", 1.0, 2.0},
+      {"close.wav", 0.2, 1.0},    {"doorold.wav", 1.0, 2.5}, {"danger.wav", 2.0, 5.0},
+      {"fanfare.wav", 1.0, 3.0},  {"Zing.wav", 0.3, 1.5},    {"klick.wav", 0.01, 0.3},
+      {"gameover.wav", 1.0, 2.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));

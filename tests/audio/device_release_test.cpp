@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/audio_output.h"
 #include "audio/default_sound.h"
 #include "audio/sound_player.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {

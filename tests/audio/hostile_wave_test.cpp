@@ -8,9 +8,9 @@
 #include <cstring>
 #include <limits>
 
+#include "audio/clip_loader.h"
 #include "tests/audio/wave_fixture.h"
 #include "tests/support/damaged_files.h"
-#include "audio/clip_loader.h"
 
 namespace quarvent {
 namespace {

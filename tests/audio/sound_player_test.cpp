@@ -7,10 +7,10 @@
 #include <functional>
 #include <thread>
 
-#include "tests/audio/wave_fixture.h"
 #include "audio/default_sound.h"
 #include "audio/sound_player.h"
 #include "audio/wait_interruption.h"
+#include "tests/audio/wave_fixture.h"
 
 namespace quarvent {
 namespace {

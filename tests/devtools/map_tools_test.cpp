@@ -1,8 +1,8 @@
 // Map editing with the mouse, the edit log, the export and the door button.
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "devtools/map_tools.h"
 #include "game/level.h"
@@ -25,10 +25,10 @@ TEST(MapToolCells, CoverTheBoardAndNothingBeyond) {
     int px, py;
     std::optional<CellPosition> cell;
   };
-  for (const Case& c : {Case{0, 0, CellPosition{0, 0}}, Case{9, 9, CellPosition{0, 0}},
-                        Case{10, 9, CellPosition{1, 0}}, Case{339, 499, CellPosition{33, 49}},
-                        Case{340, 10, std::nullopt}, Case{10, 500, std::nullopt},
-                        Case{-1, 10, std::nullopt}}) {
+  for (const Case& c :
+       {Case{0, 0, CellPosition{0, 0}}, Case{9, 9, CellPosition{0, 0}},
+        Case{10, 9, CellPosition{1, 0}}, Case{339, 499, CellPosition{33, 49}},
+        Case{340, 10, std::nullopt}, Case{10, 500, std::nullopt}, Case{-1, 10, std::nullopt}}) {
     EXPECT_EQ(devtools::CellAtPixel(c.px, c.py), c.cell) << c.px << "," << c.py;
   }
 }
@@ -38,9 +38,7 @@ class MapToolsTest : public WindowTest {
   void Click(Qt::MouseButton button, int x, int y) {
     QTest::mouseClick(form->PaintBox1, button, {}, QPoint(10 * x + 4, 10 * y + 6));
   }
-  QStringList Log() const {
-    return form->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
-  }
+  QStringList Log() const { return form->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts); }
   void WalkUp() {
     QTest::keyClick(form.get(), Qt::Key_Up);
     form->Timer2Timer();
@@ -58,7 +56,7 @@ TEST_F(MapToolsTest, LeftClickTogglesWallAndLogsTheWallLineBothTimes) {
 }
 
 TEST_F(MapToolsTest, ClicksOverwriteAnyCellButLeaveThePlayerWhereTheyAre) {
-  Click(Qt::LeftButton, 16, 46);  // the player's own cell
+  Click(Qt::LeftButton, 16, 46);   // the player's own cell
   Click(Qt::RightButton, 16, 48);  // an exit cell
   Click(Qt::MiddleButton, 16, 47);
   EXPECT_EQ(S().LiveMap(16, 46), cellWall);

@@ -36,18 +36,18 @@ TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
   const long before = allocations.load();
   walk(0, -1, 11);  // up across the trigger row: the trap springs at (16, 34)
   const bool trapped = s.LiveMap(16, 35) == cellLevelDoor;
-  walk(1, 0, 7);    // right to (23, 34), below the door of (22..24, 32)
+  walk(1, 0, 7);  // right to (23, 34), below the door of (22..24, 32)
   for (int x = 0; x < BoardWidth; ++x)
     for (int y = 0; y < BoardHeight; ++y)
       if (s.LiveMap(x, y) == cellOpenDoor && !(y == 32 && x >= 22 && x <= 24))
         s.LiveMap(x, y) = cellClosedDoor;
-  walk(0, -1, 2);   // through the last open door: the escape phase starts
+  walk(0, -1, 2);  // through the last open door: the escape phase starts
   const bool escaping = s.EscapePhase;
   game.ResetDoors();
-  walk(0, 1, 1);    // back out through the reopened door
+  walk(0, 1, 1);  // back out through the reopened door
   walk(-1, 0, 7);
-  walk(0, 1, 13);   // down through the open level-door row to (16, 47)
-  walk(0, 1, 1);    // onto the exit: the win
+  walk(0, 1, 13);  // down through the open level-door row to (16, 47)
+  walk(0, 1, 1);   // onto the exit: the win
   const long after = allocations.load();
 
   EXPECT_TRUE(trapped);

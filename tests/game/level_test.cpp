@@ -52,8 +52,8 @@ TEST(Level, HoldsItsCellsInTheRightNumbers) {
   const TMap level = BuildLevel();
   std::map<Cell, int> counts;
   for (const Cell cell : level.Cells()) ++counts[cell];
-  const std::map<Cell, int> expected = {{cellWall, 227},    {cellOpenDoor, 72}, {cellTrigger, 6},
-                                        {cellExit, 8},      {cellFloor, 1387}};
+  const std::map<Cell, int> expected = {
+      {cellWall, 227}, {cellOpenDoor, 72}, {cellTrigger, 6}, {cellExit, 8}, {cellFloor, 1387}};
   EXPECT_EQ(counts, expected);
 }
 

@@ -19,13 +19,13 @@ const Actions kDoorClosed = {"stop sync", "play close.wav async"};
 
 Actions TrapActions() {
   Actions actions = {"stop sync", "play doorold.wav async", "timer KeyPolling off"};
-  for (const char* text : {
-           "Sie sind gefangen !!!",
-           "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
-           "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
-           "Leveltür) öffnen",
-           "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
-           "Schnell sie haben keine Zeit zu verlieren"}) {
+  for (const char* text :
+       {"Sie sind gefangen !!!",
+        "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
+        "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
+        "Leveltür) öffnen",
+        "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
+        "Schnell sie haben keine Zeit zu verlieren"}) {
     actions.push_back(std::string("message ") + text);
   }
   actions.push_back("timer KeyPolling on");
@@ -192,12 +192,17 @@ TEST_F(RulesTest, LastDoorStartsTheEscapePhase) {
     rowClosedDuringMessage = LevelDoorRowCell(14) == cellLevelDoor;
   };
   Up();
-  const Actions expected = {
-      "stop sync",         "play close.wav async", "show Key",
-      "play danger.wav async", "timer KeyPolling off", "message Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
-                               "Selbstzerstörungs-Organismus in Gang tritt",
-      "timer KeyPolling on",   "timer Countdown on",   "show CountdownPanel",
-      "stop async"};
+  const Actions expected = {"stop sync",
+                            "play close.wav async",
+                            "show Key",
+                            "play danger.wav async",
+                            "timer KeyPolling off",
+                            "message Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
+                            "Selbstzerstörungs-Organismus in Gang tritt",
+                            "timer KeyPolling on",
+                            "timer Countdown on",
+                            "show CountdownPanel",
+                            "stop async"};
   EXPECT_EQ(recorder.actions, expected);
   EXPECT_TRUE(rowClosedDuringMessage);
   for (int x = 14; x <= 19; ++x) EXPECT_EQ(LevelDoorRowCell(x), cellFloor) << x;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/level.h"
+#include "game/level_check.h"
 #include "generator/floor_plan.h"
 #include "generator/proof.h"
 #include "solver/door_graph.h"
 #include "solver/door_trail.h"
-#include "game/level.h"
-#include "game/level_check.h"
 #include "tests/solver/plan_replay.h"
 
 namespace quarvent::generator {

@@ -79,14 +79,16 @@ TEST_F(GeneratedPictures, AreTheCommittedFiles) {
     const QByteArray committed = ReadAll(SourcePath(picture.path));
     ASSERT_FALSE(committed.isEmpty()) << picture.path << " is missing";
     const QByteArray drawn = ReadAll(OutputPath(picture.path));
-    const char* advice = " differs from what the generator draws now; rewrite the pictures with "
-                         "`cmake --build <build folder> --target quarvent_pictures` and review them";
+    const char* advice =
+        " differs from what the generator draws now; rewrite the pictures with "
+        "`cmake --build <build folder> --target quarvent_pictures` and review them";
     if (picture.kind == PictureKind::PaletteBmp) {
       // Digits are drawn without antialiasing: byte for byte the same everywhere.
       EXPECT_TRUE(drawn == committed) << picture.path << advice;
       continue;
     }
-    const int difference = LargestPixelDifference(QImage::fromData(drawn), QImage::fromData(committed));
+    const int difference =
+        LargestPixelDifference(QImage::fromData(drawn), QImage::fromData(committed));
     EXPECT_GE(difference, 0) << picture.path << " has another size";
     EXPECT_LE(difference, kRoundingLevels) << picture.path << advice;
   }

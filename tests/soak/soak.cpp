@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "devtools/map_tools.h"
-#include "solver/plan.h"
 #include "game/arrow.h"
 #include "game/key_polling.h"
 #include "game/level.h"
 #include "game/rules.h"
 #include "game/texts.h"
+#include "solver/plan.h"
 
 namespace quarvent::soak {
 namespace {
@@ -283,7 +283,8 @@ class Soak {
     if (presentation_->ends == endsBefore) return;
     if (presentation_->ends > 1) return Fail("the program was ended twice");
     if (presentation_->countdownRunning) return Fail("the countdown runs on after the end");
-    const std::string expected = std::string(sound_files::kGameOver) + " sync " + std::string(texts::kGameOver);
+    const std::string expected =
+        std::string(sound_files::kGameOver) + " sync " + std::string(texts::kGameOver);
     if (presentation_->endSequence != expected) {
       return Fail("the game ended after \"" + presentation_->endSequence + "\"");
     }

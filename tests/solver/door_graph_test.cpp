@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "solver/walk.h"
 #include "game/level.h"
 #include "game/rules.h"
+#include "solver/walk.h"
 
 namespace quarvent::solver {
 namespace {

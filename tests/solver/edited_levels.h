@@ -1,9 +1,9 @@
 // Copies of the built-in level with a few cells changed, to test levels the solver has not seen.
 #pragma once
 
-#include "solver/keys.h"
 #include "game/board.h"
 #include "game/level.h"
+#include "solver/keys.h"
 
 namespace quarvent::solver {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/rules.h"
 #include "solver/plan.h"
 #include "solver/replay.h"
-#include "game/rules.h"
 #include "tests/support/recording_presentation.h"
 
 namespace quarvent::solver {

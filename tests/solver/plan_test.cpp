@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "solver/replay.h"
 #include "game/level.h"
 #include "game/rules.h"
+#include "solver/replay.h"
 #include "tests/solver/edited_levels.h"
 #include "tests/solver/plan_replay.h"
 

@@ -10,7 +10,7 @@ namespace quarvent::solver {
 namespace {
 
 TEST(RunLengthText, CountsRunsOfTheSameKey) {
-  const std::vector<Key> keys = {Arrow::Up,    Arrow::Up,   Arrow::Up,   Arrow::Right, Key::Reset,
+  const std::vector<Key> keys = {Arrow::Up,  Arrow::Up,   Arrow::Up,   Arrow::Right, Key::Reset,
                                  Key::Reset, Arrow::Down, Arrow::Left, Arrow::Left};
   EXPECT_EQ(RunLengthText(keys), "U×3 R [RESET]×2 D L×2");
   EXPECT_EQ(RunLengthText({}), "");

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/presentation.h"
@@ -47,10 +47,14 @@ class RecordingPresentation : public Presentation {
   static std::string Wait(SoundWait wait) { return wait == SoundWait::Async ? " async" : " sync"; }
   static std::string Name(Shown part) {
     switch (part) {
-      case Shown::ResetButton: return "ResetButton";
-      case Shown::Key: return "Key";
-      case Shown::CountdownPanel: return "CountdownPanel";
-      case Shown::WinBanner: return "WinBanner";
+      case Shown::ResetButton:
+        return "ResetButton";
+      case Shown::Key:
+        return "Key";
+      case Shown::CountdownPanel:
+        return "CountdownPanel";
+      case Shown::WinBanner:
+        return "WinBanner";
     }
     return "?";
   }

@@ -29,7 +29,8 @@ class RecordingSoundOutput : public SoundOutput {
  public:
   explicit RecordingSoundOutput(EventLog& log) : log_(log) {}
   void Play(std::string_view fileName, SoundWait wait) override {
-    log_.lines.push_back("play " + std::string(fileName) + (wait == SoundWait::Sync ? " sync" : " async"));
+    log_.lines.push_back("play " + std::string(fileName) +
+                         (wait == SoundWait::Sync ? " sync" : " async"));
   }
   void Stop(SoundWait wait) override {
     log_.lines.push_back(wait == SoundWait::Sync ? "stop sync" : "stop async");

@@ -27,11 +27,13 @@ TEST_F(CloseKeysTest, CtrlQAndCtrlWCloseTheWindowFromEveryControl) {
   const Target targets[] = {
       {"window", [](TForm1& f) -> QWidget* { return &f; }},
       {"board", [](TForm1& f) -> QWidget* { return f.PaintBox1; }},
-      {"memo", [](TForm1& f) -> QWidget* {
+      {"memo",
+       [](TForm1& f) -> QWidget* {
          f.Memo1->show();
          return f.Memo1;
        }},
-      {"reset button", [](TForm1& f) -> QWidget* {
+      {"reset button",
+       [](TForm1& f) -> QWidget* {
          f.Image321->show();
          return f.Image321;
        }},
@@ -50,9 +52,9 @@ TEST_F(CloseKeysTest, CtrlQAndCtrlWCloseTheWindowFromEveryControl) {
 
 TEST_F(CloseKeysTest, OtherKeysLeaveTheWindowOpen) {
   const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-      {Qt::Key_Q, Qt::NoModifier},       {Qt::Key_W, Qt::NoModifier},
-      {Qt::Key_Q, Qt::AltModifier},      {Qt::Key_A, Qt::ControlModifier},
-      {Qt::Key_Escape, Qt::NoModifier},  {Qt::Key_F4, Qt::ControlModifier},
+      {Qt::Key_Q, Qt::NoModifier},      {Qt::Key_W, Qt::NoModifier},
+      {Qt::Key_Q, Qt::AltModifier},     {Qt::Key_A, Qt::ControlModifier},
+      {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_F4, Qt::ControlModifier},
   };
   for (const auto& [key, modifiers] : keys) {
     QTest::keyClick(form.get(), key, modifiers);
@@ -62,7 +64,8 @@ TEST_F(CloseKeysTest, OtherKeysLeaveTheWindowOpen) {
 
 // As in the program: closing the only window ends the event loop with status 0.
 TEST_F(CloseKeysTest, ClosingEndsTheEventLoopWithStatusZero) {
-  QTimer::singleShot(0, form.get(), [this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); });
+  QTimer::singleShot(0, form.get(),
+                     [this] { QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier); });
   QTimer::singleShot(10000, qApp, [] { QApplication::exit(1); });  // never reached when it works
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(form->isVisible());

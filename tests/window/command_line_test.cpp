@@ -48,7 +48,8 @@ TEST(CommandLineTest, VersionIsNameAndNumber) {
 // Help wins over everything else; a wrong option wins over help.
 TEST(CommandLineTest, Combinations) {
   EXPECT_EQ(Parse({"--mute", "--help"}).exitStatus, 0);
-  EXPECT_EQ(Parse({"--version", "--mute"}).output, std::string("quarvent ") + QUARVENT_VERSION + "\n");
+  EXPECT_EQ(Parse({"--version", "--mute"}).output,
+            std::string("quarvent ") + QUARVENT_VERSION + "\n");
   EXPECT_EQ(Parse({"--help", "--bogus"}).exitStatus, 2);
 }
 

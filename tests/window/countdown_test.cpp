@@ -1,17 +1,17 @@
 // The escape countdown: digit pictures from files, the tick sound, game over and the end.
 #include <QDir>
-#include <QFrame>
 #include <QFile>
+#include <QFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "window/image_view.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/window_fixture.h"
 #include "window/digit_picture.h"
+#include "window/image_view.h"
 #include "window/picture_box.h"
 
 namespace quarvent::testing {
@@ -141,8 +141,7 @@ TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
   QTimer::singleShot(10000, qApp, [] { QApplication::exit(1); });  // never reached when it works
   EXPECT_EQ(QApplication::exec(), 0);
   const std::vector<std::string> expected = {"play klick.wav async", "stop async",
-                                             "play gameover.wav sync",
-                                             "message  Game Over "};
+                                             "play gameover.wav sync", "message  Game Over "};
   EXPECT_EQ(log.lines, expected);
   EXPECT_EQ(Shown(), "00");
   EXPECT_TRUE(timerStoppedDuringMessage);

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "window/device_sound_output.h"
 #include "audio/default_sound.h"
+#include "window/device_sound_output.h"
 
 namespace quarvent {
 namespace {

@@ -2,9 +2,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "tests/support/window_fixture.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
-#include "tests/support/window_fixture.h"
 
 namespace quarvent::testing {
 namespace {
@@ -167,7 +167,8 @@ TEST_F(KeyPollingTest, PlayerStaysVisibleWhereAnEditedWallStopsTheSlide) {
     form = std::make_unique<TForm1>(sounds);
     form->show();
     PlaceAt(c.fromX, c.fromY);
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(10 * c.wallX + 5, 10 * c.wallY + 5));
+    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {},
+                      QPoint(10 * c.wallX + 5, 10 * c.wallY + 5));
     ASSERT_EQ(S().LiveMap(c.wallX, c.wallY), cellWall);
     Press(Qt::Key_Up);
     form->Timer2Timer();

@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "tests/support/window_fixture.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
 #include "window/info_group_box.h"
 #include "window/message_box.h"
 #include "window/picture_box.h"
-#include "tests/support/window_fixture.h"
 
 namespace quarvent::testing {
 namespace {
@@ -35,7 +35,8 @@ TEST(StartUp, ShowsTheOpeningMessageBeforeTheWindowAndThenStartsTheGame) {
     EXPECT_EQ(box.windowTitle(), "Quarvent");
   };
   TForm1 form(sounds);
-  EXPECT_EQ(log.lines, std::vector<std::string>{"message Steuern sie ihren grünen Spieler mit den Pfeiltasten"});
+  EXPECT_EQ(log.lines, std::vector<std::string>{
+                           "message Steuern sie ihren grünen Spieler mit den Pfeiltasten"});
   EXPECT_EQ(creating, &form);
   EXPECT_FALSE(windowVisibleDuringMessage);
   EXPECT_FALSE(inputOnDuringMessage);
@@ -106,10 +107,9 @@ TEST_F(WindowTest, PanelsAndInfoLabelsLookAsDesigned) {
     bool bold;
     bool italic;
   };
-  for (const LabelLook& l : {LabelLook{form->Label1, 16, true, false},
-                             LabelLook{form->Label2, 16, true, false},
-                             LabelLook{form->Label4, 16, true, false},
-                             LabelLook{form->Label5, 13, false, true}}) {
+  for (const LabelLook& l :
+       {LabelLook{form->Label1, 16, true, false}, LabelLook{form->Label2, 16, true, false},
+        LabelLook{form->Label4, 16, true, false}, LabelLook{form->Label5, 13, false, true}}) {
     SCOPED_TRACE(l.label->objectName().toStdString());
     EXPECT_EQ(l.label->font().pixelSize(), l.pixelSize);
     EXPECT_EQ(l.label->font().bold(), l.bold);
@@ -138,7 +138,8 @@ TEST_F(WindowTest, InfosCaptionSitsOnTheVisibleFrameLine) {
   ASSERT_LT(top, caption.bottom());
 
   const QColor grey(128, 128, 128), white(Qt::white), black(Qt::black);
-  for (int x = 2; x < 8; ++x) EXPECT_EQ(image.pixelColor(x, top), grey) << "frame left of caption, x " << x;
+  for (int x = 2; x < 8; ++x)
+    EXPECT_EQ(image.pixelColor(x, top), grey) << "frame left of caption, x " << x;
   EXPECT_EQ(image.pixelColor(caption.right() + 4, top), grey) << "frame right of the caption";
   EXPECT_EQ(image.pixelColor(0, image.height() / 2), grey) << "left edge";
   EXPECT_EQ(image.pixelColor(1, image.height() / 2), white) << "left edge's light line";

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <memory>
 
-#include "generator/generator.h"
 #include "game/level.h"
 #include "game/level_drawing.h"
 #include "game/rules.h"
 #include "game/texts.h"
+#include "generator/generator.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"

@@ -3,8 +3,8 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "window/board_view.h"
 #include "tests/support/window_fixture.h"
+#include "window/board_view.h"
 
 namespace quarvent::testing {
 namespace {
@@ -19,9 +19,9 @@ class PaintingTest : public WindowTest {
   // pixels: each cell is a square of whole device pixels, also on a HiDPI screen.
   static void ExpectCell(const QImage& screen, int x, int y, QColor color) {
     const int side = int(std::lround(10 * screen.devicePixelRatio()));
-    for (const QPoint pixel : {QPoint(side * x + side / 2, side * y + side / 2),
-                               QPoint(side * x, side * y),
-                               QPoint(side * x + side - 1, side * y + side - 1)}) {
+    for (const QPoint pixel :
+         {QPoint(side * x + side / 2, side * y + side / 2), QPoint(side * x, side * y),
+          QPoint(side * x + side - 1, side * y + side - 1)}) {
       EXPECT_EQ(screen.pixelColor(pixel), color) << "cell " << x << "," << y;
     }
   }
@@ -39,11 +39,11 @@ TEST_F(PaintingTest, AfterStartShowsFloorWallsExitAndPlayer) {
   const QImage screen = Screen();
   ExpectCell(screen, 0, 0, kGrey);
   ExpectCell(screen, 16, 46, kLime);
-  ExpectCell(screen, 12, 40, kBlack);   // corridor wall
-  ExpectCell(screen, 2, 3, kBlack);     // building wall
-  ExpectCell(screen, 16, 48, kOlive);   // exit
-  ExpectCell(screen, 5, 10, kGrey);     // an open door looks like floor
-  ExpectCell(screen, 16, 35, kGrey);    // so does a trigger cell
+  ExpectCell(screen, 12, 40, kBlack);  // corridor wall
+  ExpectCell(screen, 2, 3, kBlack);    // building wall
+  ExpectCell(screen, 16, 48, kOlive);  // exit
+  ExpectCell(screen, 5, 10, kGrey);    // an open door looks like floor
+  ExpectCell(screen, 16, 35, kGrey);   // so does a trigger cell
   ExpectCell(screen, 33, 49, kGrey);
 }
 

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <thread>
 
+#include "audio/wait_interruption.h"
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/device_sound_output.h"
-#include "audio/wait_interruption.h"
 
 namespace quarvent::testing {
 namespace {
