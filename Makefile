@@ -32,8 +32,7 @@ build: deps
 	@cmake --build build -j $(JOBS)
 
 run: build
-	@if [ -x build/quarvent ]; then cd data && exec ../build/quarvent; \
-	 else echo "The game window is not built yet: so far only the rules and their tests exist."; fi
+	@cd data && exec ../build/quarvent
 
 check: deps
 	@cmake -S . -B build-test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUARVENT_WERROR=ON >/dev/null

@@ -17,7 +17,10 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
 constexpr const char* kUsage = "usage: quarvent-generate [--seed N] [--rooms R]\n";
-constexpr const char* kHelp =
+// "6 to 14": the range the generator draws from.
+const std::string kRoomRange = std::to_string(kFewestRooms) + " to " + std::to_string(kMostRooms);
+
+const std::string kHelp =
     "Prints a new building for Quarvent as a level drawing: 50 lines of 34 characters of\n"
     ".#DTE (floor, wall, door, trigger, exit), for 'quarvent --level FILE'. Every building\n"
     "is proven winnable before it is printed.\n"
@@ -25,7 +28,9 @@ constexpr const char* kHelp =
     "  --seed N   the building's number, 0 to 18446744073709551615: the same number gives\n"
     "             the same building everywhere. Without it a fresh number is chosen and\n"
     "             printed on standard error, as 'seed N'.\n"
-    "  --rooms R  how many rooms, 6 to 14; without it the number chooses.\n"
+    "  --rooms R  how many rooms, " +
+    kRoomRange +
+    "; without it the number chooses.\n"
     "  --help     show this help.\n"
     "\n"
     "'quarvent --random N' plays building N (when --rooms is not given).\n";
@@ -65,7 +70,7 @@ int Run(int argc, char** argv) {
       const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), count);
       if (error != std::errc() || stop != value.data() + value.size() || count < kFewestRooms ||
           count > kMostRooms) {
-        return Usage("'" + std::string(value) + "' rooms: a building has 6 to 14 rooms");
+        return Usage("'" + std::string(value) + "' rooms: a building has " + kRoomRange + " rooms");
       }
       rooms = count;
     }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "audio/audio_output.h"
-#include "tests/audio/wave_fixture.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {

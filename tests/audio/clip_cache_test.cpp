@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/clip_cache.h"
-#include "tests/audio/wave_fixture.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {

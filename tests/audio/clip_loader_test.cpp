@@ -8,7 +8,7 @@
 #include <string>
 
 #include "audio/clip_loader.h"
-#include "tests/audio/wave_fixture.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {

@@ -6,17 +6,11 @@
 #include <string>
 
 #include "audio/clip_loader.h"
-#include "tests/audio/wave_fixture.h"
+#include "files/little_endian.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {
-
-std::uint32_t LittleEndian(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
-  return value;
-}
 
 TEST(DataFiles, EachSoundIsCleanMonoPcmOfAFittingLength) {
   struct Case {
@@ -37,10 +31,10 @@ TEST(DataFiles, EachSoundIsCleanMonoPcmOfAFittingLength) {
     ASSERT_GE(bytes.size(), 44u);
     // The canonical header: PCM, one channel, 44.1 kHz, 16 bits, data right after.
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(LittleEndian(bytes, 20, 2), 1u);
-    EXPECT_EQ(LittleEndian(bytes, 22, 2), 1u);
-    EXPECT_EQ(LittleEndian(bytes, 24, 4), 44100u);
-    EXPECT_EQ(LittleEndian(bytes, 34, 2), 16u);
+    EXPECT_EQ(Le16(bytes, 20), 1u);
+    EXPECT_EQ(Le16(bytes, 22), 1u);
+    EXPECT_EQ(Le32(bytes, 24), 44100u);
+    EXPECT_EQ(Le16(bytes, 34), 16u);
     EXPECT_EQ(std::string(bytes.begin() + 36, bytes.begin() + 40), "data");
 
     const auto clip = LoadWaveFile(path, ClipFormat{44100, 1});

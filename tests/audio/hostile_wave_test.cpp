@@ -9,8 +9,9 @@
 #include <limits>
 
 #include "audio/clip_loader.h"
-#include "tests/audio/wave_fixture.h"
 #include "tests/support/damaged_files.h"
+#include "tests/support/little_endian_writer.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {
@@ -48,11 +49,6 @@ class SdlAllocationWatch {
   static inline SDL_free_func free_ = nullptr;
   static inline std::size_t largest_ = 0;
 };
-
-void PutLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i)
-    bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 // Offsets in the files WaveBytes writes.
 constexpr std::size_t kRiffLength = 4;
@@ -92,7 +88,7 @@ TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto bytes = valid;
-    PutLe32(bytes, c.field, c.value);
+    testing::SetLittleEndian32(bytes, c.field, c.value);
     std::string problem;
     const SdlAllocationWatch watch;
     EXPECT_FALSE(DecodeWave(bytes, kMono44k, &problem).has_value());
@@ -102,7 +98,7 @@ TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
 
   // A RIFF length that is wrong is common and harmless: the chunks fit the file.
   auto lyingRiff = valid;
-  PutLe32(lyingRiff, kRiffLength, 0xFFFFFFFFu);
+  testing::SetLittleEndian32(lyingRiff, kRiffLength, 0xFFFFFFFFu);
   EXPECT_TRUE(DecodeWave(lyingRiff, kMono44k).has_value());
 }
 
@@ -128,7 +124,7 @@ TEST(HostileWave, GarbledHeadersNeverMakeSdlReserveBeyondTheBudget) {
         bytes[next() % 44] = static_cast<std::uint8_t>(next());
       } else {
         constexpr std::size_t kFields[] = {4, 16, 24, 28, 32, 40};
-        PutLe32(bytes, kFields[next() % std::size(kFields)], next());
+        testing::SetLittleEndian32(bytes, kFields[next() % std::size(kFields)], next());
       }
     }
     (void)DecodeWave(bytes, round % 2 == 0 ? kMono44k : ClipFormat{48000, 2});

@@ -10,7 +10,7 @@
 #include "audio/default_sound.h"
 #include "audio/sound_player.h"
 #include "audio/wait_interruption.h"
-#include "tests/audio/wave_fixture.h"
+#include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {

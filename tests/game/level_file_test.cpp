@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/level.h"
+#include "tests/support/temp_dir.h"
 
 namespace quarvent {
 namespace {
@@ -19,17 +20,9 @@ namespace fs = std::filesystem;
 
 class LevelFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quarvent-level-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string Write(const std::string& name, const std::string& content) {
-    const fs::path path = dir / name;
-    std::ofstream(path, std::ios::binary) << content;
-    return path.string();
+    testing::WriteFile(temp.Path() / name, content);
+    return temp.File(name);
   }
 
   // The one problem of a refused file.
@@ -40,7 +33,8 @@ class LevelFileTest : public ::testing::Test {
     return reading.problems.empty() ? DrawingProblem{} : reading.problems.front();
   }
 
-  fs::path dir;
+  const testing::TempDir temp;
+  const fs::path& dir = temp.Path();
   const std::string drawing = WriteLevelDrawing(BuildLevel());
 };
 

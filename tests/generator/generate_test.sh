@@ -2,7 +2,7 @@
 # quarvent-generate prints the building of a seed, a fresh seed's number on standard error, and
 # refuses wrong arguments with status 2; what it prints is a drawing that quarvent-solve wins.
 # Usage: generate_test.sh <quarvent-generate> <quarvent-solve> <drawing of seed 7>
-set -u
+set -eu
 generate=$1 solve=$2 pinned=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -36,8 +36,8 @@ fi
 expect_refused() {
   pattern=$1
   shift
-  "$generate" "$@" >"$tmp/out" 2>"$tmp/err"
-  status=$?
+  status=0
+  "$generate" "$@" >"$tmp/out" 2>"$tmp/err" || status=$?
   if [ "$status" -ne 2 ] || [ -s "$tmp/out" ] || ! grep -q -- "$pattern" "$tmp/err"; then
     fail "quarvent-generate $*: status $status, stdout $(wc -c <"$tmp/out") bytes, stderr: $(cat "$tmp/err")"
   fi

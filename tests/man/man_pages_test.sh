@@ -4,7 +4,7 @@
 # exactly the options that `quarvent --help` names.
 #
 #   man_pages_test.sh <man folder> <quarvent program>
-set -u
+set -eu
 man_dir=$1
 game=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-man-test.XXXXXX")

@@ -3,7 +3,7 @@
 # --mute no audio reaches the device (SDL's disk driver would write it to a file), while
 # without it the device is opened and written.
 # Usage: close_keys_test.sh <path to quarvent>
-set -u
+set -eu
 game=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
 support_dir=$(dirname "$0")/../support

@@ -1,14 +1,14 @@
 // The escape countdown: digit pictures from files, the tick sound, game over and the end.
-#include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "tests/support/damaged_files.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/digit_picture.h"
 #include "window/image_view.h"
@@ -23,14 +23,13 @@ QColor DigitColor(int digit) { return QColor(20 * digit + 10, 255 - 20 * digit, 
 class CountdownTest : public WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(digits.isValid());
     for (int d = 0; d <= 9; ++d) {
       QImage picture(14, 28, QImage::Format_RGB32);
       picture.fill(DigitColor(d));
-      ASSERT_TRUE(picture.save(digits.filePath(QString("%1.bmp").arg(d)), "BMP"));
+      ASSERT_TRUE(
+          picture.save(QString::fromStdString(digits.File(std::to_string(d) + ".bmp")), "BMP"));
     }
-    previousDirectory = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(digits.path()));
+    cwd.emplace(digits.Path());
     WindowTest::SetUp();
     embeddedTens = form->Image1->Picture();
     embeddedUnits = form->Image2->Picture();
@@ -38,7 +37,7 @@ class CountdownTest : public WindowTest {
   }
   void TearDown() override {
     WindowTest::TearDown();
-    QDir::setCurrent(previousDirectory);
+    cwd.reset();
   }
   // The digit shown by a picture loaded from one of the test's files, or -1.
   static int ShownDigit(const PictureBox* picture) {
@@ -51,8 +50,8 @@ class CountdownTest : public WindowTest {
     return std::to_string(ShownDigit(form->Image1)) + std::to_string(ShownDigit(form->Image2));
   }
 
-  QTemporaryDir digits;
-  QString previousDirectory;
+  const TempDir digits;
+  std::optional<ScopedWorkingDirectory> cwd;
   QImage embeddedTens, embeddedUnits;
 };
 

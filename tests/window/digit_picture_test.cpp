@@ -38,7 +38,7 @@ std::vector<std::uint8_t> PngBytes(int width, int height) {
 
 // A run length encoded bitmap whose few bytes declare a picture of any size.
 std::vector<std::uint8_t> RleBitmapDeclaring(std::int32_t width, std::int32_t height) {
-  BitmapSpec spec;
+  BitmapHeader spec;
   spec.width = width;
   spec.height = height;
   spec.compression = 1;
@@ -53,17 +53,17 @@ std::vector<DamagedFile> DamagedDigitFiles() {
   const auto write = [](std::vector<std::uint8_t> bytes) {
     return [bytes](const fs::path& p) { WriteBytes(p, bytes); };
   };
-  BitmapSpec spec;
+  BitmapHeader spec;
   const auto rows = FilledRows8(spec, 1);
-  BitmapSpec upsideDown = spec;
+  BitmapHeader upsideDown = spec;
   upsideDown.height = -spec.height;
-  BitmapSpec wide = spec;
+  BitmapHeader wide = spec;
   wide.width = kMaxDigitPictureSide + 1;
-  BitmapSpec flat = spec;
+  BitmapHeader flat = spec;
   flat.height = 0;
-  BitmapSpec oddDepth = spec;
+  BitmapHeader oddDepth = spec;
   oddDepth.bitsPerPixel = 7;
-  BitmapSpec jpegInside = spec;
+  BitmapHeader jpegInside = spec;
   jpegInside.compression = 4;
   auto cutRows = BitmapBytes(spec, rows);
   cutRows.resize(cutRows.size() - 1);  // the last row one byte short
@@ -125,7 +125,7 @@ TEST(DigitPicture, RefusesDamagedFiles) {
 
 TEST(DigitPicture, ShowsPixelValuesBeyondTheColourTableAsBlack) {
   // Four colours, but every pixel names colour 200.
-  BitmapSpec spec;
+  BitmapHeader spec;
   const auto picture = DecodeDigitPicture(BitmapBytes(spec, FilledRows8(spec, 200)));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->format(), QImage::Format_RGB32);
@@ -139,7 +139,7 @@ TEST(DigitPicture, ShowsPixelValuesBeyondTheColourTableAsBlack) {
 TEST(DigitPicture, ShowsRowsThatARunLengthFileLeavesOutAsBlack) {
   // Two rows of colour 3 (the bottom ones: rows are stored bottom up), then the
   // data simply ends, without an end-of-bitmap mark.
-  BitmapSpec spec;
+  BitmapHeader spec;
   spec.compression = 1;
   std::vector<std::uint8_t> runs;
   for (int row = 0; row < 2; ++row) runs.insert(runs.end(), {14, 3, 0x00, 0x00});
@@ -155,7 +155,7 @@ TEST(DigitPicture, ShowsRowsThatARunLengthFileLeavesOutAsBlack) {
 }
 
 TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
-  BitmapSpec spec;
+  BitmapHeader spec;
   const std::size_t rowBytes = 16;  // 14 pixels padded to 4 bytes
   std::vector<std::uint8_t> bottomUp = FilledRows8(spec, 0);
   for (std::size_t row = 0; row < 28; ++row) {
@@ -167,7 +167,7 @@ TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
     topDown.insert(topDown.end(), bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
                    bottomUp.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes));
   }
-  BitmapSpec topDownSpec = spec;
+  BitmapHeader topDownSpec = spec;
   topDownSpec.height = -spec.height;
 
   const auto expected = DecodeDigitPicture(BitmapBytes(spec, bottomUp));

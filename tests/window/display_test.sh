@@ -2,11 +2,11 @@
 # A display that cannot be opened gets the game's own plain message and exit status 1,
 # not Qt's message about platform plugins and an abort.
 # Usage: display_test.sh <path to quarvent>
-set -u
+set -eu
 game=$1
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
-cd "$workdir" || exit 1
+cd "$workdir"
 mkdir -m 700 runtime
 
 # An X display number nobody serves.
@@ -17,9 +17,10 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 expect_plain_failure() {
   what=$1
   shift
+  status=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$workdir/runtime" \
-    SDL_AUDIODRIVER=dummy "$@" timeout 60 "$game" >"$workdir/out.log" 2>"$workdir/err.log"
-  status=$?
+    SDL_AUDIODRIVER=dummy "$@" timeout 60 "$game" >"$workdir/out.log" 2>"$workdir/err.log" ||
+    status=$?
   if [ "$status" -ne 1 ]; then
     echo "$what: status $status, expected 1"; cat "$workdir/err.log"; exit 1
   fi

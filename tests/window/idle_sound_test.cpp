@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <vector>
 
 #include "audio/default_sound.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wave_bytes.h"
 #include "window/device_sound_output.h"
 
 namespace quarvent {
@@ -18,30 +18,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::int16_t> SamplesOf(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(bytes.size()) / 2);
-  std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-  return samples;
-}
-
-std::vector<std::int16_t> WithoutSilentEnds(std::vector<std::int16_t> samples) {
-  while (!samples.empty() && samples.back() == 0) samples.pop_back();
-  const auto first = std::find_if(samples.begin(), samples.end(), [](auto s) { return s != 0; });
-  samples.erase(samples.begin(), first);
-  return samples;
-}
-
 TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));  // no sound files here: the chime plays
-  const QString stream = dir.filePath(QStringLiteral("device.raw"));
+  const testing::TempDir dir;
+  const testing::ScopedWorkingDirectory cwd(dir.Path());  // no sound files here: the chime plays
+  const std::string stream = dir.File("device.raw");
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
-  ::setenv("SDL_DISKAUDIOFILE", stream.toLocal8Bit().constData(), 1);
+  ::setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
   ::unsetenv("SDL_DISKAUDIODELAY");
   {
     DeviceSoundOutput sounds(SoundDevice::Open, 100ms);
@@ -52,8 +34,8 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
     EXPECT_TRUE(sounds.DeviceOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
   }
-  EXPECT_EQ(WithoutSilentEnds(SamplesOf(stream)), WithoutSilentEnds(DefaultSoundSamples()));
-  QDir::setCurrent(previous);
+  EXPECT_EQ(testing::WithoutSilentEnds(testing::ReadSamples(stream)),
+            testing::WithoutSilentEnds(DefaultSoundSamples()));
 }
 
 // A sound that is still playing keeps the device, however long it is.

@@ -2,7 +2,7 @@
 # The program answers --help, --version, wrong options and refused drawings without
 # any display and without opening a window, also together with --mute.
 # Usage: options_test.sh <path to quarvent> <a valid level drawing>
-set -u
+set -eu
 game=$1
 drawing=$2
 out=$(mktemp) err=$(mktemp) dir=$(mktemp -d)
@@ -16,8 +16,9 @@ matches() { [ "$1" = - ] || grep -q -- "$1" "$2"; }
 expect() {
   want=$1 outPattern=$2 errPattern=$3
   shift 3
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$game" "$@" >"$out" 2>"$err"
-  status=$?
+  status=0
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$game" "$@" >"$out" 2>"$err" ||
+    status=$?
   if [ "$status" -ne "$want" ] || ! matches "$outPattern" "$out" || ! matches "$errPattern" "$err"; then
     echo "quarvent $*: status $status (want $want)"; echo "stdout:"; cat "$out"; echo "stderr:"; cat "$err"
     failed=1

@@ -12,6 +12,7 @@
 #include "game/rules.h"
 #include "game/texts.h"
 #include "generator/generator.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -34,20 +35,11 @@ std::uint64_t FixedFreshSeed() { return 4242; }
 
 class OtherBuildingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quarvent-window-level-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override {
-    form.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { form.reset(); }
 
   std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = dir / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    WriteFile(temp.Path() / name, text);
+    return temp.File(name);
   }
 
   // Opens the real window on the chosen building and checks that every cell
@@ -70,7 +62,7 @@ class OtherBuildingTest : public ::testing::Test {
     }
   }
 
-  fs::path dir;
+  const TempDir temp;
   EventLog log;
   RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};

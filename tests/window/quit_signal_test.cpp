@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -13,6 +10,8 @@
 #include <thread>
 
 #include "audio/wait_interruption.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wave_bytes.h"
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
 #include "window/device_sound_output.h"
@@ -23,38 +22,15 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A valid wave file of 30 s: 8 kHz, 8-bit mono, 240 KB of quiet hum.
-void WriteLongGameOverSound(const QString& path) {
-  constexpr std::uint32_t kRate = 8000;
-  constexpr std::uint32_t kBytes = kRate * 30;
-  QByteArray file;
-  const auto put = [&file](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) file.append(static_cast<char>(value >> (8 * i)));
-  };
-  file.append("RIFF");
-  put(36 + kBytes, 4);
-  file.append("WAVEfmt ");
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(1, 2);  // mono
-  put(kRate, 4);
-  put(kRate, 4);  // bytes per second
-  put(1, 2);      // bytes per frame
-  put(8, 2);      // bits per sample
-  file.append("data");
-  put(kBytes, 4);
-  for (std::uint32_t i = 0; i < kBytes; ++i) file.append(static_cast<char>(128 + (i % 16)));
-  QFile out(path);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  ASSERT_EQ(out.write(file), file.size());
+// A valid wave file of 30 s at 8 kHz: a quiet hum.
+void WriteLongGameOverSound(const std::filesystem::path& path) {
+  WriteFile(path, WaveBytes(Pattern(30 * 8000, 200), 8000));
 }
 
 TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
-  QTemporaryDir data;
-  ASSERT_TRUE(data.isValid());
-  WriteLongGameOverSound(data.filePath("gameover.wav"));
-  const QString previousDirectory = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(data.path()));
+  const TempDir data;
+  WriteLongGameOverSound(data.Path() / "gameover.wav");
+  const ScopedWorkingDirectory cwd(data.Path());
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 
   QuitOnTerminationSignals();
@@ -82,7 +58,6 @@ TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
   EXPECT_LT(took, 3s);
   EXPECT_TRUE(TerminationRequested());
   ResumeSoundWaits();
-  QDir::setCurrent(previousDirectory);
 }
 
 }  // namespace

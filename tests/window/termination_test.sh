@@ -4,11 +4,11 @@
 # opening an audio device that never answers (SDL's disk driver writing into a FIFO
 # that nobody reads).
 # Usage: termination_test.sh <path to quarvent>
-set -u
+set -eu
 game=$1
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
-cd "$workdir" || exit 1
+cd "$workdir"
 mkfifo "$workdir/stuck-device"
 
 # Milliseconds since some fixed moment.
@@ -34,8 +34,8 @@ run_case() {
   if kill -0 "$pid" 2>/dev/null; then
     kill -9 "$pid"; echo "$what: SIG$signal did not end the game"; exit 1
   fi
-  wait "$pid"
-  status=$?
+  status=0
+  wait "$pid" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$what: SIG$signal ended the game with status $status"; cat "$workdir/out.log"; exit 1
   fi

@@ -1,4 +1,4 @@
-// Test helpers: tiny wave files written on the spot, temporary directories, raw streams.
+// Tiny wave files written on the spot, and the raw sample streams SDL's disk driver writes.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_dir.h"
 
 namespace quarvent::testing {
 
@@ -23,8 +25,6 @@ std::vector<std::uint8_t> WaveBytes(const WaveHeader& header, std::span<const st
 std::vector<std::uint8_t> WaveBytes(std::span<const std::int16_t> samples, int frequency = 44100,
                                     int channels = 1);
 
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
 // A file of native 16-bit samples, as SDL's disk driver writes them.
 std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path);
 
@@ -39,30 +39,5 @@ std::vector<std::int16_t> PatternSeconds(double seconds, int level);
 
 // The samples between the first and the last one that is not silent.
 std::vector<std::int16_t> WithoutSilentEnds(const std::vector<std::int16_t>& samples);
-
-// A fresh directory removed again with everything in it.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-// Makes `directory` the working directory until destroyed.
-class ScopedWorkingDirectory {
- public:
-  explicit ScopedWorkingDirectory(const std::filesystem::path& directory);
-  ~ScopedWorkingDirectory();
-  ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
-  ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
 
 }  // namespace quarvent::testing

@@ -1,26 +1,13 @@
-// Writes and reads the small files the sound tests work with.
-#include "tests/audio/wave_fixture.h"
-
-#include <stdlib.h>
+// Wave files and sample streams for the tests.
+#include "tests/support/wave_bytes.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string_view>
 
+#include "tests/support/little_endian_writer.h"
+#include "tests/support/temp_dir.h"
+
 namespace quarvent::testing {
-namespace {
-
-void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
-}
-
-void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> WaveBytes(const WaveHeader& header, std::span<const std::uint8_t> data) {
   const std::uint32_t blockAlign = header.channels * ((header.bitsPerSample + 7u) / 8u);
@@ -52,18 +39,6 @@ std::vector<std::uint8_t> WaveBytes(std::span<const std::int16_t> samples, int f
   return WaveBytes(header, data);
 }
 
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
-
 std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
   const std::vector<std::uint8_t> bytes = ReadFile(path);
   std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
@@ -90,27 +65,6 @@ std::vector<std::int16_t> WithoutSilentEnds(const std::vector<std::int16_t>& sam
   const auto last = std::find_if(samples.rbegin(), samples.rend(), [](auto s) { return s != 0; });
   if (first == samples.end()) return {};
   return std::vector<std::int16_t>(first, last.base());
-}
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quarvent-sound-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& directory)
-    : previous_(std::filesystem::current_path()) {
-  std::filesystem::current_path(directory);
-}
-
-ScopedWorkingDirectory::~ScopedWorkingDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
 }
 
 }  // namespace quarvent::testing
