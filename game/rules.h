@@ -26,7 +26,7 @@ struct GameState {
   std::int32_t PlayerY = 0;
   bool EscapePhase = false;  // true from the closing of the last door on
   std::int32_t Countdown = 0;
-  bool InputEnabled = false;  // the arrow keys move the player only while true
+  bool InputEnabled = false;      // the arrow keys move the player only while true
   bool ResetButtonShown = false;  // from the first trap on
   std::uint8_t PauseCauses = 0;   // a PauseCause bit for each reason the game stands still
 };

@@ -63,6 +63,15 @@ int Gamepads::AttachedCount() const { return int(pads_->open.size()); }
 
 Presses Gamepads::Poll(PadInput::Clock::time_point now) {
   pads_->Refresh();
+  return input_.Update(ReadHeld(), now);
+}
+
+void Gamepads::Forget() {
+  pads_->Refresh();
+  input_.Forget(ReadHeld());
+}
+
+Held Gamepads::ReadHeld() {
   Held held;
   constexpr SDL_GameControllerButton kDpad[kDirectionCount] = {
       SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
@@ -83,9 +92,7 @@ Presses Gamepads::Poll(PadInput::Clock::time_point now) {
   }
   held.stickX = std::int16_t(std::clamp(stickX, -32768, 32767));
   held.stickY = std::int16_t(std::clamp(stickY, -32768, 32767));
-  return input_.Update(held, now);
+  return held;
 }
-
-void Gamepads::Forget() { input_.Forget(); }
 
 }  // namespace quarvent::gamepad

@@ -28,10 +28,12 @@ class Gamepads {
   // Reads the attached pads and returns the presses since the last poll.
   // Pads pulled out in between are let go; those plugged in are taken up.
   Presses Poll(PadInput::Clock::time_point now = PadInput::Clock::now());
-  // What is held now counts only after it has been let go (see PadInput::Forget).
+  // What the pads hold now counts only after it has been let go (see PadInput::Forget).
   void Forget();
 
  private:
+  Held ReadHeld();
+
   struct Pads;
   std::unique_ptr<Pads> pads_;
   PadInput input_;

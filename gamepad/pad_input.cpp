@@ -22,32 +22,20 @@ bool Presses::Any() const {
 Presses PadInput::Update(const Held& held, Clock::time_point now) {
   Presses presses;
   const std::array<int, kDirectionCount> reach = StickReach(held);
-  bool anyHeld = held.south || held.start;
   for (int d = 0; d < kDirectionCount; ++d) {
     DirectionState& state = directions_[d];
     const int threshold = state.stick ? kStickReleased : kStickPushed;
     state.stick = reach[d] >= threshold;
     const bool nowHeld = held.dpad[d] || state.stick;
-    anyHeld = anyHeld || nowHeld;
-    if (ignoreUntilReleased_) {
-      state.held = nowHeld;
-      continue;
-    }
     if (nowHeld && !state.held) {
       presses.directions[d] = true;
       state.nextRepeat = now + kRepeatDelay;
     } else if (nowHeld && now >= state.nextRepeat) {
       presses.directions[d] = true;
-      // A late poll gives one repeat, not a burst to catch up.
-      state.nextRepeat = std::max(state.nextRepeat + kRepeatInterval, now);
+      // Counted from this poll: a late poll gives one repeat, not a burst to catch up.
+      state.nextRepeat = now + kRepeatInterval;
     }
     state.held = nowHeld;
-  }
-  if (ignoreUntilReleased_) {
-    south_ = held.south;
-    start_ = held.start;
-    if (!anyHeld) ignoreUntilReleased_ = false;
-    return {};
   }
   presses.reset = held.south && !south_;
   presses.pause = held.start && !start_;
@@ -56,6 +44,9 @@ Presses PadInput::Update(const Held& held, Clock::time_point now) {
   return presses;
 }
 
-void PadInput::Forget() { ignoreUntilReleased_ = true; }
+void PadInput::Forget(const Held& held) {
+  Update(held, Clock::time_point{});
+  for (DirectionState& state : directions_) state.nextRepeat = Clock::time_point::max();
+}
 
 }  // namespace quarvent::gamepad

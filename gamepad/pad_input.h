@@ -47,9 +47,10 @@ class PadInput {
   // Each direction that became held gives a press, as does one held long enough
   // to repeat; the two buttons give a press when they go down.
   Presses Update(const Held& held, Clock::time_point now);
-  // Forgets everything held, e.g. when the window loses the focus: what is
-  // still held afterwards counts as a new press only after it is let go.
-  void Forget();
+  // Takes `held` as already known, without presses: whatever it holds gives a
+  // press (or repeats) only after it has been let go. For the moment the window
+  // becomes active again: what was held meanwhile was meant for someone else.
+  void Forget(const Held& held);
 
  private:
   struct DirectionState {
@@ -60,7 +61,6 @@ class PadInput {
   std::array<DirectionState, kDirectionCount> directions_{};
   bool south_ = false;
   bool start_ = false;
-  bool ignoreUntilReleased_ = false;
 };
 
 }  // namespace quarvent::gamepad

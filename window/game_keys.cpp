@@ -49,7 +49,8 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     const bool closeKey = (keyEvent->key() == Qt::Key_Q || keyEvent->key() == Qt::Key_W) &&
                           (keyEvent->modifiers() & kCommandModifiers) == Qt::ControlModifier;
     // Only a message that belongs to this window (the game's messages are its children).
-    if (!closeKey || modal->parentWidget() == nullptr || modal->parentWidget()->window() != &window_)
+    if (!closeKey || modal->parentWidget() == nullptr ||
+        modal->parentWidget()->window() != &window_)
       return false;
     emit closeRequested();
     return true;

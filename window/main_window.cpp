@@ -138,7 +138,8 @@ bool TForm1::ClickOnlyActivates() {
   const bool justActivated = sinceActivation_.isValid() && !clickSinceActivation_ &&
                              sinceActivation_.elapsed() < kActivatingClickMs;
   clickSinceActivation_ = true;
-  if (isActiveWindow() && !justActivated) return false;
+  const bool inactive = !isActiveWindow() && lostToOutside_;
+  if (!inactive && !justActivated) return false;
   activateWindow();
   raise();
   return true;
@@ -186,7 +187,7 @@ void TForm1::GameKeyPressed(GameKey key) {
     case GameKey::Help: {
       // The game stands still while the controls are read.
       game_.Pause(PauseCause::Help);
-      ShowModalMessage(this, ui::kApplicationName, ControlsText());
+      ShowOwnMessage(ControlsText());
       game_.Resume(PauseCause::Help);
       Timer2->Wake();
       break;
@@ -195,15 +196,16 @@ void TForm1::GameKeyPressed(GameKey key) {
 }
 
 QString TForm1::ControlsText() {
-  return tr("Steuerung\n\n"
-            "Pfeiltasten: den grünen Spieler bewegen\n"
-            "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
-            "P: Pause, noch einmal P: weiterspielen\n"
-            "M: Ton aus und wieder an\n"
-            "F1: diese Übersicht\n"
-            "Strg+Q: das Spiel beenden\n\n"
-            "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-            "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+  return tr(
+      "Steuerung\n\n"
+      "Pfeiltasten: den grünen Spieler bewegen\n"
+      "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
+      "P: Pause, noch einmal P: weiterspielen\n"
+      "M: Ton aus und wieder an\n"
+      "F1: diese Übersicht\n"
+      "Strg+Q: das Spiel beenden\n\n"
+      "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
+      "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
 }
 
 // Messages still open are closed, and no later one opens: whatever the rules
@@ -247,7 +249,14 @@ void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::ShowMessage(std::string_view text) {
   if (ending_) return;
-  ShowModalMessage(this, ui::kApplicationName, FromUtf8(text));
+  ShowOwnMessage(FromUtf8(text));
+}
+
+// Once the message is answered the window takes the focus back, as window
+// managers give it back to the window a message belonged to.
+void TForm1::ShowOwnMessage(const QString& text) {
+  ShowModalMessage(this, ui::kApplicationName, text);
+  if (isVisible() && !ending_) activateWindow();
 }
 
 void TForm1::Show(Shown part) {

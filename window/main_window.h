@@ -96,10 +96,12 @@ class TForm1 : public QWidget, private Presentation {
   void CreateControls();
   void ArrangeControls();
   void FormCreate(const TMap& level);
-  // A click on an inactive window only brings it to the front; so does one that
-  // comes right after the window became active, which is that click seen late.
+  // A click on the window while another program's window is active only brings
+  // it to the front; so does one that comes right after the window became
+  // active that way, which is that click seen late.
   bool ClickOnlyActivates();
   void ReadGamepads();
+  void ShowOwnMessage(const QString& text);
 
   // Presentation: what the rules ask the window to do.
   void PlaySound(std::string_view fileName, SoundWait wait) override;
@@ -121,7 +123,7 @@ class TForm1 : public QWidget, private Presentation {
   QElapsedTimer sinceActivation_;
   bool clickSinceActivation_ = false;
   bool lostToOutside_ = false;  // inactive since another program's window took the focus
-  int countdownLeftMs_ = -1;  // the rest of the countdown's second while it is held
+  int countdownLeftMs_ = -1;    // the rest of the countdown's second while it is held
 };
 
 }  // namespace quarvent

@@ -29,9 +29,7 @@ class PauseTest : public ::testing::Test {
   }
   void StartEscapePhase() {
     SpringTrap();
-    for (Cell& cell : s().LiveMap.Cells())
-      if (cell == cellOpenDoor) cell = cellClosedDoor;
-    s().LiveMap(23, 32) = cellOpenDoor;
+    game.CloseAllDoorsButOne();  // the one above (23, 33)
     testing::PlacePlayer(s(), 23, 33);
     PressUp();
     ASSERT_TRUE(s().EscapePhase);
@@ -77,8 +75,8 @@ TEST_F(PauseTest, TheGameGoesOnOnlyOnceEveryCauseHasGone) {
   EXPECT_TRUE(game.Paused());
   game.TogglePause();
   EXPECT_FALSE(game.Paused());
-  EXPECT_EQ(recorder.Take(), (Actions{"hold Countdown on", "paused", "going on",
-                                      "hold Countdown off"}));
+  EXPECT_EQ(recorder.Take(),
+            (Actions{"hold Countdown on", "paused", "going on", "hold Countdown off"}));
 }
 
 TEST_F(PauseTest, NoPauseWhileThePlayerCannotMove) {

@@ -105,16 +105,21 @@ TEST_F(PadInputTest, ButtonsPressWhenTheyGoDownAndNeverRepeat) {
   EXPECT_EQ(At(kRepeatDelay.count() * 3 + 20, both), "S");
 }
 
-TEST_F(PadInputTest, AfterForgetWhatIsHeldCountsOnlyOnceEverythingIsLetGo) {
+// What was held when the window came back counts only once let go; other
+// controls count at once.
+TEST_F(PadInputTest, AfterForgetWhatIsHeldCountsOnlyOnceLetGo) {
   Held held = Dpad(Direction::Right);
   held.south = true;
-  EXPECT_EQ(At(0, held), "RA");
-  input.Forget();
+  input.Forget(held);
   EXPECT_EQ(At(10, held), "");
-  EXPECT_EQ(At(kRepeatDelay.count() * 2, held), "");
-  EXPECT_EQ(At(kRepeatDelay.count() * 2 + 10, Dpad(Direction::Right)), "");
-  EXPECT_EQ(At(kRepeatDelay.count() * 2 + 20, Held{}), "");
-  EXPECT_EQ(At(kRepeatDelay.count() * 2 + 30, held), "RA");
+  EXPECT_EQ(At(kRepeatDelay.count() * 3, held), "");  // no repeat either
+  Held more = held;
+  more.start = true;
+  more.dpad[int(Direction::Up)] = true;
+  EXPECT_EQ(At(kRepeatDelay.count() * 3 + 10, more), "US");
+  EXPECT_EQ(At(kRepeatDelay.count() * 3 + 20, Dpad(Direction::Right)), "");
+  EXPECT_EQ(At(kRepeatDelay.count() * 3 + 30, Held{}), "");
+  EXPECT_EQ(At(kRepeatDelay.count() * 3 + 40, held), "RA");
 }
 
 }  // namespace

@@ -55,11 +55,11 @@ TEST_F(ControlsTest, ResetKeyDoesNothingWhileTheButtonIsHidden) {
 TEST_F(ControlsTest, ResetKeyPressesTheShownButtonAsAClickDoes) {
   struct Way {
     const char* what;
-    std::function<void(ControlsTest&)> press;
+    std::function<void()> press;
   };
   const Way ways[] = {
-      {"R", [](ControlsTest& t) { t.Press(Qt::Key_R); }},
-      {"click", [](ControlsTest& t) { QTest::mouseClick(t.form->Image321, Qt::LeftButton); }},
+      {"R", [this] { Press(Qt::Key_R); }},
+      {"click", [this] { QTest::mouseClick(form->Image321, Qt::LeftButton); }},
   };
   std::vector<std::vector<std::string>> logs;
   std::vector<TMap> boards;
@@ -72,7 +72,7 @@ TEST_F(ControlsTest, ResetKeyPressesTheShownButtonAsAClickDoes) {
     ASSERT_EQ(S().LiveMap(5, 10), cellClosedDoor);
     log.Take();
     QTest::qWait(400);  // long after the window became active
-    way.press(*this);
+    way.press();
     EXPECT_EQ(S().LiveMap(5, 10), cellOpenDoor);
     EXPECT_TRUE(form->Timer2->isTicking());
     logs.push_back(log.Take());
@@ -102,20 +102,21 @@ TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes
   QTest::qWait(1300);  // more than a second of the countdown
   EXPECT_EQ(S().Countdown, countdown);
   EXPECT_FALSE(SoundPlayed("play klick.wav async"));
-  Move(Qt::Key_Down);
+  Move(Qt::Key_Up);
   EXPECT_EQ(S().PlayerY, player);
 
   Press(Qt::Key_P);
   EXPECT_FALSE(form->PauseCover->isVisible());
   ASSERT_TRUE(form->Timer3->isActive());
-  // The countdown goes on with the rest of the second it stood in.
-  EXPECT_LE(form->Timer3->remainingTime(), 1000 - 300);
+  // The countdown goes on with the rest of the second it stood in, not a new
+  // second (a coarse timer may shift its end by up to 5 %).
+  EXPECT_LT(form->Timer3->remainingTime(), 1000 - 300 + 50 + 1);
   // The arrow pressed during the pause was dropped, not kept for now.
   form->Timer2Timer();
   EXPECT_EQ(S().PlayerY, player);
   EXPECT_EQ(S().Countdown, countdown);
-  Move(Qt::Key_Down);
-  EXPECT_EQ(S().PlayerY, player + 1);
+  Move(Qt::Key_Up);
+  EXPECT_EQ(S().PlayerY, player - 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return S().Countdown == countdown - 1; }, 3000));
   EXPECT_EQ(form->Timer3->interval(), 1000);
 }

@@ -80,6 +80,7 @@ TEST_F(GamepadTest, SouthButtonResetsAndStartPauses) {
   QTest::keyClick(form.get(), Qt::Key_Up);
   form->Timer2Timer();  // the trap: the reset button shows
   ASSERT_FALSE(form->Image321->isHidden());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));  // back from the messages
   S().LiveMap(5, 10) = cellClosedDoor;
   log.Take();
   Tap(SDL_CONTROLLER_BUTTON_A);

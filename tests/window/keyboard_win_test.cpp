@@ -1,4 +1,5 @@
-// The built-in building won in the real window with keys alone: the solver's plan, R for its resets.
+// The built-in building won in the real window with keys alone: the solver's plan, R for its
+// resets.
 #include <QTest>
 
 #include "game/level.h"
