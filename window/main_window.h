@@ -6,6 +6,7 @@
 
 #include "game/rules.h"
 #include "gamepad/gamepads.h"
+#include "window/close_box_watch.h"
 #include "window/game_keys.h"
 #include "window/key_latch.h"
 #include "window/polling_timer.h"
@@ -118,6 +119,7 @@ class TForm1 : public QWidget, private Presentation {
   Game game_{*this};
   KeyLatch keys_;
   GameKeys gameKeys_{*this};
+  CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
   gamepad::Gamepads gamepads_;
   bool ending_ = false;
   QElapsedTimer sinceActivation_;
