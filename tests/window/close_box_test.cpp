@@ -12,9 +12,8 @@ namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
-      nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+      connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
 }
@@ -40,7 +39,7 @@ void ClickCloseBox(QWidget& window) {
 // Run on a virtual X display by close_box_test.sh; skipped elsewhere.
 TEST_F(WindowTest, CloseBoxEndsTheGameWhileATrapMessageIsOpen) {
   if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X11 display";
-  QTest::qWaitForWindowExposed(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   answerer.whileOpen = [&](QMessageBox&) {
     answerer.whileOpen = nullptr;
     ClickCloseBox(*form);
