@@ -12,12 +12,13 @@ namespace quarvent {
 // asked for each key only when its turn comes, so a press made while an
 // earlier move's message was open still counts in this tick. Every key's press
 // is taken, but once a win in this tick has turned input off, no more moves.
+// While the game is paused every press is taken and dropped.
 template <typename TakePress>
 void MoveByArrowPresses(Game& game, TakePress&& takePress) {
   const GameState& s = game.State();
   for (const Arrow arrow : kArrows) {
     const CellOffset step = StepOf(arrow);
-    if (takePress(arrow) && s.InputEnabled)
+    if (takePress(arrow) && game.TakesMoves())
       game.MovePlayer(s.PlayerX + step.dx, s.PlayerY + step.dy);
   }
 }

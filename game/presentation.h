@@ -40,6 +40,16 @@ class Presentation {
   virtual void ShowCountdown(int seconds) = 0;
   // The game is over: the window closes and the program ends.
   virtual void EndProgram() = 0;
+
+  // A held timer stands still and, released, goes on with the rest of the
+  // interval it was in, so that holding it never gains or loses time. Only the
+  // countdown is ever held; the default ignores it.
+  virtual void HoldTimer(GameTimer timer, bool held) {
+    static_cast<void>(timer);
+    static_cast<void>(held);
+  }
+  // While the game is paused the board is covered by a plain "Pause".
+  virtual void ShowPaused(bool paused) { static_cast<void>(paused); }
 };
 
 }  // namespace quarvent

@@ -37,6 +37,8 @@ void Game::NewGame(const TMap& level) {
   state_.PlayerY = kStartY;
   state_.EscapePhase = false;
   state_.InputEnabled = true;
+  state_.ResetButtonShown = false;
+  state_.PauseCauses = 0;
   state_.Countdown = kCountdownSeconds;
 }
 
@@ -119,6 +121,45 @@ void Game::ResetDoors() {
   state_.LiveMap(state_.PlayerX, state_.PlayerY) = cellPlayer;
 }
 
+bool Game::PressReset() {
+  if (!state_.ResetButtonShown || Paused()) return false;
+  ResetDoors();
+  return true;
+}
+
+bool Game::CanPause() const { return state_.InputEnabled && messagesOpen_ == 0; }
+
+bool Game::Pause(PauseCause cause) {
+  const auto bit = static_cast<std::uint8_t>(cause);
+  if (!Paused()) {
+    if (!CanPause()) return false;
+    // The countdown runs exactly while the escape phase lets the player move.
+    if (state_.EscapePhase) presentation_.HoldTimer(GameTimer::Countdown, true);
+    presentation_.ShowPaused(true);
+  }
+  state_.PauseCauses |= bit;
+  return true;
+}
+
+void Game::Resume(PauseCause cause) {
+  const auto bit = static_cast<std::uint8_t>(cause);
+  if ((state_.PauseCauses & bit) == 0) return;
+  state_.PauseCauses &= static_cast<std::uint8_t>(~bit);
+  if (Paused()) return;
+  presentation_.ShowPaused(false);
+  if (state_.EscapePhase && state_.InputEnabled) {
+    presentation_.HoldTimer(GameTimer::Countdown, false);
+  }
+}
+
+void Game::TogglePause() {
+  if (state_.PauseCauses & static_cast<std::uint8_t>(PauseCause::Player)) {
+    Resume(PauseCause::Player);
+  } else {
+    Pause(PauseCause::Player);
+  }
+}
+
 bool Game::CountDownOneSecond() {
   --state_.Countdown;
   if (state_.Countdown > 0) return false;
@@ -136,7 +177,7 @@ void Game::CountdownTick() {
   if (!timeUp) return;
   presentation_.StopSound(SoundWait::Async);
   presentation_.PlaySound(sound_files::kGameOver, SoundWait::Sync);
-  presentation_.ShowMessage(texts::kGameOver);
+  ShowMessage(texts::kGameOver);
   presentation_.EndProgram();
 }
 
@@ -173,9 +214,10 @@ void Game::SpringTrap() {
   presentation_.StopSound(SoundWait::Sync);
   presentation_.PlaySound(sound_files::kTrapSprung, SoundWait::Async);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
-  for (const std::string_view message : texts::kTrap) presentation_.ShowMessage(message);
+  for (const std::string_view message : texts::kTrap) ShowMessage(message);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
   presentation_.Show(Shown::ResetButton);
+  state_.ResetButtonShown = true;
 }
 
 // The last door has closed: the key shows, the level door opens and the
@@ -185,12 +227,20 @@ void Game::StartEscapePhase() {
   presentation_.Show(Shown::Key);
   presentation_.PlaySound(sound_files::kEscapeStarts, SoundWait::Async);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
-  presentation_.ShowMessage(texts::kEscape);
+  ShowMessage(texts::kEscape);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
   presentation_.SetTimerEnabled(GameTimer::Countdown, true);
   presentation_.Show(Shown::CountdownPanel);
   presentation_.StopSound(SoundWait::Async);
   SetLevelDoorRow(cellFloor);
+}
+
+// While one of these messages is open the game cannot be paused: the rules
+// go on with what follows the message once it is answered.
+void Game::ShowMessage(std::string_view text) {
+  ++messagesOpen_;
+  presentation_.ShowMessage(text);
+  --messagesOpen_;
 }
 
 void Game::SetLevelDoorRow(Cell cell) {

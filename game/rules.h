@@ -26,7 +26,16 @@ struct GameState {
   std::int32_t PlayerY = 0;
   bool EscapePhase = false;  // true from the closing of the last door on
   std::int32_t Countdown = 0;
-  bool InputEnabled = false;  // the arrow keys move the player only while true
+  bool InputEnabled = false;      // the arrow keys move the player only while true
+  bool ResetButtonShown = false;  // from the first trap on
+  std::uint8_t PauseCauses = 0;   // a PauseCause bit for each reason the game stands still
+};
+
+// Why the game stands still. It goes on once every cause has gone.
+enum class PauseCause : std::uint8_t {
+  Player = 1,     // the pause key
+  Minimised = 2,  // the window is minimised
+  Help = 4,       // the controls are shown
 };
 
 // The rules of the game. They change the state and tell the window what to show
@@ -57,6 +66,25 @@ class Game {
   // escape phase and the countdown stay as they are.
   void ResetDoors();
 
+  // The reset key or the gamepad's reset button: presses the reset button as
+  // a click does, while it is shown and the game is not paused. Returns
+  // whether it was pressed.
+  bool PressReset();
+
+  // A pause freezes the game: the countdown stands still, arrow presses are
+  // dropped and the board is covered. The game can be paused whenever the
+  // player can move, and not while one of the rules' messages is open.
+  bool CanPause() const;
+  bool Paused() const { return state_.PauseCauses != 0; }
+  // Adds a cause; returns false when the game could not be paused for it.
+  bool Pause(PauseCause cause);
+  // Takes a cause away; the game goes on where it stood once none is left.
+  void Resume(PauseCause cause);
+  // The pause key: pauses, or resumes a game the player paused.
+  void TogglePause();
+  // Whether an arrow press moves the player now.
+  bool TakesMoves() const { return state_.InputEnabled && !Paused(); }
+
   // One second of the escape countdown. Returns true when time has run out;
   // from then on the arrow keys do nothing, so no win can follow a lost game.
   bool CountDownOneSecond();
@@ -78,8 +106,10 @@ class Game {
   void SpringTrap();
   void StartEscapePhase();
   void SetLevelDoorRow(Cell cell);
+  void ShowMessage(std::string_view text);
 
   Presentation& presentation_;
+  int messagesOpen_ = 0;
   GameState state_;
 };
 

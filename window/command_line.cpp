@@ -26,7 +26,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral(
       "Quarvent - Das logische und mathematische Problem: a puzzle game of doors that close "
-      "behind you.\nWith no options it plays the built-in building."));
+      "behind you.\nWith no options it plays the built-in building.\n\n"
+      "Keys: arrows move, R presses the reset button, P pauses and goes on,\n"
+      "M switches the sound off and on, F1 shows the controls, Ctrl+Q ends the game.\n"
+      "Gamepad: d-pad or left stick move, the south button (A) is R, Start is P."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version(QStringLiteral("version"),

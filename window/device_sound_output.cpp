@@ -11,7 +11,12 @@ PlayWait ToPlayWait(SoundWait wait) {
 }  // namespace
 
 DeviceSoundOutput::DeviceSoundOutput(SoundDevice device, std::chrono::milliseconds quietTime)
-    : player_(device), quietTime_(quietTime) {
+    : quietTime_(quietTime) {
+  if (device == SoundDevice::Open) {
+    device_ = std::make_unique<SoundPlayer>(SoundDevice::Open);
+  } else {
+    SoundOutput::SetMuted(true);
+  }
   releaseTimer_.setSingleShot(true);
   // A device closed a little late costs nothing; coarse timing lets the system
   // bundle this wakeup with others.
@@ -22,17 +27,26 @@ DeviceSoundOutput::DeviceSoundOutput(SoundDevice device, std::chrono::millisecon
 }
 
 void DeviceSoundOutput::Play(std::string_view fileName, SoundWait wait) {
-  player_.Play(fileName, ToPlayWait(wait));
+  Player().Play(fileName, ToPlayWait(wait));
   ReleaseWhenQuiet();
 }
 
 void DeviceSoundOutput::Stop(SoundWait wait) {
-  player_.Stop(ToPlayWait(wait));
+  Player().Stop(ToPlayWait(wait));
+  ReleaseWhenQuiet();
+}
+
+void DeviceSoundOutput::SetMuted(bool muted) {
+  if (muted == Muted()) return;
+  Player().Stop(PlayWait::Async);
+  if (!muted && !device_) device_ = std::make_unique<SoundPlayer>(SoundDevice::Open);
+  SoundOutput::SetMuted(muted);
   ReleaseWhenQuiet();
 }
 
 void DeviceSoundOutput::ReleaseWhenQuiet() {
-  const std::chrono::milliseconds wait = player_.ReleaseDeviceWhenQuiet(quietTime_);
+  if (!device_) return;
+  const std::chrono::milliseconds wait = device_->ReleaseDeviceWhenQuiet(quietTime_);
   if (wait.count() > 0) {
     releaseTimer_.start(wait);
   } else {

@@ -35,6 +35,11 @@ KeyLatch::~KeyLatch() {
 
 bool KeyLatch::TakePress(Arrow arrow) { return std::exchange(pressed_[int(arrow)], false); }
 
+void KeyLatch::Press(Arrow arrow) {
+  pressed_[int(arrow)] = true;
+  emit pressed();
+}
+
 bool KeyLatch::AnyPressed() const {
   return std::find(pressed_.begin(), pressed_.end(), true) != pressed_.end();
 }

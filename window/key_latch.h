@@ -21,6 +21,8 @@ class KeyLatch : public QObject {
   // True when the key was pressed since the last call for it; clears the latch.
   bool TakePress(Arrow arrow);
   bool AnyPressed() const;
+  // Latches a press from elsewhere (the gamepad) as if the key had been pressed.
+  void Press(Arrow arrow);
 
  signals:
   void pressed();

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
                                                   : quarvent::SoundDevice::Open);
   quarvent::TForm1 form(sounds, *start.level);
-  if (quarvent::TerminationRequested()) return 0;
+  // Ended already during the opening message: by a signal or the close keys.
+  if (quarvent::TerminationRequested() || form.Ending()) return 0;
   form.show();
   return QApplication::exec();
 }

@@ -1,9 +1,14 @@
 // Form1's behaviour: start-up, the three timers, the reset button and the rules' requests.
 #include "window/main_window.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
@@ -21,6 +26,26 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A press this soon after the window became active belongs to the click that
+// made it active: window managers pass that click on before or after telling
+// the window, as they please.
+constexpr qint64 kActivatingClickMs = 300;
+constexpr int kCountdownIntervalMs = 1000;
+
+Arrow ArrowOf(gamepad::Direction direction) {
+  switch (direction) {
+    case gamepad::Direction::Down:
+      return Arrow::Down;
+    case gamepad::Direction::Right:
+      return Arrow::Right;
+    case gamepad::Direction::Up:
+      return Arrow::Up;
+    case gamepad::Direction::Left:
+      break;
+  }
+  return Arrow::Left;
 }
 
 }  // namespace
@@ -48,26 +73,51 @@ void TForm1::FormCreate(const TMap& level) {
 
 void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
 
-void TForm1::Timer1Timer() { PaintBoard(); }
+// Once a second, an active window also looks for a gamepad plugged in; once
+// one is there, key polling reads it at every tick.
+void TForm1::Timer1Timer() {
+  PaintBoard();
+  if (isActiveWindow() && gamepads_.LookForPads()) Timer2->Wake();
+}
 
 // Each arrow pressed since the last tick moves the player once, in the order
 // down, right, up, left, each from where the previous move left the player.
 // Every key is still taken, but once a move of this tick has won the game the
 // later ones no longer move the player.
+// Each arrow pressed since the last tick moves the player once, in the order
+// down, right, up, left, each from where the previous move left the player.
+// Every key is still taken, but once a move of this tick has won the game the
+// later ones no longer move the player; while the game is paused, none does.
+// A gamepad is read here too, only while the window is active.
 void TForm1::Timer2Timer() {
   if (!State().InputEnabled) {
     Timer2->Sleep();
     return;
   }
+  const bool readPads = isActiveWindow() && gamepads_.AnyAttached();
+  if (readPads) ReadGamepads();
   MoveByArrowPresses(game_, [this](Arrow arrow) { return keys_.TakePress(arrow); });
   PaintBoard();
   // The board now shows every move; until the next press there is nothing to
   // do. A press made during this tick, after its key was checked, keeps the
-  // timer awake for the next tick.
-  if (!keys_.AnyPressed()) Timer2->Sleep();
+  // timer awake for the next tick, as does an attached gamepad.
+  if (!keys_.AnyPressed() && !(readPads && gamepads_.AnyAttached())) Timer2->Sleep();
 }
 
-void TForm1::Timer3Timer() { game_.CountdownTick(); }
+void TForm1::ReadGamepads() {
+  const gamepad::Presses presses = gamepads_.Poll();
+  for (int d = 0; d < gamepad::kDirectionCount; ++d) {
+    if (presses.directions[d]) keys_.Press(ArrowOf(gamepad::Direction(d)));
+  }
+  if (presses.reset) GameKeyPressed(GameKey::Reset);
+  if (presses.pause) GameKeyPressed(GameKey::Pause);
+}
+
+// After a held countdown the first tick comes after the rest of its second.
+void TForm1::Timer3Timer() {
+  if (Timer3->interval() != kCountdownIntervalMs) Timer3->setInterval(kCountdownIntervalMs);
+  game_.CountdownTick();
+}
 
 // The digit pictures come from "0.bmp" ... "9.bmp" in the working directory.
 // A file that cannot be loaded leaves the pictures as they were; when the tens
@@ -80,11 +130,23 @@ void TForm1::ShowCountdown(int seconds) {
 
 // The board changes below show at the next key-polling tick, as moves do.
 void TForm1::Image321Click() {
-  game_.ResetDoors();
-  Timer2->Wake();
+  if (ClickOnlyActivates()) return;
+  if (game_.PressReset()) Timer2->Wake();
+}
+
+bool TForm1::ClickOnlyActivates() {
+  const bool justActivated = sinceActivation_.isValid() && !clickSinceActivation_ &&
+                             sinceActivation_.elapsed() < kActivatingClickMs;
+  clickSinceActivation_ = true;
+  const bool inactive = !isActiveWindow() && lostToOutside_;
+  if (!inactive && !justActivated) return false;
+  activateWindow();
+  raise();
+  return true;
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
+  if (ClickOnlyActivates()) return;
   const auto cell = devtools::CellAtPixel(position.x(), position.y());
   if (!cell) return;
   std::string line;
@@ -110,12 +172,91 @@ void TForm1::SpeedButton1Click() {
   Timer2->Wake();
 }
 
+void TForm1::GameKeyPressed(GameKey key) {
+  switch (key) {
+    case GameKey::Reset:
+      if (game_.PressReset()) Timer2->Wake();
+      break;
+    case GameKey::Pause:
+      game_.TogglePause();
+      Timer2->Wake();
+      break;
+    case GameKey::Mute:
+      sounds_.SetMuted(!sounds_.Muted());
+      break;
+    case GameKey::Help: {
+      // The game stands still while the controls are read.
+      game_.Pause(PauseCause::Help);
+      ShowOwnMessage(ControlsText());
+      game_.Resume(PauseCause::Help);
+      Timer2->Wake();
+      break;
+    }
+  }
+}
+
+QString TForm1::ControlsText() {
+  return tr(
+      "Steuerung\n\n"
+      "Pfeiltasten: den grünen Spieler bewegen\n"
+      "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
+      "P: Pause, noch einmal P: weiterspielen\n"
+      "M: Ton aus und wieder an\n"
+      "F1: diese Übersicht\n"
+      "Strg+Q: das Spiel beenden\n\n"
+      "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
+      "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+}
+
+// Messages still open are closed, and no later one opens: whatever the rules
+// were doing when the message opened ends at once, and so does the game.
+void TForm1::EndGame() {
+  ending_ = true;
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  close();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (!isActiveWindow()) {
+      // A message of the game's own takes the focus and gives it back by itself.
+      const QWidget* now = QApplication::activeWindow();
+      lostToOutside_ = now == nullptr || now->parentWidget() != this;
+    } else {
+      if (lostToOutside_) {
+        sinceActivation_.start();
+        clickSinceActivation_ = false;
+      }
+      lostToOutside_ = false;
+      // Whatever the pad held while the window was inactive counts only once let go.
+      gamepads_.Forget();
+      Timer2->Wake();
+    }
+  } else if (event->type() == QEvent::WindowStateChange) {
+    if (windowState() & Qt::WindowMinimized) {
+      game_.Pause(PauseCause::Minimised);
+    } else {
+      game_.Resume(PauseCause::Minimised);
+      Timer2->Wake();
+    }
+  }
+}
+
 void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play(fileName, wait); }
 
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::ShowMessage(std::string_view text) {
-  ShowModalMessage(this, ui::kApplicationName, FromUtf8(text));
+  if (ending_) return;
+  ShowOwnMessage(FromUtf8(text));
+}
+
+// Once the message is answered the window takes the focus back, as window
+// managers give it back to the window a message belonged to.
+void TForm1::ShowOwnMessage(const QString& text) {
+  ShowModalMessage(this, ui::kApplicationName, text);
+  if (isVisible() && !ending_) activateWindow();
 }
 
 void TForm1::Show(Shown part) {
@@ -138,16 +279,34 @@ void TForm1::Show(Shown part) {
 
 void TForm1::EndProgram() { close(); }
 
+void TForm1::HoldTimer(GameTimer which, bool held) {
+  if (which != GameTimer::Countdown) return;
+  if (held) {
+    if (!Timer3->isActive()) return;
+    countdownLeftMs_ = Timer3->remainingTime();
+    Timer3->stop();
+  } else if (countdownLeftMs_ >= 0) {
+    Timer3->start(std::max(countdownLeftMs_, 1));
+    countdownLeftMs_ = -1;
+  }
+}
+
+void TForm1::ShowPaused(bool paused) {
+  PauseCover->setVisible(paused);
+  if (paused) PauseCover->raise();
+}
+
 void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
   if (which == GameTimer::KeyPolling) {
     Timer2->setEnabled(enabled);
     return;
   }
   QTimer* timer = Timer3;
+  countdownLeftMs_ = -1;
   if (!enabled) {
     timer->stop();
   } else if (!timer->isActive()) {
-    timer->start();
+    timer->start(kCountdownIntervalMs);
   }
 }
 

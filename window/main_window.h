@@ -1,9 +1,13 @@
 // Form1: the game's one window, its controls, timers and event handlers.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "game/rules.h"
+#include "gamepad/gamepads.h"
+#include "window/close_box_watch.h"
+#include "window/game_keys.h"
 #include "window/key_latch.h"
 #include "window/polling_timer.h"
 
@@ -46,6 +50,15 @@ class TForm1 : public QWidget, private Presentation {
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
   void BitBtn3Click();
   void SpeedButton1Click();
+  // R, P, M and F1, and the gamepad's buttons that stand for R and P.
+  void GameKeyPressed(GameKey key);
+  // Ends the game as the close box does, also while a message is open.
+  void EndGame();
+  // True once the game has been ended, e.g. during the opening message.
+  bool Ending() const { return ending_; }
+
+  // The gamepads the window reads while it is active.
+  gamepad::Gamepads& Gamepads() { return gamepads_; }
 
   // Draws the whole live board.
   void PaintBoard();
@@ -70,14 +83,26 @@ class TForm1 : public QWidget, private Presentation {
   QTimer* Timer1 = nullptr;
   PollingTimer* Timer2 = nullptr;
   QTimer* Timer3 = nullptr;
+  // Covers the board while the game is paused.
+  QLabel* PauseCover = nullptr;
+
+  // The controls as F1 shows them.
+  static QString ControlsText();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
   void ArrangeControls();
   void FormCreate(const TMap& level);
+  // A click on the window while another program's window is active only brings
+  // it to the front; so does one that comes right after the window became
+  // active that way, which is that click seen late.
+  bool ClickOnlyActivates();
+  void ReadGamepads();
+  void ShowOwnMessage(const QString& text);
 
   // Presentation: what the rules ask the window to do.
   void PlaySound(std::string_view fileName, SoundWait wait) override;
@@ -87,10 +112,20 @@ class TForm1 : public QWidget, private Presentation {
   void SetTimerEnabled(GameTimer timer, bool enabled) override;
   void ShowCountdown(int seconds) override;
   void EndProgram() override;
+  void HoldTimer(GameTimer timer, bool held) override;
+  void ShowPaused(bool paused) override;
 
   SoundOutput& sounds_;
   Game game_{*this};
   KeyLatch keys_;
+  GameKeys gameKeys_{*this};
+  CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
+  gamepad::Gamepads gamepads_;
+  bool ending_ = false;
+  QElapsedTimer sinceActivation_;
+  bool clickSinceActivation_ = false;
+  bool lostToOutside_ = false;  // inactive since another program's window took the focus
+  int countdownLeftMs_ = -1;    // the rest of the countdown's second while it is held
 };
 
 }  // namespace quarvent

@@ -184,6 +184,19 @@ void TForm1::CreateControls() {
   Image323->setGeometry(0, 200, 337, 137);
   Image323->hide();
 
+  // Over the board while the game is paused, so that a paused game cannot be
+  // studied; clicks on it reach nothing.
+  PauseCover = new QLabel(tr("Pause"), this);
+  PauseCover->setObjectName("PauseCover");
+  PauseCover->setAlignment(Qt::AlignCenter);
+  PauseCover->setFont(SansFont(40));
+  PauseCover->setAutoFillBackground(true);
+  QPalette coverPalette = PauseCover->palette();
+  coverPalette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+  coverPalette.setColor(QPalette::WindowText, Qt::white);
+  PauseCover->setPalette(coverPalette);
+  PauseCover->hide();
+
   // Painting and key polling run from the window's creation on; the countdown
   // waits for the escape phase.
   Timer1 = Timer(this, 1000, true);
@@ -193,6 +206,8 @@ void TForm1::CreateControls() {
   connect(Timer2, &PollingTimer::timeout, this, &TForm1::Timer2Timer);
   connect(&keys_, &KeyLatch::pressed, Timer2, &PollingTimer::Wake);
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  connect(&gameKeys_, &GameKeys::pressed, this, &TForm1::GameKeyPressed);
+  connect(&gameKeys_, &GameKeys::closeRequested, this, &TForm1::EndGame);
   CloseOnCloseKeys(*this);
 
   ArrangeControls();
@@ -206,6 +221,7 @@ void TForm1::ArrangeControls() {
   const int h = height();
   Panel1->setGeometry(w - kPanel1Width, 0, kPanel1Width, h);
   PaintBox1->setGeometry(0, 0, std::max(0, w - kPanel1Width), h);
+  PauseCover->setGeometry(PaintBox1->geometry());
 
   const int innerWidth = kPanel1Width - 2 * kPanel1Bevel;
   int bottom = h - kPanel1Bevel;

@@ -14,6 +14,13 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
   virtual void Play(std::string_view fileName, SoundWait wait) = 0;
   virtual void Stop(SoundWait wait) = 0;
+
+  // Muted, sounds are not heard but still take their time, as with --mute.
+  virtual void SetMuted(bool muted) { muted_ = muted; }
+  bool Muted() const { return muted_; }
+
+ private:
+  bool muted_ = false;
 };
 
 }  // namespace quarvent

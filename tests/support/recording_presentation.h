@@ -13,7 +13,7 @@ namespace quarvent::testing {
 
 // Actions read as short lines: "play close.wav async", "stop sync",
 // "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off",
-// "countdown 59", "end".
+// "countdown 59", "end", "hold Countdown on", "paused", "going on".
 class RecordingPresentation : public Presentation {
  public:
   std::vector<std::string> actions;
@@ -40,6 +40,12 @@ class RecordingPresentation : public Presentation {
     actions.push_back("countdown " + std::to_string(seconds));
   }
   void EndProgram() override { actions.push_back("end"); }
+  void HoldTimer(GameTimer timer, bool held) override {
+    actions.push_back(std::string("hold ") +
+                      (timer == GameTimer::KeyPolling ? "KeyPolling" : "Countdown") +
+                      (held ? " on" : " off"));
+  }
+  void ShowPaused(bool paused) override { actions.push_back(paused ? "paused" : "going on"); }
 
   std::vector<std::string> Take() { return std::exchange(actions, {}); }
 

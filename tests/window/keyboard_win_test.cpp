@@ -1,0 +1,54 @@
+// The built-in building won in the real window with keys alone: the solver's plan, R for its
+// resets.
+#include <QTest>
+
+#include "game/level.h"
+#include "solver/plan.h"
+#include "tests/support/window_fixture.h"
+#include "window/image_view.h"
+
+namespace quarvent::testing {
+namespace {
+
+Qt::Key KeyFor(solver::Key key) {
+  if (key.IsReset()) return Qt::Key_R;
+  switch (key.ArrowKey()) {
+    case Arrow::Down:
+      return Qt::Key_Down;
+    case Arrow::Right:
+      return Qt::Key_Right;
+    case Arrow::Up:
+      return Qt::Key_Up;
+    case Arrow::Left:
+      break;
+  }
+  return Qt::Key_Left;
+}
+
+TEST_F(WindowTest, TheBuiltInBuildingIsWonWithKeysAlone) {
+  const solver::Solution solution = solver::Solve(BuildLevel(), {kStartX, kStartY});
+  ASSERT_TRUE(solution.plan.has_value());
+  const std::vector<solver::Key>& keys = solution.plan->keys;
+  ASSERT_GE(std::count(keys.begin(), keys.end(), solver::Key::Reset), 1);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+  // Each key is taken by the running key-polling timer, and every message it
+  // opens is answered, before the next key.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE("key " + std::to_string(i));
+    ASSERT_TRUE(S().InputEnabled);
+    QTest::keyClick(form.get(), KeyFor(keys[i]));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer2->isTicking(); }, 10000));
+  }
+  EXPECT_TRUE(S().EscapePhase);
+  EXPECT_FALSE(S().InputEnabled);
+  EXPECT_FALSE(form->Image323->isHidden());
+  const std::vector<std::string> lines = log.Take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "play fanfare.wav async"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "play Zing.wav async"),
+            std::count(keys.begin(), keys.end(), solver::Key::Reset));
+}
+
+}  // namespace
+}  // namespace quarvent::testing

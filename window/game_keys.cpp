@@ -1,0 +1,66 @@
+// Maps key presses to the game's keys from an application-wide event filter.
+#include "window/game_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+
+namespace quarvent {
+namespace {
+
+std::optional<GameKey> GameKeyFor(int key) {
+  switch (key) {
+    case Qt::Key_R:
+      return GameKey::Reset;
+    case Qt::Key_P:
+      return GameKey::Pause;
+    case Qt::Key_M:
+      return GameKey::Mute;
+    case Qt::Key_F1:
+      return GameKey::Help;
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr Qt::KeyboardModifiers kCommandModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+}  // namespace
+
+GameKeys::GameKeys(QWidget& window) : QObject(&window), window_(window) {
+  qApp->installEventFilter(this);
+}
+
+GameKeys::~GameKeys() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+// A key event passes the filter once for each widget it is offered to; a
+// game key is taken at the first and goes no further.
+bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const QWidget* target = static_cast<QWidget*>(watched);
+  const QWidget* modal = QApplication::activeModalWidget();
+
+  if (modal != nullptr) {
+    const bool closeKey = (keyEvent->key() == Qt::Key_Q || keyEvent->key() == Qt::Key_W) &&
+                          (keyEvent->modifiers() & kCommandModifiers) == Qt::ControlModifier;
+    // Only a message that belongs to this window (the game's messages are its children).
+    if (!closeKey || modal->parentWidget() == nullptr ||
+        modal->parentWidget()->window() != &window_)
+      return false;
+    emit closeRequested();
+    return true;
+  }
+
+  if (target->window() != &window_) return false;
+  const std::optional<GameKey> key = GameKeyFor(keyEvent->key());
+  if (!key || (keyEvent->modifiers() & kCommandModifiers)) return false;
+  if (!keyEvent->isAutoRepeat()) emit pressed(*key);
+  return true;
+}
+
+}  // namespace quarvent
