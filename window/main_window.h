@@ -47,6 +47,10 @@ class TForm1 : public QWidget, private Presentation {
   void BitBtn3Click();
   void SpeedButton1Click();
 
+  // The title names the building after the game's caption ("Gebäude 7",
+  // "my.txt"), in the player's language.
+  void ShowBuildingInTitle(const QString& building);
+
   // Draws the whole live board.
   void PaintBoard();
 
