@@ -82,9 +82,9 @@ class OtherBuildingTest : public ::testing::Test {
 TEST_F(OtherBuildingTest, LevelPlaysTheDrawingInTheFile) {
   std::string text = WriteLevelDrawing(BuildLevel());
   for (int x = 3; x <= 8; ++x) text[std::size_t(25) * (BoardWidth + 1) + std::size_t(x)] = '#';
-  DrawingProblem problem;
-  const std::optional<TMap> drawn = ParseLevelDrawing(text, problem);
-  ASSERT_TRUE(drawn) << problem.what;
+  std::vector<DrawingProblem> problems;
+  const std::optional<TMap> drawn = ParseLevelDrawing(text, problems);
+  ASSERT_TRUE(drawn) << DescribeProblems("drawing", problems);
   ASSERT_NE(*drawn, BuildLevel());
   ExpectWindowShows(ChooseLevel(Parse({"--level", Write("level.txt", text)})), *drawn);
   EXPECT_EQ(log.Take(), std::vector<std::string>{"message " + std::string(texts::kOpening)});
