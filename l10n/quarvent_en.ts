@@ -8,12 +8,6 @@
         <translation>Usage: %1 [options]</translation>
     </message>
     <message>
-        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen, die sich hinter Ihnen schließen.
-Ohne Optionen spielt es das eingebaute Gebäude.</source>
-        <translation>Quarvent - The logical and mathematical problem: a puzzle game of doors that close behind you.
-With no options it plays the built-in building.</translation>
-    </message>
-    <message>
         <source>Optionen:</source>
         <translation>Options:</translation>
     </message>
@@ -45,8 +39,8 @@ With no options it plays the built-in building.</translation>
         <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
 gesetzt ist: Deutsch für ein deutsches Gebietsschema und für C oder POSIX,
 Englisch für jedes andere.</source>
-        <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that is
-set: German for a German locale and for C or POSIX, English for any other.</translation>
+        <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that
+is set: German for a German locale and for C or POSIX, English for any other.</translation>
     </message>
     <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
@@ -71,6 +65,14 @@ set: German for a German locale and for C or POSIX, English for any other.</tran
     <message>
         <source>--level und --random gehen nicht zusammen</source>
         <translation>--level and --random cannot be used together</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,
+die sich hinter Ihnen schließen.
+Ohne Optionen spielt es das eingebaute Gebäude.</source>
+        <translation>Quarvent - The logical and mathematical problem: a puzzle game of doors that
+close behind you.
+With no options it plays the built-in building.</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@ QString HelpText() {
   QString text = Tr("CommandLine", "Aufruf: %1 [Optionen]").arg(QLatin1String(kProgram));
   text += QLatin1Char('\n');
   text += Tr("CommandLine",
-             "Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen, die "
-             "sich hinter Ihnen schließen.\nOhne Optionen spielt es das eingebaute Gebäude.");
+             "Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,\n"
+             "die sich hinter Ihnen schließen.\nOhne Optionen spielt es das eingebaute Gebäude.");
   text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
   text +=
       HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));

@@ -21,7 +21,7 @@ struct PictureFile {
   PictureKind kind;
 };
 
-inline constexpr std::array<PictureFile, 21> kPictureFiles = {{
+inline constexpr std::array<PictureFile, 22> kPictureFiles = {{
     {"assets/reset_button.png", 247, 228, PictureKind::TransparentPng},
     {"assets/key.png", 168, 75, PictureKind::TransparentPng},
     {"assets/win_banner.png", 490, 178, PictureKind::OpaquePng},

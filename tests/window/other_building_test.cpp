@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/rules.h"
 #include "game/texts.h"
 #include "generator/generator.h"
+#include "tests/support/in_language.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -106,6 +108,19 @@ TEST_F(OtherBuildingTest, NoOptionPlaysTheBuiltInBuilding) {
   ExpectWindowShows(ChooseLevel(Parse({}), FixedFreshSeed), BuildLevel());
 }
 
+// The checks let it through, the solver finds no way out: it plays, and the designer learns why.
+TEST_F(OtherBuildingTest, DrawingThatCannotBeWonPlaysAndSaysWhy) {
+  std::string text = WriteLevelDrawing(BuildLevel());
+  std::replace(text.begin(), text.end(), 'E', '#');
+  const std::string path = Write("sealed.txt", text);
+  const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
+  ASSERT_TRUE(start.level);
+  EXPECT_EQ(start.errors, path +
+                              ": kann nicht gewonnen werden: die Auslösereihe, die Türen oder der "
+                              "Ausgang sind vom Start aus nicht erreichbar\n");
+  EXPECT_EQ(start.building, "sealed.txt");
+}
+
 TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   std::string text = WriteLevelDrawing(BuildLevel());
   text[std::size_t(kStartY) * (BoardWidth + 1) + kStartX] = '#';
@@ -113,8 +128,11 @@ TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
   EXPECT_FALSE(start.level);
   EXPECT_EQ(start.errors, path +
-                              ":47:17: the player starts on cell (16,46), which must be floor "
-                              "'.', not '#'\n");
+                              ":47:17: der Spieler beginnt auf Feld (16,46), das Boden '.' sein "
+                              "muss, nicht '#'\n");
+  const testing::InLanguage english(l10n::Language::English);
+  EXPECT_EQ(ChooseLevel(Parse({"--level", path}), FixedFreshSeed).errors,
+            path + ":47:17: the player starts on cell (16,46), which must be floor '.', not '#'\n");
   EXPECT_EQ(start.output, "");
 }
 
