@@ -84,6 +84,7 @@ if grep -E '^[EWIP]: ' "$tmp/appstream.log" |
   fail "appstreamcli --pedantic reports more than the known notes above"
 fi
 grep -q '<lang[^>]*>de</lang>' "$metainfo" || fail "the metainfo does not name German among its languages"
+grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metainfo does not name English among its languages"
 
 # The manual pages are installed as they are in the sources.
 for page in quarvent.6 quarvent-solve.6 quarvent-generate.6 de/quarvent.6; do
