@@ -47,8 +47,8 @@ std::string DisplayFailureMessage() {
   std::string named;
   AppendSetting(named, "DISPLAY");
   AppendSetting(named, "WAYLAND_DISPLAY");
-  const QString or_ = Tr("Window", " oder ");
-  QString settings = QString::fromLocal8Bit(named.c_str()).replace(QStringLiteral(" or "), or_);
+  const QString orWord = Tr("Window", " oder ");
+  QString settings = QString::fromLocal8Bit(named.c_str()).replace(QStringLiteral(" or "), orWord);
   QString problem;
   if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
     const QString setting = QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLocal8Bit(platform);
