@@ -1,5 +1,6 @@
 // Everything the window shows, in the language the environment chooses: run under LANG=C,
 // de_DE.UTF-8 and en_US.UTF-8, the game's own German texts byte for byte, or all in English.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -103,6 +104,14 @@ TEST(WindowLanguage, EveryMessageTheTitleAndThePanel) {
   EXPECT_EQ(form.Label2->text().toStdString(), want.label2);
   EXPECT_EQ(form.Label4->text().toStdString(), want.label4);
   EXPECT_EQ(form.Label5->text().toStdString(), want.label5);
+  // Each label's text fits its box, wrapped at words.
+  for (const QLabel* label : {form.Label1, form.Label2, form.Label4, form.Label5}) {
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+  }
   EXPECT_EQ(form.Image323->picture(),
             QImage(want.winBanner).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
