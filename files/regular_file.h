@@ -13,9 +13,23 @@ namespace quarvent {
 // Why a file was refused: a short reason that follows the file's name
 // ("is a FIFO, not a regular file"), and whether it was only too large, so that
 // a caller can say what its limit means.
+// `fault` and `errorNumber` say the same for callers that word it themselves.
+enum class FileFault {
+  None,
+  CannotOpen,
+  CannotRead,
+  Directory,
+  Fifo,
+  Socket,
+  Device,
+  Special,
+  TooLarge
+};
 struct FileRefusal {
   std::string reason;
   bool tooLarge = false;
+  FileFault fault = FileFault::None;
+  int errorNumber = 0;  // errno of a failed open or read
 };
 
 // The contents of `path`, or nothing when it is not a regular file (a directory,

@@ -17,11 +17,11 @@ struct Position {
   int y = 0;
 };
 
-std::string CellText(int x, int y) {
-  return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+Message CellText(int x, int y) {
+  return Message::Value("(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
-std::string Quoted(Cell cell) { return std::string("'") + LegendOf(cell) + "'"; }
+Message Quoted(Cell cell) { return Message::Value(std::string("'") + LegendOf(cell) + "'"); }
 
 // The doors of a level: runs of door cells, numbered in the order of the
 // drawing, each listed from its first cell in that order.
@@ -70,19 +70,26 @@ bool StraightRunOfThree(const std::vector<Position>& run) {
 void CheckStartAndLevelDoor(const TMap& level, std::vector<DrawingProblem>& problems) {
   const Cell start = level(kStartX, kStartY);
   if (start != cellFloor) {
-    problems.push_back(ProblemAtCell(kStartX, kStartY,
-                                     "the player starts on cell " + CellText(kStartX, kStartY) +
-                                         ", which must be floor '.', not " + Quoted(start)));
+    problems.push_back(ProblemAtCell(
+        kStartX, kStartY,
+        Message(QUARVENT_TEXT("Level",
+                              "der Spieler beginnt auf Feld %1, das Boden '.' sein muss, nicht %2"))
+            .Arg(CellText(kStartX, kStartY))
+            .Arg(Quoted(start))));
   }
   for (int x = kLevelDoorFirstColumn; x <= kLevelDoorLastColumn; ++x) {
     const Cell cell = level(x, kLevelDoorRow);
     if (cell == cellTrigger) continue;
-    problems.push_back(
-        ProblemAtCell(x, kLevelDoorRow,
-                      "cell " + CellText(x, kLevelDoorRow) + " is " + Quoted(cell) +
-                          ", but the level door, row " + std::to_string(kLevelDoorRow) +
-                          " from column " + std::to_string(kLevelDoorFirstColumn) + " to " +
-                          std::to_string(kLevelDoorLastColumn) + ", must be trigger cells 'T'"));
+    problems.push_back(ProblemAtCell(
+        x, kLevelDoorRow,
+        Message(QUARVENT_TEXT("Level",
+                              "Feld %1 ist %2, aber die Leveltür, Reihe %3 von Spalte %4 bis %5, "
+                              "muss aus Auslösefeldern 'T' bestehen"))
+            .Arg(CellText(x, kLevelDoorRow))
+            .Arg(Quoted(cell))
+            .Arg(kLevelDoorRow)
+            .Arg(kLevelDoorFirstColumn)
+            .Arg(kLevelDoorLastColumn)));
     return;  // one problem for the whole row
   }
 }
@@ -91,11 +98,15 @@ void CheckDoors(const TMap& level, std::vector<DrawingProblem>& problems) {
   const Doors doors = FindDoors(level);
   for (const std::vector<Position>& run : doors.cells) {
     if (StraightRunOfThree(run)) continue;
-    const std::string shape = run.size() == 3 ? "door of 3 cells that bends"
-                                              : "door of " + std::to_string(run.size()) +
-                                                    (run.size() == 1 ? " cell" : " cells");
+    Message shape =
+        run.size() == 3 ? Message(QUARVENT_TEXT("Level", "Tür aus 3 Feldern, die abknickt"))
+        : run.size() == 1
+            ? Message(QUARVENT_TEXT("Level", "Tür aus 1 Feld"))
+            : Message(QUARVENT_TEXT("Level", "Tür aus %1 Feldern")).Arg(int(run.size()));
     problems.push_back(
-        ProblemAtCell(run[0].x, run[0].y, shape + ": a door is 3 cells in a straight line"));
+        ProblemAtCell(run[0].x, run[0].y,
+                      Message(QUARVENT_TEXT("Level", "%1: eine Tür sind 3 Felder in gerader Linie"))
+                          .Arg(std::move(shape))));
   }
   // Each pair of doors once, at the first cell (in drawing order) that reaches the other.
   std::set<std::pair<int, int>> reported;
@@ -112,9 +123,11 @@ void CheckDoors(const TMap& level, std::vector<DrawingProblem>& problems) {
         if (!reported.insert(std::minmax(door, other)).second) continue;
         problems.push_back(ProblemAtCell(
             x, y,
-            "walking through door cell " + CellText(x, y) + " would also close " +
-                CellText(nx, ny) +
-                " of another door: doors need at least 2 cells between them in a straight line"));
+            Message(QUARVENT_TEXT("Level",
+                                  "der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: "
+                                  "zwischen Türen liegen in gerader Linie mindestens 2 Felder"))
+                .Arg(CellText(x, y))
+                .Arg(CellText(nx, ny))));
       }
     }
   }
@@ -134,12 +147,8 @@ std::vector<DrawingProblem> CheckLevel(const TMap& level) {
 
 LevelReading ReadLevel(std::string_view drawing) {
   LevelReading reading;
-  DrawingProblem problem;
-  std::optional<TMap> level = ParseLevelDrawing(drawing, problem);
-  if (!level) {
-    reading.problems.push_back(std::move(problem));
-    return reading;
-  }
+  std::optional<TMap> level = ParseLevelDrawing(drawing, reading.problems);
+  if (!level) return reading;
   reading.problems = CheckLevel(*level);
   if (reading.problems.empty()) reading.level = level;
   return reading;

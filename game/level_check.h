@@ -20,7 +20,7 @@ namespace quarvent {
 std::vector<DrawingProblem> CheckLevel(const TMap& level);
 
 // Parses and checks a drawing: the level, or nothing and every problem found
-// (one at most from parsing, since a malformed grid cannot be checked).
+// (those of parsing alone when the grid is malformed, since it cannot be checked).
 struct LevelReading {
   std::optional<TMap> level;
   std::vector<DrawingProblem> problems;

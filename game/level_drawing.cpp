@@ -7,46 +7,72 @@
 namespace quarvent {
 namespace {
 
+// Problems of one drawing beyond this many are only counted, not parsed further.
+constexpr std::size_t kMostLineProblems = 100;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // A character as a message can show it, also when it is invisible.
-std::string CharacterName(char c) {
+Message CharacterName(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if (c == ' ') return "a space";
-  if (c == '\t') return "a tab";
-  if (c == '\r') return "a carriage return";
-  if (byte > 0x20 && byte < 0x7F) return std::string("'") + c + "'";
+  if (c == ' ') return QUARVENT_TEXT("Level", "ein Leerzeichen");
+  if (c == '\t') return QUARVENT_TEXT("Level", "ein Tabulator");
+  if (c == '\r') return QUARVENT_TEXT("Level", "ein Wagenrücklauf");
+  if (byte > 0x20 && byte < 0x7F) return Message::Value(std::string("'") + c + "'");
   char hex[5];
   std::snprintf(hex, sizeof hex, "0x%02X", byte);
-  return std::string("byte ") + hex;
+  return Message(QUARVENT_TEXT("Level", "Byte %1")).Arg(std::string(hex));
 }
 
-// The problem of one line of the drawing, if it has one.
-std::optional<DrawingProblem> CheckLine(std::string_view line, int lineNumber) {
+// The problems of one line of the drawing: its first unknown character, and
+// its length when that is wrong.
+void CheckLine(std::string_view line, int lineNumber, std::vector<DrawingProblem>& problems) {
   const std::size_t cells = std::min(line.size(), std::size_t{BoardWidth});
   for (std::size_t x = 0; x < cells; ++x) {
     if (!CellFromLegend(line[x])) {
-      return DrawingProblem{lineNumber, int(x) + 1,
-                            "unknown character " + CharacterName(line[x]) +
-                                ": a cell is one of . # D T E (floor, wall, door, trigger, exit)"};
+      problems.push_back(
+          {lineNumber, int(x) + 1,
+           Message(QUARVENT_TEXT("Level",
+                                 "unbekanntes Zeichen %1: ein Feld ist eines von . # D T E "
+                                 "(Boden, Wand, Tür, Auslöser, Ausgang)"))
+               .Arg(CharacterName(line[x]))});
+      break;
     }
   }
   if (line.size() != BoardWidth) {
     // Too short: where the missing cell should be; too long: the first extra one.
     const int column = int(cells) + 1;
-    return DrawingProblem{lineNumber, column,
-                          "line has " + std::to_string(line.size()) +
-                              " characters, but a row has " + std::to_string(BoardWidth)};
+    problems.push_back(
+        {lineNumber, column,
+         Message(QUARVENT_TEXT("Level", "die Zeile hat %1 Zeichen, aber eine Reihe hat %2"))
+             .Arg(int(line.size()))
+             .Arg(BoardWidth)});
   }
-  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& problem) {
+std::optional<TMap> ParseLevelDrawing(std::string_view text,
+                                      std::vector<DrawingProblem>& problems) {
+  const std::size_t problemsBefore = problems.size();
   if (text.empty()) {
-    problem = {0, 0,
-               "the file is empty, but a drawing has " + std::to_string(BoardHeight) +
-                   " lines of " + std::to_string(BoardWidth) + " characters"};
+    problems.push_back(
+        {0, 0,
+         Message(QUARVENT_TEXT("Level",
+                               "die Datei ist leer, aber eine Zeichnung hat %1 Zeilen mit je %2 "
+                               "Zeichen"))
+             .Arg(BoardHeight)
+             .Arg(BoardWidth)});
     return std::nullopt;
+  }
+  if (text.starts_with(kByteOrderMark)) {
+    // Editors that add it do not show it; the grid behind it may be fine.
+    problems.push_back(
+        {1, 1,
+         QUARVENT_TEXT("Level",
+                       "die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern "
+                       "Sie die Zeichnung ohne sie")});
+    text.remove_prefix(kByteOrderMark.size());
   }
   TMap level;
   int y = 0;
@@ -56,24 +82,32 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& pro
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (y == BoardHeight) {
-      problem = {y + 1, 1,
-                 "more than " + std::to_string(BoardHeight) +
-                     " lines, but a drawing has one line for each of the " +
-                     std::to_string(BoardHeight) + " rows"};
+      // One empty line after the last row, as many editors leave it, is no row.
+      if (line.empty() && start >= text.size()) break;
+      problems.push_back(
+          {y + 1, 1,
+           Message(QUARVENT_TEXT("Level",
+                                 "mehr als %1 Zeilen, aber eine Zeichnung hat eine Zeile für "
+                                 "jede der %1 Reihen"))
+               .Arg(BoardHeight)});
       return std::nullopt;
     }
-    if (std::optional<DrawingProblem> fault = CheckLine(line, y + 1)) {
-      problem = std::move(*fault);
-      return std::nullopt;
+    CheckLine(line, y + 1, problems);
+    if (problems.size() - problemsBefore >= kMostLineProblems) return std::nullopt;
+    if (problems.size() == problemsBefore) {
+      for (int x = 0; x < BoardWidth; ++x) level(x, y) = *CellFromLegend(line[x]);
     }
-    for (int x = 0; x < BoardWidth; ++x) level(x, y) = *CellFromLegend(line[x]);
   }
   if (y != BoardHeight) {
-    problem = {y + 1, 1,
-               "the drawing ends after " + std::to_string(y) + " lines, but it needs " +
-                   std::to_string(BoardHeight) + ", one for each row"};
-    return std::nullopt;
+    problems.push_back(
+        {y + 1, 1,
+         Message(QUARVENT_TEXT("Level",
+                               "die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für "
+                               "jede Reihe"))
+             .Arg(y)
+             .Arg(BoardHeight)});
   }
+  if (problems.size() != problemsBefore) return std::nullopt;
   return level;
 }
 
@@ -88,18 +122,22 @@ std::string WriteLevelDrawing(const TMap& level) {
 }
 
 std::string DescribeProblems(std::string_view fileName, const std::vector<DrawingProblem>& problems,
-                             std::size_t limit) {
+                             TranslateText translate, std::size_t limit) {
   std::string text;
   for (std::size_t i = 0; i < problems.size() && i < limit; ++i) {
     const DrawingProblem& p = problems[i];
     text += fileName;
     if (p.line > 0) text += ":" + std::to_string(p.line);
     if (p.line > 0 && p.column > 0) text += ":" + std::to_string(p.column);
-    text += ": " + p.what + "\n";
+    text += ": " + Render(p.what, translate) + "\n";
   }
   if (problems.size() > limit) {
     text += fileName;
-    text += ": and " + std::to_string(problems.size() - limit) + " more problems\n";
+    text += ": " +
+            Render(Message(QUARVENT_TEXT("Level", "und %1 weitere"))
+                       .Arg(std::to_string(problems.size() - limit)),
+                   translate) +
+            "\n";
   }
   return text;
 }

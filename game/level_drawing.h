@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "game/board.h"
+#include "game/message.h"
 
 namespace quarvent {
 
 // A drawing has one line per row, from row 0 at the top, and one character
 // per cell, from column 0 at the left: '.' floor, '#' wall, 'D' door cell,
 // 'T' trigger, 'E' exit. Lines end in "\n" or "\r\n"; the last line may lack
-// its line end.
+// its line end, and one empty line may follow the last row.
 
-// The largest drawing: every line with a CRLF ending. A longer file cannot be
-// a drawing, so nothing more is ever read.
-inline constexpr std::size_t kMaxDrawingBytes = BoardHeight * (BoardWidth + 2);
+// The largest drawing: every line with a CRLF ending, and an empty line after
+// the last. A longer file cannot be a drawing, so nothing more is ever read.
+inline constexpr std::size_t kMaxDrawingBytes = BoardHeight * (BoardWidth + 2) + 2;
 
 constexpr std::optional<Cell> CellFromLegend(char c) {
   switch (c) {
@@ -63,18 +64,19 @@ constexpr char LegendOf(Cell cell) {
 struct DrawingProblem {
   int line = 0;
   int column = 0;
-  std::string what;
+  Message what;
   friend bool operator==(const DrawingProblem&, const DrawingProblem&) = default;
 };
 
 // The cell (x, y) of the board as a place in the drawing.
-inline DrawingProblem ProblemAtCell(int x, int y, std::string what) {
+inline DrawingProblem ProblemAtCell(int x, int y, Message what) {
   return {y + 1, x + 1, std::move(what)};
 }
 
 // Reads the grid of a drawing; checks only its shape and its characters. On
-// a malformed drawing returns nothing and names the first fault in `problem`.
-std::optional<TMap> ParseLevelDrawing(std::string_view text, DrawingProblem& problem);
+// a malformed drawing returns nothing and names every fault in `problems`, at
+// most one for each line, in the order of the drawing.
+std::optional<TMap> ParseLevelDrawing(std::string_view text, std::vector<DrawingProblem>& problems);
 
 // The drawing of a level template, "\n" after every line. Cell codes that no
 // drawing can show come out as '?', which the parser refuses.
@@ -82,7 +84,8 @@ std::string WriteLevelDrawing(const TMap& level);
 
 // "level.txt:12:7: what", or "level.txt: what" for the file as a whole; one
 // line per problem, at most `limit` of them, then how many more there are.
+// The messages are rendered with `translate`.
 std::string DescribeProblems(std::string_view fileName, const std::vector<DrawingProblem>& problems,
-                             std::size_t limit = 10);
+                             TranslateText translate = SourceText, std::size_t limit = 10);
 
 }  // namespace quarvent

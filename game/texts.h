@@ -1,29 +1,42 @@
-// The game's German messages and its sound file names, in one place.
+// The game's German messages and its sound file names, in one place. The
+// messages are marked for translation; the window shows them in the player's
+// language (context kGameTextContext).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "game/message.h"
+
 namespace quarvent::texts {
 
-inline constexpr std::string_view kOpening = "Steuern sie ihren grünen Spieler mit den Pfeiltasten";
+inline constexpr std::string_view kOpening =
+    QUARVENT_TEXT("Game", "Steuern sie ihren grünen Spieler mit den Pfeiltasten");
 
 // Shown one after the other when the player is trapped.
 inline constexpr std::array<std::string_view, 5> kTrap = {
-    "Sie sind gefangen !!!",
-    "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
-    "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
-    "Leveltür) öffnen",
-    "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
-    "Schnell sie haben keine Zeit zu verlieren",
+    QUARVENT_TEXT("Game", "Sie sind gefangen !!!"),
+    QUARVENT_TEXT("Game",
+                  "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch "
+                  "laufen"),
+    QUARVENT_TEXT("Game",
+                  "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser "
+                  "die Leveltür) öffnen"),
+    // Says "geöffnet" where the player has closed every door; the translation
+    // says what the game does.
+    QUARVENT_TEXT("Game",
+                  "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu "
+                  "entkommen"),
+    QUARVENT_TEXT("Game", "Schnell sie haben keine Zeit zu verlieren"),
 };
 
 // Two spaces before "60" belong to the text.
 inline constexpr std::string_view kEscape =
-    "Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
-    "Selbstzerstörungs-Organismus in Gang tritt";
+    QUARVENT_TEXT("Game",
+                  "Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
+                  "Selbstzerstörungs-Organismus in Gang tritt");
 
-inline constexpr std::string_view kGameOver = " Game Over ";
+inline constexpr std::string_view kGameOver = QUARVENT_TEXT("Game", " Game Over ");
 
 }  // namespace quarvent::texts
 

@@ -8,6 +8,7 @@
 #include "game/level_drawing.h"
 #include "generator/floor_plan.h"
 #include "generator/generator.h"
+#include "l10n/translation.h"
 
 namespace quarvent::generator {
 namespace {
@@ -16,61 +17,82 @@ constexpr int kExitGenerated = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
-constexpr const char* kUsage = "usage: quarvent-generate [--seed N] [--rooms R]\n";
-// "6 to 14": the range the generator draws from.
-const std::string kRoomRange = std::to_string(kFewestRooms) + " to " + std::to_string(kMostRooms);
+// A text in the reader's language, its %1 ... filled with `values`.
+template <typename... Values>
+std::string Text(const char* source, const Values&... values) {
+  QString text = l10n::Tr("Generator", source);
+  ((text = text.arg(values)), ...);
+  return text.toUtf8().toStdString();
+}
 
-const std::string kHelp =
-    "Prints a new building for Quarvent as a level drawing: 50 lines of 34 characters of\n"
-    ".#DTE (floor, wall, door, trigger, exit), for 'quarvent --level FILE'. Every building\n"
-    "is proven winnable before it is printed.\n"
-    "\n"
-    "  --seed N   the building's number, 0 to 18446744073709551615: the same number gives\n"
-    "             the same building everywhere. Without it a fresh number is chosen and\n"
-    "             printed on standard error, as 'seed N'.\n"
-    "  --rooms R  how many rooms, " +
-    kRoomRange +
-    "; without it the number chooses.\n"
-    "  --help     show this help.\n"
-    "\n"
-    "'quarvent --random N' plays building N (when --rooms is not given).\n";
+std::string UsageLine() {
+  return Text(QUARVENT_TEXT("Generator", "Aufruf: quarvent-generate [--seed N] [--rooms R]")) +
+         "\n";
+}
+
+std::string HelpText() {
+  return Text(QUARVENT_TEXT(
+             "Generator",
+             "Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34\n"
+             "Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für 'quarvent --level\n"
+             "DATEI'. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.\n"
+             "\n"
+             "  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer\n"
+             "             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt\n"
+             "             und auf der Standardfehlerausgabe genannt, als 'seed N'.\n"
+             "  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.\n"
+             "  --help     zeigt diese Hilfe.\n"
+             "\n"
+             "'quarvent --random N' spielt Gebäude N (wenn --rooms nicht angegeben ist).\n"
+             "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein\n"
+             "deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere."),
+              kFewestRooms, kMostRooms) +
+         "\n";
+}
 
 int Usage(const std::string& problem) {
-  std::cerr << "quarvent-generate: " << problem << '\n' << kUsage;
+  std::cerr << "quarvent-generate: " << problem << '\n' << UsageLine();
   return kExitUsage;
 }
 
 int Run(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   std::optional<int> rooms;
+  l10n::UseLanguageFromEnvironment();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage << '\n' << kHelp;
+      std::cout << UsageLine() << '\n' << HelpText();
       return kExitGenerated;
     }
     std::string_view value;
     std::string_view name = arg.substr(0, arg.find('='));
     if (name != "--seed" && name != "--rooms")
-      return Usage("unknown argument '" + std::string(arg) + "'");
+      return Usage(Text(QUARVENT_TEXT("Generator", "unbekanntes Argument '%1'"),
+                        QString::fromLocal8Bit(argv[i])));
     if (name.size() < arg.size()) {
       value = arg.substr(name.size() + 1);
     } else if (i + 1 < argc) {
       value = argv[++i];
     } else {
-      return Usage(std::string(name) + " needs a number");
+      return Usage(Text(QUARVENT_TEXT("Generator", "%1 braucht eine Zahl"),
+                        QString::fromUtf8(name.data(), qsizetype(name.size()))));
     }
     if (name == "--seed") {
       seed = ParseSeed(value);
       if (!seed)
-        return Usage("'" + std::string(value) +
-                     "' is no seed: a seed is 0 to 18446744073709551615");
+        return Usage(
+            Text(QUARVENT_TEXT("Generator",
+                               "'%1' ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615"),
+                 QString::fromLocal8Bit(value.data(), qsizetype(value.size()))));
     } else {
       int count = 0;
       const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), count);
       if (error != std::errc() || stop != value.data() + value.size() || count < kFewestRooms ||
           count > kMostRooms) {
-        return Usage("'" + std::string(value) + "' rooms: a building has " + kRoomRange + " rooms");
+        return Usage(Text(QUARVENT_TEXT("Generator", "'%1' Räume: ein Gebäude hat %2 bis %3 Räume"),
+                          QString::fromLocal8Bit(value.data(), qsizetype(value.size())),
+                          kFewestRooms, kMostRooms));
       }
       rooms = count;
     }
@@ -81,7 +103,11 @@ int Run(int argc, char** argv) {
   }
   const std::optional<Building> building = GenerateBuilding(*seed, rooms);
   if (!building) {
-    std::cerr << "quarvent-generate: no winnable building found for seed " << *seed << '\n';
+    std::cerr << "quarvent-generate: "
+              << Text(QUARVENT_TEXT("Generator",
+                                    "kein zu gewinnendes Gebäude für die Nummer %1 gefunden"),
+                      qulonglong(*seed))
+              << '\n';
     return kExitFailed;
   }
   std::cout << WriteLevelDrawing(building->level);

@@ -6,11 +6,21 @@
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/rules.h"
+#include "l10n/translation.h"
 #include "solver/plan.h"
 #include "solver/plan_text.h"
+#include "solver/verdict_text.h"
 
 namespace quarvent::solver {
 namespace {
+
+// A text in the reader's language, its %1 ... filled with `values`.
+template <typename... Values>
+std::string Text(const char* source, const Values&... values) {
+  QString text = l10n::Tr("Solver", source);
+  ((text = text.arg(values)), ...);
+  return text.toUtf8().toStdString();
+}
 
 constexpr int kExitSolvable = 0;
 constexpr int kExitUnsolvable = 1;
@@ -20,11 +30,14 @@ constexpr std::size_t kKeysInCountdown = 3 * kCountdownSeconds;
 
 std::string RegionText(const DoorGraph& graph, int region) {
   const Point p = graph.regionFirstCells[region];
-  return "region (" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  return Text(QUARVENT_TEXT("Solver", "Bereich (%1,%2)"), p.x, p.y);
 }
 
 void PrintKeys(const std::string& title, const Plan& plan, std::size_t begin, std::size_t end) {
-  std::cout << "  " << title << " (" << end - begin << " keys):\n";
+  std::cout << "  "
+            << Text(QUARVENT_TEXT("Solver", "%1 (%2 Tasten):"), QString::fromStdString(title),
+                    qulonglong(end - begin))
+            << "\n";
   const std::span<const Key> keys(plan.keys.data() + begin, end - begin);
   for (const std::string& line : WrapText(RunLengthText(keys), 78, "    ")) {
     std::cout << line << '\n';
@@ -32,70 +45,71 @@ void PrintKeys(const std::string& title, const Plan& plan, std::size_t begin, st
 }
 
 void PrintPlan(const DoorGraph& graph, const Plan& plan) {
-  std::cout << "Door order:\n";
+  std::cout << Text(QUARVENT_TEXT("Solver", "Reihenfolge der Türen:")) << "\n";
   for (std::size_t i = 0; i < plan.doorOrder.size(); ++i) {
     const TrailStep& step = plan.doorOrder[i];
-    std::cout << "  " << std::setw(2) << i + 1 << ". door #" << std::left << std::setw(3)
-              << step.door + 1 << std::setw(12) << DoorCellsText(graph.doors[step.door])
-              << std::right << RegionText(graph, step.fromRegion) << " -> "
-              << RegionText(graph, step.toRegion) << '\n';
+    std::cout << "  " << std::setw(2) << i + 1 << ". " << Text(QUARVENT_TEXT("Solver", "Tür"))
+              << " #" << std::left << std::setw(3) << step.door + 1 << std::setw(12)
+              << DoorCellsText(graph.doors[step.door]) << std::right
+              << RegionText(graph, step.fromRegion) << " -> " << RegionText(graph, step.toRegion)
+              << '\n';
   }
-  std::cout << "Keys:\n";
-  PrintKeys("trap and way to the trail", plan, 0, plan.trailBegins);
-  PrintKeys("through every door", plan, plan.trailBegins, plan.escapeBegins);
-  PrintKeys("escape", plan, plan.escapeBegins, plan.keys.size());
+  std::cout << Text(QUARVENT_TEXT("Solver", "Tasten:")) << "\n";
+  PrintKeys(Text(QUARVENT_TEXT("Solver", "Falle und Weg zur ersten Tür")), plan, 0,
+            plan.trailBegins);
+  PrintKeys(Text(QUARVENT_TEXT("Solver", "durch jede Tür")), plan, plan.trailBegins,
+            plan.escapeBegins);
+  PrintKeys(Text(QUARVENT_TEXT("Solver", "Flucht")), plan, plan.escapeBegins, plan.keys.size());
   std::size_t resets = 0;
   for (const Key key : plan.keys) resets += key == Key::Reset ? 1 : 0;
-  std::cout << "Counts: " << plan.keys.size() << " keys (" << plan.keys.size() - resets
-            << " arrows, " << resets << " resets); " << plan.KeysInEscape()
-            << " after the escape began, of " << kKeysInCountdown
-            << " possible in the countdown.\n";
+  std::cout << Text(QUARVENT_TEXT(
+                        "Solver",
+                        "Anzahlen: %1 Tasten (%2 Pfeile, %3 Resets); %4 nach Beginn der Flucht, "
+                        "von %5 möglichen im Countdown."),
+                    qulonglong(plan.keys.size()), qulonglong(plan.keys.size() - resets),
+                    qulonglong(resets), qulonglong(plan.KeysInEscape()),
+                    qulonglong(kKeysInCountdown))
+            << "\n";
 }
 
 void PrintWhyUnsolvable(const Solution& solution) {
   const DoorGraph& graph = solution.graph;
-  std::cout << "No winning plan: ";
+  std::cout << Text(QUARVENT_TEXT("Solver", "Kein Plan zum Gewinnen: %1."),
+                    QString::fromStdString(l10n::Rendered(WhyUnwinnable(solution.verdict))));
   switch (solution.verdict) {
-    case Verdict::NoDoors:
-      std::cout << "the level has no doors to close.\n";
-      break;
     case Verdict::UncrossableDoor:
-      std::cout << "a door cannot be walked through both ways between two regions, so it never "
-                   "closes:";
       for (const auto& cells : graph.uncrossableDoors) {
         std::cout << ' ' << DoorCellsText(Door{.cells = cells, .regions = {}, .crossings = {}});
       }
-      std::cout << '\n';
       break;
     case Verdict::TooManyOddRegions: {
-      std::cout << "a walk through every door exactly once needs zero or two regions\n"
-                   "with an odd number of doors, but these have an odd number:\n";
       const std::vector<int> degrees = graph.Degrees();
       for (int region = 0; region < graph.RegionCount(); ++region) {
         if (degrees[region] % 2 != 0) {
-          std::cout << "  " << RegionText(graph, region) << ": " << degrees[region] << " doors\n";
+          std::cout << "\n  "
+                    << Text(QUARVENT_TEXT("Solver", "%1: %2 Türen"),
+                            QString::fromStdString(RegionText(graph, region)), degrees[region]);
         }
       }
       break;
     }
-    case Verdict::Disconnected:
-      std::cout << "the doors form separate groups that no single walk can join.\n";
-      break;
-    case Verdict::NoRoute:
-      std::cout << "the trigger row, the doors or the exit cannot be reached from the start.\n";
-      break;
-    case Verdict::Solvable:
+    default:
       break;
   }
+  std::cout << '\n';
 }
 
 int Run(int argc, char** argv) {
-  const std::string usage = "usage: quarvent-solve [LEVEL_DRAWING]\n";
+  l10n::UseLanguageFromEnvironment();
   if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::cerr << usage
-              << "Solves the built-in level, or a level drawn as 50 lines of 34 characters of\n"
-                 ".#DTE (floor, wall, door, trigger, exit). Exits 1 if no plan exists,\n"
-                 "2 if the drawing is refused.\n";
+    std::cerr
+        << Text(QUARVENT_TEXT("Solver", "Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]")) << "\n"
+        << Text(QUARVENT_TEXT(
+               "Solver",
+               "Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34\n"
+               "Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang). Endet mit 1, wenn\n"
+               "es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird."))
+        << "\n";
     return kExitUsage;
   }
   TMap level = BuildLevel();
@@ -103,7 +117,7 @@ int Run(int argc, char** argv) {
     // The game would refuse a drawing that breaks its rules; so does the solver.
     const LevelReading drawn = LoadLevelFile(argv[1]);
     if (!drawn.level) {
-      std::cerr << DescribeProblems(argv[1], drawn.problems);
+      std::cerr << DescribeProblems(argv[1], drawn.problems, l10n::TranslateText);
       return kExitUsage;
     }
     level = *drawn.level;
@@ -113,8 +127,9 @@ int Run(int argc, char** argv) {
   const DoorGraph& graph = solution.graph;
   int regionsWithDoors = 0;
   for (const int degree : graph.Degrees()) regionsWithDoors += degree > 0 ? 1 : 0;
-  std::cout << "Level: " << graph.doors.size() << " doors between " << regionsWithDoors
-            << " regions.\n";
+  std::cout << Text(QUARVENT_TEXT("Solver", "Level: %1 Türen zwischen %2 Bereichen."),
+                    qulonglong(graph.doors.size()), regionsWithDoors)
+            << "\n";
   if (!solution.plan) {
     PrintWhyUnsolvable(solution);
     return kExitUnsolvable;

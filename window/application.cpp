@@ -17,6 +17,7 @@
 
 #include "assets/assets.h"
 #include "audio/wait_interruption.h"
+#include "l10n/translation.h"
 #include "window/form_texts.h"
 #include "window/game_style.h"
 
@@ -51,6 +52,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setOrganizationDomain(QStringLiteral("example.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.example.Quarvent"));
   QApplication::setWindowIcon(pictures::WindowIcon());
+  l10n::InstallTranslator(app);
   app.setStyle(new GameStyle);
   // The window names the fonts it was designed with; these are their
   // metric-compatible (or closest) free counterparts.

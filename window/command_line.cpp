@@ -5,13 +5,81 @@
 #include <QFile>
 
 #include "generator/generator.h"
+#include "l10n/translation.h"
 
 namespace quarvent {
 namespace {
 
+using l10n::Tr;
+
 constexpr const char* kProgram = "quarvent";
+constexpr int kHelpWidth = 79;
+constexpr int kHelpIndent = 18;
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// "  --name ARG      description", the description wrapped at kHelpWidth
+// under its own column.
+QString HelpEntry(const QString& names, const QString& description) {
+  QString text = QStringLiteral("  ") + names;
+  QString line;
+  int column = int(text.size());
+  if (column >= kHelpIndent - 1) {
+    text += QLatin1Char('\n');
+    column = 0;
+  }
+  text += QString(kHelpIndent - column, QLatin1Char(' '));
+  column = kHelpIndent;
+  for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (column > kHelpIndent && column + 1 + word.size() > kHelpWidth) {
+      text += QLatin1Char('\n') + QString(kHelpIndent, QLatin1Char(' '));
+      column = kHelpIndent;
+    } else if (column > kHelpIndent) {
+      text += QLatin1Char(' ');
+      ++column;
+    }
+    text += word;
+    column += int(word.size());
+  }
+  return text + QLatin1Char('\n');
+}
+
+QString HelpText() {
+  QString text = Tr("CommandLine", "Aufruf: %1 [Optionen]").arg(QLatin1String(kProgram));
+  text += QLatin1Char('\n');
+  text += Tr("CommandLine",
+             "Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,\n"
+             "die sich hinter Ihnen schließen.\nOhne Optionen spielt es das eingebaute Gebäude.");
+  text += QStringLiteral("\n\n");
+  text += Tr("CommandLine",
+             "Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und\n"
+             "spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q\n"
+             "beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere\n"
+             "Taste (A) ist R, Start ist P.");
+  text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
+  text +=
+      HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));
+  text += HelpEntry(QStringLiteral("--version"),
+                    Tr("CommandLine", "Zeigt die Version des Programms und endet."));
+  text += HelpEntry(QStringLiteral("--mute"),
+                    Tr("CommandLine", "Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit."));
+  text += HelpEntry(
+      QStringLiteral("--level ") + Tr("CommandLine", "DATEI"),
+      Tr("CommandLine",
+         "Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 "
+         "Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang)."));
+  text += HelpEntry(QStringLiteral("--random [N]"),
+                    Tr("CommandLine",
+                       "Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude "
+                       "N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein "
+                       "neues, dessen Nummer ausgegeben wird."));
+  text += QLatin1Char('\n');
+  text += Tr("CommandLine",
+             "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"
+             "gesetzt ist: Deutsch für ein deutsches Gebietsschema und für C oder POSIX,\n"
+             "Englisch für jedes andere.");
+  return text + QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -24,61 +92,42 @@ QStringList ArgumentList(int argc, char** argv) {
 CommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
-      "Quarvent - Das logische und mathematische Problem: a puzzle game of doors that close "
-      "behind you.\nWith no options it plays the built-in building.\n\n"
-      "Keys: arrows move, R presses the reset button, P pauses and goes on,\n"
-      "M switches the sound off and on, F1 shows the controls, Ctrl+Q ends the game.\n"
-      "Gamepad: d-pad or left stick move, the south button (A) is R, Start is P."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
-  const QCommandLineOption version(QStringLiteral("version"),
-                                   QStringLiteral("Show the program's version and exit."));
-  const QCommandLineOption mute(
-      QStringLiteral("mute"), QStringLiteral("Play without sound. Sounds still take their time."));
-  const QCommandLineOption level(
-      QStringLiteral("level"),
-      QStringLiteral("Play the building drawn in FILE (50 lines of 34 characters of .#DTE: floor, "
-                     "wall, door, trigger, exit) instead of the built-in one."),
-      QStringLiteral("FILE"));
+  // The help text is written below, in the player's language; the parser only reads.
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption mute(QStringLiteral("mute"));
+  const QCommandLineOption level(QStringLiteral("level"), QString(), QStringLiteral("FILE"));
   // N is an optional positional argument: an option cannot have an optional value.
-  const QCommandLineOption random(
-      QStringLiteral("random"),
-      QStringLiteral("Play a generated building, proven winnable: building N when a number N "
-                     "follows, else a fresh one, whose number is printed."));
+  const QCommandLineOption random(QStringLiteral("random"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(mute);
   parser.addOption(level);
   parser.addOption(random);
-  parser.addPositionalArgument(QStringLiteral("N"),
-                               QStringLiteral("After --random: the number of the building, 0 to "
-                                              "18446744073709551615."),
-                               QStringLiteral("[N]"));
 
   CommandLine result;
   const auto fail = [&](const QString& problem) {
     result.exitStatus = 2;
     result.errors =
-        Utf8(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(kProgram), problem));
+        Utf8(Tr("CommandLine", "%1: %2 (siehe '%1 --help')").arg(QLatin1String(kProgram), problem) +
+             QLatin1Char('\n'));
     return result;
   };
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.first();
-      return fail(QStringLiteral("unknown option '%1%2'")
-                      .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+      return fail(Tr("CommandLine", "unbekannte Option '%1'")
+                      .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+    }
+    // The only other refusal of this parser: --level as the last argument.
+    if (parser.errorText().startsWith(QLatin1String("Missing value"))) {
+      return fail(Tr("CommandLine", "nach --level fehlt der Name der Datei"));
     }
     return fail(parser.errorText());
   }
   if (parser.isSet(help)) {
-    // The parser names the program by its path (or not at all, before an
-    // application object exists); the manual and the menu call it quarvent.
-    QString text = parser.helpText();
-    text = QStringLiteral("Usage: %1 [options]").arg(QLatin1String(kProgram)) +
-           text.mid(text.indexOf(QLatin1Char('\n')));
-    result.output = Utf8(text);
+    result.output = Utf8(HelpText());
     result.exitStatus = 0;
     return result;
   }
@@ -93,16 +142,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString number = positional.takeFirst();
     result.seed = generator::ParseSeed(Utf8(number));
     if (!result.seed) {
-      return fail(
-          QStringLiteral("'%1' is no building number: they run from 0 to 18446744073709551615")
-              .arg(number));
+      return fail(Tr("CommandLine",
+                     "'%1' ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615")
+                      .arg(number));
     }
   }
   if (!positional.isEmpty()) {
-    return fail(QStringLiteral("unexpected argument '%1'").arg(positional.first()));
+    return fail(Tr("CommandLine", "unerwartetes Argument '%1'").arg(positional.first()));
   }
   if (parser.isSet(level)) {
-    if (result.random) return fail(QStringLiteral("--level and --random cannot be used together"));
+    if (result.random) {
+      return fail(Tr("CommandLine", "--level und --random gehen nicht zusammen"));
+    }
     // As the system spells file names, so that any name the shell passed opens.
     result.levelFile = QFile::encodeName(parser.value(level)).toStdString();
   }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "l10n/translation.h"
+
 namespace quarvent {
 namespace {
 
@@ -41,22 +43,30 @@ void AppendSetting(std::string& out, const char* name) {
 }  // namespace
 
 std::string DisplayFailureMessage() {
+  using l10n::Tr;
   std::string named;
   AppendSetting(named, "DISPLAY");
   AppendSetting(named, "WAYLAND_DISPLAY");
-  std::string message = "Quarvent cannot open its window: ";
+  const QString orWord = Tr("Window", " oder ");
+  QString settings = QString::fromLocal8Bit(named.c_str()).replace(QStringLiteral(" or "), orWord);
+  QString problem;
   if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform && *platform) {
-    message +=
-        "the display platform QT_QPA_PLATFORM=" + std::string(platform) + " cannot be started";
-    if (!named.empty()) message += " with " + named;
+    const QString setting = QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLocal8Bit(platform);
+    problem = named.empty()
+                  ? Tr("Window", "die Anzeigeplattform %1 lässt sich nicht starten").arg(setting)
+                  : Tr("Window", "die Anzeigeplattform %1 lässt sich mit %2 nicht starten")
+                        .arg(setting, settings);
   } else if (!named.empty()) {
-    message += "no display answers at " + named;
+    problem = Tr("Window", "keine Anzeige antwortet unter %1").arg(settings);
   } else {
-    message += "no display was found";
+    problem = Tr("Window", "es wurde keine Anzeige gefunden");
   }
-  return message +
-         ".\nStart it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running "
-         "display.\n";
+  const QString message =
+      Tr("Window",
+         "Quarvent kann sein Fenster nicht öffnen: %1.\nStarten Sie es aus einer Desktop-Sitzung, "
+         "oder setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine laufende Anzeige.")
+          .arg(problem);
+  return message.toUtf8().toStdString() + "\n";
 }
 
 DisplayOpeningGuard::DisplayOpeningGuard() {

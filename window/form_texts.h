@@ -1,22 +1,39 @@
-// The window's own texts: title, captions and the lines of the "Infos" group.
+// The window's own texts: title, captions and the lines of the "Infos" group. The sources are
+// the game's German texts; the window shows them in the player's language (context "Window").
 #pragma once
 
 #include <QString>
 
+#include "game/message.h"
+#include "l10n/translation.h"
+
 namespace quarvent::ui {
+
+inline constexpr const char* kTextContext = "Window";
 
 inline const QString kApplicationName = QStringLiteral("Quarvent");
 // The trailing space belongs to the title.
-inline const QString kWindowTitle =
-    QStringLiteral("Quarvent - Das logische und mathematische Problem ");
-inline const QString kInfosCaption = QStringLiteral("Infos");
+inline constexpr const char* kWindowTitle =
+    QUARVENT_TEXT("Window", "Quarvent - Das logische und mathematische Problem ");
+inline constexpr const char* kInfosCaption = QUARVENT_TEXT("Window", "Infos");
 inline const QString kCodeGenCaption = QStringLiteral("CodeGen");
 
-inline const QString kAuthorLine = QStringLiteral("Game created by Kim Muster");
-inline const QString kWebsiteLine = QStringLiteral("Website: www.example.org");
-inline const QString kContactLine =
-    QStringLiteral("Schickt eure Code-Anfragen an info@example.org");
-inline const QString kSolutionLine =
-    QStringLiteral("Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
+inline constexpr const char* kAuthorLine = QUARVENT_TEXT("Window", "Game created by Kim Muster");
+inline constexpr const char* kWebsiteLine = QUARVENT_TEXT("Window", "Website: www.example.org");
+inline constexpr const char* kContactLine =
+    QUARVENT_TEXT("Window", "Schickt eure Code-Anfragen an info@example.org");
+inline constexpr const char* kSolutionLine =
+    QUARVENT_TEXT("Window", "Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
+// The one button of every message.
+inline constexpr const char* kOkButton = QUARVENT_TEXT("Window", "OK");
+
+// A text of this file in the player's language.
+inline QString Text(const char* source) { return l10n::Tr(kTextContext, source); }
+
+// The title, followed by the building when it is not the built-in one.
+inline QString WindowTitle(const QString& building = QString()) {
+  if (building.isEmpty()) return Text(kWindowTitle);
+  return Text(kWindowTitle) + QStringLiteral("- ") + building;
+}
 
 }  // namespace quarvent::ui

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "l10n/translation.h"
 #include "window/application.h"
 #include "window/command_line.h"
 #include "window/device_sound_output.h"
@@ -21,6 +22,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  quarvent::l10n::UseLanguageFromEnvironment();
   // Help, version and wrong options are answered before anything needs a display.
   const quarvent::CommandLine options =
       quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
   quarvent::TForm1 form(sounds, *start.level);
   // Ended already during the opening message: by a signal or the close keys.
   if (quarvent::TerminationRequested() || form.Ending()) return 0;
+  if (!start.building.isEmpty()) form.ShowBuildingInTitle(start.building);
   form.show();
   return QApplication::exec();
 }

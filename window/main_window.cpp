@@ -14,6 +14,7 @@
 #include "game/countdown.h"
 #include "game/level.h"
 #include "game/texts.h"
+#include "l10n/translation.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/image_view.h"
@@ -24,8 +25,11 @@
 namespace quarvent {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// A text of the rules, in the player's language. The rules' texts are
+// literals, so each view ends in a terminating zero.
+QString GameText(std::string_view text) {
+  const std::string source(text);
+  return l10n::Tr(kGameTextContext, source.c_str());
 }
 
 // A press this soon after the window became active belongs to the click that
@@ -69,6 +73,10 @@ void TForm1::FormCreate(const TMap& level) {
   // Input is on from here: an arrow pressed while the opening message was
   // open is taken at the first tick.
   Timer2->Wake();
+}
+
+void TForm1::ShowBuildingInTitle(const QString& building) {
+  setWindowTitle(ui::WindowTitle(building));
 }
 
 void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
@@ -249,7 +257,7 @@ void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::ShowMessage(std::string_view text) {
   if (ending_) return;
-  ShowOwnMessage(FromUtf8(text));
+  ShowOwnMessage(GameText(text));
 }
 
 // Once the message is answered the window takes the focus back, as window

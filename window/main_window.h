@@ -60,6 +60,10 @@ class TForm1 : public QWidget, private Presentation {
   // The gamepads the window reads while it is active.
   gamepad::Gamepads& Gamepads() { return gamepads_; }
 
+  // The title names the building after the game's caption ("Gebäude 7",
+  // "my.txt"), in the player's language.
+  void ShowBuildingInTitle(const QString& building);
+
   // Draws the whole live board.
   void PaintBoard();
 

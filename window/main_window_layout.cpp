@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "assets/assets.h"
+#include "l10n/translation.h"
 #include "window/board_view.h"
 #include "window/close_keys.h"
 #include "window/form_texts.h"
@@ -93,7 +94,7 @@ QImage Picture(const char* resource) {
 
 void TForm1::CreateControls() {
   setObjectName("Form1");
-  setWindowTitle(ui::kWindowTitle);
+  setWindowTitle(ui::WindowTitle());
   setWindowIcon(pictures::WindowIcon());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);  // the window colour beyond the board
@@ -160,16 +161,20 @@ void TForm1::CreateControls() {
   Image2->setObjectName("Image2");
   Image2->SetPicture(QImage(pictures::kDigit0));
 
-  GroupBox1 = new InfoGroupBox(ui::kInfosCaption, Panel1);
+  GroupBox1 = new InfoGroupBox(ui::Text(ui::kInfosCaption), Panel1);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setPalette(BlackPalette());
   GroupBox1->setAutoFillBackground(true);
   GroupBox1->setFont(SansFont(11));
 
-  Label1 = InfoLabel(GroupBox1, ui::kAuthorLine, SerifFont(16, true, false), {8, 16, 121, 57});
-  Label2 = InfoLabel(GroupBox1, ui::kWebsiteLine, SerifFont(16, true, false), {9, 64, 144, 57});
-  Label4 = InfoLabel(GroupBox1, ui::kContactLine, SerifFont(16, true, false), {8, 142, 136, 144});
-  Label5 = InfoLabel(GroupBox1, ui::kSolutionLine, SerifFont(13, false, true), {8, 232, 137, 51});
+  Label1 =
+      InfoLabel(GroupBox1, ui::Text(ui::kAuthorLine), SerifFont(16, true, false), {8, 16, 121, 57});
+  Label2 = InfoLabel(GroupBox1, ui::Text(ui::kWebsiteLine), SerifFont(16, true, false),
+                     {9, 64, 144, 57});
+  Label4 = InfoLabel(GroupBox1, ui::Text(ui::kContactLine), SerifFont(16, true, false),
+                     {8, 142, 136, 144});
+  Label5 = InfoLabel(GroupBox1, ui::Text(ui::kSolutionLine), SerifFont(13, false, true),
+                     {8, 232, 137, 51});
   Label1->setObjectName("Label1");
   Label2->setObjectName("Label2");
   Label4->setObjectName("Label4");
@@ -177,7 +182,8 @@ void TForm1::CreateControls() {
 
   Image323 = new ImageView(this);
   Image323->setObjectName("Image323");
-  Image323->setPicture(Picture(pictures::kWinBanner));
+  Image323->setPicture(
+      Picture(pictures::WinBanner(l10n::CurrentLanguage() == l10n::Language::English)));
   Image323->setPlacement(ImageView::Placement::Centered);
   Image323->setScaling(ImageView::Scaling::Optimal);
   Image323->setOuterColor(Qt::white);

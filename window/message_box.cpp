@@ -5,7 +5,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
+
+#include "window/form_texts.h"
 
 namespace quarvent {
 namespace {
@@ -25,6 +28,7 @@ int MessageBoxMinimumWidth(const QString& title) {
 
 void ShowModalMessage(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
   // The message box sizes itself from its layout each time it is shown, so the
   // least width goes into the layout: a spacer across every column.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

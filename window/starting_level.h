@@ -1,6 +1,7 @@
 // The building a run plays: the built-in one, one drawn in a file, or a generated one.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,13 +14,16 @@ namespace quarvent {
 struct StartingLevel {
   std::optional<TMap> level;  // nothing when the building was refused
   std::string output;         // for standard output: a fresh building's number
-  std::string errors;         // for standard error: why the building was refused
+  std::string errors;         // for standard error: why the building was refused or cannot be won
+  QString building;           // for the title: "Gebäude N" or the drawing's file name; empty for
+                              // the built-in building
 };
 
-// Chooses the building from the options. A drawing that the level check
-// refuses yields its problems, "FILE:LINE:COLUMN: ..." one per line. --random
-// without a number takes `freshSeed()` and tells it as "Gebäude N", so that
-// 'quarvent --random N' plays that building again.
+// Chooses the building from the options, in the player's language. A drawing
+// that the level check refuses yields its problems, "FILE:LINE:COLUMN: ..." one
+// per line; one that passes but cannot be won plays, with one line saying why.
+// --random without a number takes `freshSeed()` and tells it as "Gebäude N",
+// so that 'quarvent --random N' plays that building again.
 StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)());
 StartingLevel ChooseLevel(const CommandLine& options);
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const DrawingProblem& problem : reading.problems) {
     const bool placed = problem.line >= 0 && problem.line <= BoardHeight + 1 &&
                         problem.column >= 0 && problem.column <= BoardWidth + 1;
-    if (!placed || problem.what.empty()) __builtin_trap();
+    if (!placed || Render(problem.what).empty()) __builtin_trap();
   }
   if (reading.level.has_value() == !reading.problems.empty()) __builtin_trap();
   if (DescribeProblems("fuzz.txt", reading.problems).size() < reading.problems.size())

@@ -38,11 +38,14 @@ std::string WithCrLf(const std::string& text) {
 
 TEST(LevelDrawing, BuiltInLevelRoundTripsThroughWriterAndParser) {
   ASSERT_EQ(kBuiltIn.size(), std::size_t(BoardHeight * (BoardWidth + 1)));
+  // Also without the last line end, and with one empty line after the last row.
   for (const std::string& text :
-       {kBuiltIn, WithCrLf(kBuiltIn), kBuiltIn.substr(0, kBuiltIn.size() - 1)}) {
-    DrawingProblem problem;
-    const std::optional<TMap> level = ParseLevelDrawing(text, problem);
-    ASSERT_TRUE(level) << problem.what;
+       {kBuiltIn, WithCrLf(kBuiltIn), kBuiltIn.substr(0, kBuiltIn.size() - 1), kBuiltIn + "\n",
+        WithCrLf(kBuiltIn) + "\r\n"}) {
+    std::vector<DrawingProblem> problems;
+    const std::optional<TMap> level = ParseLevelDrawing(text, problems);
+    ASSERT_TRUE(level) << DescribeProblems("level.txt", problems);
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(*level, BuildLevel());
     EXPECT_EQ(WriteLevelDrawing(*level), kBuiltIn);
   }
@@ -65,10 +68,11 @@ TEST(LevelDrawing, WriterPutsEachCellAtItsRowAndColumn) {
   EXPECT_EQ(at(33, 49), 'E');
   EXPECT_EQ(at(7, 7), '?');
   EXPECT_EQ(at(1, 0), '.');
-  DrawingProblem problem;
-  EXPECT_FALSE(ParseLevelDrawing(text, problem));
-  EXPECT_EQ(problem.line, 8);
-  EXPECT_EQ(problem.column, 8);
+  std::vector<DrawingProblem> problems;
+  EXPECT_FALSE(ParseLevelDrawing(text, problems));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].line, 8);
+  EXPECT_EQ(problems[0].column, 8);
 }
 
 struct RefusedCase {
@@ -76,7 +80,7 @@ struct RefusedCase {
   std::string drawing;
   int line;
   int column;
-  const char* message;  // a part of the message
+  const char* message;  // a part of the message, in the game's own language
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
@@ -85,42 +89,43 @@ const std::string kRow(BoardWidth, '.');
 
 const RefusedCase kRefused[] = {
     // The grid itself.
-    {"empty file", "", 0, 0, "the file is empty"},
+    {"empty file", "", 0, 0, "die Datei ist leer"},
     {"49 lines", kBuiltIn.substr(0, 49 * (BoardWidth + 1)), 50, 1,
-     "the drawing ends after 49 lines, but it needs 50"},
-    {"51 lines", kBuiltIn + kRow + "\n", 51, 1, "more than 50 lines"},
-    {"blank line at the end", kBuiltIn + "\n", 51, 1, "more than 50 lines"},
-    {"line too long", "." + kBuiltIn, 1, 35, "line has 35 characters, but a row has 34"},
+     "die Zeichnung endet nach 49 Zeilen, braucht aber 50"},
+    {"51 lines", kBuiltIn + kRow + "\n", 51, 1, "mehr als 50 Zeilen"},
+    {"two blank lines at the end", kBuiltIn + "\n\n", 51, 1, "mehr als 50 Zeilen"},
+    {"byte-order mark", "\xEF\xBB\xBF" + kBuiltIn, 1, 1, "UTF-8-Byte-Order-Mark (EF BB BF)"},
+    {"line too long", "." + kBuiltIn, 1, 35, "die Zeile hat 35 Zeichen, aber eine Reihe hat 34"},
     {"line too short", kBuiltIn.substr(0, 11 * 35) + kBuiltIn.substr(11 * 35 + 1), 12, 34,
-     "line has 33 characters, but a row has 34"},
-    {"unknown letter", WithCell(6, 11, 'x'), 12, 7, "unknown character 'x'"},
-    {"lower-case door", WithCell(5, 10, 'd'), 11, 6, "unknown character 'd'"},
-    {"tab", WithCell(0, 3, '\t'), 4, 1, "unknown character a tab"},
-    {"space", WithCell(33, 49, ' '), 50, 34, "unknown character a space"},
-    {"carriage return inside a line", WithCell(20, 1, '\r'), 2, 21, "a carriage return"},
-    {"UTF-8 letter", WithCell(2, 0, char(0xC3)), 1, 3, "unknown character byte 0xC3"},
-    {"NUL byte", WithCell(9, 9, '\0'), 10, 10, "byte 0x00"},
+     "die Zeile hat 33 Zeichen, aber eine Reihe hat 34"},
+    {"unknown letter", WithCell(6, 11, 'x'), 12, 7, "unbekanntes Zeichen 'x'"},
+    {"lower-case door", WithCell(5, 10, 'd'), 11, 6, "unbekanntes Zeichen 'd'"},
+    {"tab", WithCell(0, 3, '\t'), 4, 1, "unbekanntes Zeichen ein Tabulator"},
+    {"space", WithCell(33, 49, ' '), 50, 34, "unbekanntes Zeichen ein Leerzeichen"},
+    {"carriage return inside a line", WithCell(20, 1, '\r'), 2, 21, "ein Wagenrücklauf"},
+    {"UTF-8 letter", WithCell(2, 0, char(0xC3)), 1, 3, "unbekanntes Zeichen Byte 0xC3"},
+    {"NUL byte", WithCell(9, 9, '\0'), 10, 10, "Byte 0x00"},
     // The rules of a building.
     {"start cell is wall", WithCell(kStartX, kStartY, '#'), 47, 17,
-     "the player starts on cell (16,46), which must be floor '.', not '#'"},
-    {"start cell is an exit", WithCell(kStartX, kStartY, 'E'), 47, 17, "not 'E'"},
+     "der Spieler beginnt auf Feld (16,46), das Boden '.' sein muss, nicht '#'"},
+    {"start cell is an exit", WithCell(kStartX, kStartY, 'E'), 47, 17, "nicht 'E'"},
     {"level-door row has floor", WithCell(17, 35, '.'), 36, 18,
-     "cell (17,35) is '.', but the level door, row 35 from column 14 to 19, must be trigger "
-     "cells 'T'"},
-    {"level-door row has wall at its end", WithCell(19, 35, '#'), 36, 20, "cell (19,35) is '#'"},
+     "Feld (17,35) ist '.', aber die Leveltür, Reihe 35 von Spalte 14 bis 19, muss aus "
+     "Auslösefeldern 'T' bestehen"},
+    {"level-door row has wall at its end", WithCell(19, 35, '#'), 36, 20, "Feld (19,35) ist '#'"},
     {"door of two cells", WithCell(4, 10, '#'), 11, 6,
-     "door of 2 cells: a door is 3 cells in a straight line"},
-    {"door of one cell", WithCells(kBuiltIn, {{2, 5}, {2, 7}}, '#'), 7, 3, "door of 1 cell:"},
-    {"door of four cells", WithCell(3, 10, 'D'), 11, 4, "door of 4 cells"},
-    {"door with a cell beside it", WithCell(5, 11, 'D'), 11, 5, "door of 4 cells"},
+     "Tür aus 2 Feldern: eine Tür sind 3 Felder in gerader Linie"},
+    {"door of one cell", WithCells(kBuiltIn, {{2, 5}, {2, 7}}, '#'), 7, 3, "Tür aus 1 Feld:"},
+    {"door of four cells", WithCell(3, 10, 'D'), 11, 4, "Tür aus 4 Feldern"},
+    {"door with a cell beside it", WithCell(5, 11, 'D'), 11, 5, "Tür aus 4 Feldern"},
     {"door of three cells that bends", WithCell(4, 10, '#').replace(11 * 35 + 5, 1, "D"), 11, 6,
-     "door of 3 cells that bends"},
+     "Tür aus 3 Feldern, die abknickt"},
     {"door within reach of another along a wall",
      WithCells(kBuiltIn, {{31, 23}, {31, 24}, {31, 25}}, 'D'), 26, 32,
-     "walking through door cell (31,25) would also close (31,27) of another door"},
+     "der Gang durch Türfeld (31,25) schlösse auch (31,27) einer anderen Tür"},
     {"door within reach of another across a room",
      WithCells(kBuiltIn, {{3, 12}, {4, 12}, {5, 12}}, 'D'), 11, 5,
-     "door cell (4,10) would also close (4,12) of another door"},
+     "Türfeld (4,10) schlösse auch (4,12) einer anderen Tür"},
 };
 
 class RefusedDrawing : public ::testing::TestWithParam<RefusedCase> {};
@@ -133,7 +138,8 @@ TEST_P(RefusedDrawing, SaysWhatIsWrongAndWhere) {
   const DrawingProblem& problem = reading.problems.front();
   EXPECT_EQ(problem.line, c.line);
   EXPECT_EQ(problem.column, c.column);
-  EXPECT_NE(problem.what.find(c.message), std::string::npos) << problem.what;
+  const std::string text = Render(problem.what);
+  EXPECT_NE(text.find(c.message), std::string::npos) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedDrawing, ::testing::ValuesIn(kRefused),
@@ -171,14 +177,59 @@ TEST(LevelCheck, ListsEveryProblemInTheOrderOfTheDrawing) {
   EXPECT_EQ(reading.problems[2].line, 47);
 }
 
+// A malformed grid names every line that is wrong, not only the first.
+TEST(LevelDrawing, NamesEveryMalformedLine) {
+  std::string text = WithCell(6, 11, 'x');  // line 12: an unknown character
+  text.insert(3 * 35, "\t");                // line 4: an unknown character, and too long
+  text = "\xEF\xBB\xBF" + text + "\n\n";    // a byte-order mark first, two empty lines last
+  const LevelReading reading = ReadLevel(text);
+  EXPECT_FALSE(reading.level);
+  std::vector<std::pair<int, int>> places;
+  for (const DrawingProblem& p : reading.problems) places.emplace_back(p.line, p.column);
+  EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {4, 1}, {4, 35}, {12, 7}, {51, 1}}))
+      << DescribeProblems("level.txt", reading.problems);
+}
+
+TEST(LevelDrawing, AByteOrderMarkAloneIsNamedAsSuch) {
+  const LevelReading reading = ReadLevel("\xEF\xBB\xBF" + kBuiltIn);
+  ASSERT_EQ(reading.problems.size(), 1u);
+  EXPECT_EQ(Render(reading.problems[0].what),
+            "die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern Sie die "
+            "Zeichnung ohne sie");
+}
+
+// A file of garbage is not parsed to its end: the count of problems has a bound.
+TEST(LevelDrawing, CountsAtMostAHundredLineProblems) {
+  std::string text;
+  for (int y = 0; y < BoardHeight; ++y) text += std::string(40, 'x') + "\n";
+  const LevelReading reading = ReadLevel(text);
+  EXPECT_EQ(reading.problems.size(), 100u);
+}
+
 TEST(DescribeProblems, NamesFileLineAndColumnAndCountsTheRest) {
-  const std::vector<DrawingProblem> problems = {
-      {12, 7, "unknown character 'x'"}, {0, 0, "is a FIFO, not a regular file"}, {3, 1, "c"}};
-  EXPECT_EQ(DescribeProblems("level.txt", problems, 2),
+  const std::vector<DrawingProblem> problems = {{12, 7, Message::Value("unknown character 'x'")},
+                                                {0, 0, Message::Value("is a FIFO")},
+                                                {3, 1, Message::Value("c")}};
+  EXPECT_EQ(DescribeProblems("level.txt", problems, SourceText, 2),
             "level.txt:12:7: unknown character 'x'\n"
-            "level.txt: is a FIFO, not a regular file\n"
-            "level.txt: and 1 more problems\n");
-  EXPECT_EQ(DescribeProblems("a.txt", {{5, 0, "whole line"}}), "a.txt:5: whole line\n");
+            "level.txt: is a FIFO\n"
+            "level.txt: und 1 weitere\n");
+  EXPECT_EQ(DescribeProblems("a.txt", {{5, 0, Message::Value("whole line")}}),
+            "a.txt:5: whole line\n");
+}
+
+// Every marked text goes through the translation, the values that fill it only where they are
+// marked texts themselves.
+TEST(DescribeProblems, TranslatesTheTextAndTheMarkedValuesInIt) {
+  const TranslateText shout = [](const char* context, const std::string& source) {
+    std::string text = std::string(context) + ":";
+    for (const char c : source) text += char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::vector<DrawingProblem> problems = {
+      {4, 1, Message("zeichen %1 in %2").Arg(Message("ein tab")).Arg(std::string("x%1y"))}};
+  EXPECT_EQ(DescribeProblems("f.txt", problems, shout),
+            "f.txt:4:1: Level:ZEICHEN Level:EIN TAB IN x%1y\n");
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class LevelFileTest : public ::testing::Test {
 TEST_F(LevelFileTest, ReadsADrawingUpToTheLargestSize) {
   std::string crlf;
   for (const char c : drawing) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  crlf += "\r\n";  // the one empty line allowed after the last row
   ASSERT_EQ(crlf.size(), kMaxDrawingBytes);
   for (const std::string& text : {drawing, crlf}) {
     const LevelReading reading = LoadLevelFile(Write("level.txt", text));
@@ -57,21 +58,22 @@ TEST_F(LevelFileTest, RefusesWhatIsNoDrawingFileAndSaysWhy) {
     const char* message;
   };
   const Case cases[] = {
-      {(dir / "missing.txt").string(), "cannot be opened: No such file or directory"},
-      {(dir / "folder").string(), "is a directory, not a regular file"},
+      {(dir / "missing.txt").string(), "kann nicht geöffnet werden: es gibt sie nicht"},
+      {(dir / "folder").string(), "ist ein Verzeichnis, keine gewöhnliche Datei"},
       // Without a writer, a blocking open would wait for ever.
-      {(dir / "fifo").string(), "is a FIFO, not a regular file"},
-      {"/dev/zero", "is a device, not a regular file"},
+      {(dir / "fifo").string(), "ist ein FIFO, keine gewöhnliche Datei"},
+      {"/dev/zero", "ist ein Gerät, keine gewöhnliche Datei"},
       {Write("large.txt", drawing + std::string(kMaxDrawingBytes, '.')),
-       "is larger than a drawing can be (1800 bytes"},
+       "ist größer, als eine Zeichnung sein kann (1802 Bytes"},
       {Write("one-byte-over.txt", std::string(kMaxDrawingBytes + 1, '.')),
-       "is larger than a drawing can be"},
+       "ist größer, als eine Zeichnung sein kann"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     const DrawingProblem problem = OnlyProblem(c.path);
     EXPECT_EQ(problem.line, 0);
-    EXPECT_NE(problem.what.find(c.message), std::string::npos) << problem.what;
+    const std::string text = Render(problem.what);
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
   }
 }
 
@@ -79,7 +81,8 @@ TEST_F(LevelFileTest, RefusesAFileItMayNotRead) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = Write("secret.txt", drawing);
   fs::permissions(path, fs::perms::none);
-  EXPECT_NE(OnlyProblem(path).what.find("cannot be opened: Permission denied"), std::string::npos);
+  EXPECT_EQ(Render(OnlyProblem(path).what),
+            "kann nicht geöffnet werden: keine Erlaubnis, sie zu lesen");
 }
 
 // Problems inside the drawing keep their line and column.

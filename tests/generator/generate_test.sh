@@ -3,6 +3,8 @@
 # refuses wrong arguments with status 2; what it prints is a drawing that quarvent-solve wins.
 # Usage: generate_test.sh <quarvent-generate> <quarvent-solve> <drawing of seed 7>
 set -eu
+# What it reads is checked in English.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
 generate=$1 solve=$2 pinned=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -50,4 +52,18 @@ expect_refused "'5' rooms" --rooms 5
 expect_refused "'15' rooms" --rooms=15
 expect_refused "unknown argument '--bogus'" --bogus
 expect_refused "unknown argument 'level.txt'" level.txt
+# German under a German locale and under C.
+for locale in de_DE.UTF-8 C; do
+  LANG=$locale expect_refused "'abc' ist keine Nummer" --seed abc
+  LANG=$locale "$generate" --help 2>&1 | grep -q '^Aufruf: quarvent-generate' ||
+    fail "--help is not German under $locale"
+  LANG=$locale "$solve" "$tmp/nothing.txt" 2>&1 | grep -q "nothing.txt: kann nicht geöffnet werden" ||
+    fail "quarvent-solve does not refuse a missing drawing in German under $locale"
+done
+"$solve" "$tmp/nothing.txt" 2>&1 | grep -q "nothing.txt: cannot be opened: it does not exist" ||
+  fail "quarvent-solve does not refuse a missing drawing in English"
+tr E '#' <"$pinned" >"$tmp/sealed.txt"
+"$solve" "$tmp/sealed.txt" >"$tmp/out" 2>&1
+[ $? -eq 1 ] && grep -q '^No winning plan: the trigger row, the doors or the exit cannot be reached' "$tmp/out" ||
+  fail "quarvent-solve on a building without exit: $(cat "$tmp/out")"
 exit $failed

@@ -6,6 +6,8 @@
 #
 # The directories are the build's relative GNU install directories.
 set -eu
+# What it reads is checked in English.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
 
 build_dir=$1
 version=$2
@@ -82,6 +84,7 @@ if grep -E '^[EWIP]: ' "$tmp/appstream.log" |
   fail "appstreamcli --pedantic reports more than the known notes above"
 fi
 grep -q '<lang[^>]*>de</lang>' "$metainfo" || fail "the metainfo does not name German among its languages"
+grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metainfo does not name English among its languages"
 
 # The manual pages are installed as they are in the sources.
 for page in quarvent.6 quarvent-solve.6 quarvent-generate.6 de/quarvent.6; do

@@ -18,6 +18,7 @@ TEST(BuiltInPictures, AreTheCommittedFiles) {
   for (const Resource r : {Resource{pictures::kResetButton, "assets/reset_button.png"},
                            Resource{pictures::kKey, "assets/key.png"},
                            Resource{pictures::kWinBanner, "assets/win_banner.png"},
+                           Resource{pictures::kWinBannerEnglish, "assets/win_banner_en.png"},
                            Resource{pictures::kDigit6, "assets/digit_6.bmp"},
                            Resource{pictures::kDigit0, "assets/digit_0.bmp"},
                            Resource{":/pictures/icon_16.png", "assets/icon_16.png"},

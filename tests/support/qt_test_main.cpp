@@ -1,16 +1,21 @@
 // The one main of the test programs that need Qt: GoogleTest inside a QApplication, off screen
 // unless a platform is chosen. Built with QUARVENT_GAME_APPLICATION, the application is set up
-// as the game sets up its own (style, names, font substitutes).
+// as the game sets up its own (language, style, names, font substitutes).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #ifdef QUARVENT_GAME_APPLICATION
+#include "l10n/translation.h"
 #include "window/application.h"
 #endif
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef QUARVENT_GAME_APPLICATION
+  // As the game: the language from the environment, chosen before anything is shown.
+  quarvent::l10n::UseLanguageFromEnvironment();
+#endif
   QApplication app(argc, argv);
 #ifdef QUARVENT_GAME_APPLICATION
   quarvent::SetUpApplication(app);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The window tests that need a real X11 display, run on a virtual one: the close box over a
 # message. Usage: close_box_test.sh <path to test_window>
-set -u
+set -eu
 tests=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-box-test.XXXXXX")
 support_dir=$(dirname "$0")/../support

@@ -3,8 +3,13 @@
 
 #include "window/command_line.h"
 
+#include "tests/support/in_language.h"
+
 namespace quarvent {
 namespace {
+
+using l10n::Language;
+using testing::InLanguage;
 
 CommandLine Parse(std::initializer_list<const char*> options) {
   QStringList arguments{QStringLiteral("quarvent")};
@@ -26,23 +31,46 @@ TEST(CommandLineTest, MutePlaysSilently) {
   EXPECT_TRUE(line.mute);
 }
 
-TEST(CommandLineTest, HelpNamesEveryOption) {
-  for (const char* spelling : {"--help", "-h", "-help"}) {
-    SCOPED_TRACE(spelling);
-    const CommandLine line = Parse({spelling});
-    ASSERT_EQ(line.exitStatus, 0);
-    EXPECT_EQ(line.errors, "");
-    EXPECT_EQ(line.output.rfind("Usage: quarvent [options]", 0), 0u) << line.output;
-    for (const char* option : {"--help", "--version", "--mute", "--level <FILE>", "--random"}) {
-      EXPECT_NE(line.output.find(option), std::string::npos) << option;
+TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
+  struct Case {
+    Language language;
+    const char* usage;
+    const char* level;
+    const char* languageLine;
+  };
+  for (const Case c : {Case{Language::German, "Aufruf: quarvent [Optionen]\n", "--level DATEI",
+                            "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG"},
+                       Case{Language::English, "Usage: quarvent [options]\n", "--level FILE",
+                            "The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG"}}) {
+    const InLanguage language(c.language);
+    for (const char* spelling : {"--help", "-h", "-help"}) {
+      SCOPED_TRACE(spelling);
+      const CommandLine line = Parse({spelling});
+      ASSERT_EQ(line.exitStatus, 0);
+      EXPECT_EQ(line.errors, "");
+      EXPECT_EQ(line.output.rfind(c.usage, 0), 0u) << line.output;
+      for (const char* option :
+           {"--help", "--version", "--mute", c.level, "--random [N]", c.languageLine}) {
+        EXPECT_NE(line.output.find(option), std::string::npos) << option;
+      }
+      // Wrapped for a terminal of 80 columns.
+      std::size_t start = 0;
+      for (std::size_t end; (end = line.output.find('\n', start)) != std::string::npos;
+           start = end + 1) {
+        const QString text = QString::fromUtf8(line.output.substr(start, end - start));
+        EXPECT_LE(text.size(), 79) << text.toStdString();
+      }
     }
   }
 }
 
-TEST(CommandLineTest, VersionIsNameAndNumber) {
-  const CommandLine line = Parse({"--version"});
-  ASSERT_EQ(line.exitStatus, 0);
-  EXPECT_EQ(line.output, std::string("quarvent ") + QUARVENT_VERSION + "\n");
+TEST(CommandLineTest, VersionIsNameAndNumberInEitherLanguage) {
+  for (const Language language : {Language::German, Language::English}) {
+    const InLanguage chosen(language);
+    const CommandLine line = Parse({"--version"});
+    ASSERT_EQ(line.exitStatus, 0);
+    EXPECT_EQ(line.output, std::string("quarvent ") + QUARVENT_VERSION + "\n");
+  }
 }
 
 // Help wins over everything else; a wrong option wins over help.
@@ -54,6 +82,7 @@ TEST(CommandLineTest, Combinations) {
 }
 
 TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
+  const InLanguage english(Language::English);
   struct Case {
     std::initializer_list<const char*> arguments;
     const char* message;
@@ -63,7 +92,7 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
       {{"-x"}, "quarvent: unknown option '-x' (see 'quarvent --help')\n"},
       {{"--mute", "--loud"}, "quarvent: unknown option '--loud' (see 'quarvent --help')\n"},
       {{"level.txt"}, "quarvent: unexpected argument 'level.txt' (see 'quarvent --help')\n"},
-      {{"--level"}, "quarvent: Missing value after '--level'. (see 'quarvent --help')\n"},
+      {{"--level"}, "quarvent: --level needs the name of a file (see 'quarvent --help')\n"},
       {{"--level", "a.txt", "--random"},
        "quarvent: --level and --random cannot be used together (see 'quarvent --help')\n"},
       {{"--random", "12x"},
@@ -81,6 +110,29 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
     EXPECT_EQ(line.exitStatus, 2);
     EXPECT_EQ(line.errors, c.message);
     EXPECT_EQ(line.output, "");
+  }
+}
+
+TEST(CommandLineTest, WrongArgumentsAreToldInGerman) {
+  const InLanguage german(Language::German);
+  struct Case {
+    std::initializer_list<const char*> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "quarvent: unbekannte Option '--bogus' (siehe 'quarvent --help')\n"},
+      {{"level.txt"}, "quarvent: unerwartetes Argument 'level.txt' (siehe 'quarvent --help')\n"},
+      {{"--level"}, "quarvent: nach --level fehlt der Name der Datei (siehe 'quarvent --help')\n"},
+      {{"--level", "a.txt", "--random"},
+       "quarvent: --level und --random gehen nicht zusammen (siehe 'quarvent --help')\n"},
+      {{"--random", "12x"},
+       "quarvent: '12x' ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615 "
+       "(siehe 'quarvent --help')\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.exitStatus, 2);
+    EXPECT_EQ(line.errors, c.message);
   }
 }
 

@@ -3,6 +3,8 @@
 # not Qt's message about platform plugins and an abort.
 # Usage: display_test.sh <path to quarvent>
 set -eu
+# What it reads is checked in English.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
 game=$1
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "game/texts.h"
 #include "generator/generator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/in_language.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -74,9 +76,9 @@ class OtherBuildingTest : public ::testing::Test {
 TEST_F(OtherBuildingTest, LevelPlaysTheDrawingInTheFile) {
   std::string text = WriteLevelDrawing(BuildLevel());
   for (int x = 3; x <= 8; ++x) text[std::size_t(25) * (BoardWidth + 1) + std::size_t(x)] = '#';
-  DrawingProblem problem;
-  const std::optional<TMap> drawn = ParseLevelDrawing(text, problem);
-  ASSERT_TRUE(drawn) << problem.what;
+  std::vector<DrawingProblem> problems;
+  const std::optional<TMap> drawn = ParseLevelDrawing(text, problems);
+  ASSERT_TRUE(drawn) << DescribeProblems("drawing", problems);
   ASSERT_NE(*drawn, BuildLevel());
   ExpectWindowShows(ChooseLevel(Parse({"--level", Write("level.txt", text)})), *drawn);
   EXPECT_EQ(log.Take(), std::vector<std::string>{"message " + std::string(texts::kOpening)});
@@ -98,6 +100,19 @@ TEST_F(OtherBuildingTest, NoOptionPlaysTheBuiltInBuilding) {
   ExpectWindowShows(ChooseLevel(Parse({}), FixedFreshSeed), BuildLevel());
 }
 
+// The checks let it through, the solver finds no way out: it plays, and the designer learns why.
+TEST_F(OtherBuildingTest, DrawingThatCannotBeWonPlaysAndSaysWhy) {
+  std::string text = WriteLevelDrawing(BuildLevel());
+  std::replace(text.begin(), text.end(), 'E', '#');
+  const std::string path = Write("sealed.txt", text);
+  const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
+  ASSERT_TRUE(start.level);
+  EXPECT_EQ(start.errors, path +
+                              ": kann nicht gewonnen werden: die Auslösereihe, die Türen oder der "
+                              "Ausgang sind vom Start aus nicht erreichbar\n");
+  EXPECT_EQ(start.building, "sealed.txt");
+}
+
 TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   std::string text = WriteLevelDrawing(BuildLevel());
   text[std::size_t(kStartY) * (BoardWidth + 1) + kStartX] = '#';
@@ -105,8 +120,11 @@ TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
   EXPECT_FALSE(start.level);
   EXPECT_EQ(start.errors, path +
-                              ":47:17: the player starts on cell (16,46), which must be floor "
-                              "'.', not '#'\n");
+                              ":47:17: der Spieler beginnt auf Feld (16,46), das Boden '.' sein "
+                              "muss, nicht '#'\n");
+  const testing::InLanguage english(l10n::Language::English);
+  EXPECT_EQ(ChooseLevel(Parse({"--level", path}), FixedFreshSeed).errors,
+            path + ":47:17: the player starts on cell (16,46), which must be floor '.', not '#'\n");
   EXPECT_EQ(start.output, "");
 }
 

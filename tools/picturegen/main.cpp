@@ -36,7 +36,12 @@ bool WriteAll(const QDir& root) {
   const QDir data(root.filePath(QStringLiteral("data")));
   bool ok = WritePng(assets.filePath(QStringLiteral("reset_button.png")), DrawResetButton());
   ok = WritePng(assets.filePath(QStringLiteral("key.png")), DrawBrassKey()) && ok;
-  ok = WritePng(assets.filePath(QStringLiteral("win_banner.png")), DrawWinBanner()) && ok;
+  ok = WritePng(assets.filePath(QStringLiteral("win_banner.png")),
+                DrawWinBanner(QStringLiteral("GEWONNEN"))) &&
+       ok;
+  ok = WritePng(assets.filePath(QStringLiteral("win_banner_en.png")),
+                DrawWinBanner(QStringLiteral("YOU WIN"))) &&
+       ok;
   // 16 to 128 are built into the program; 64 and 256 are only installed for the desktop.
   for (const int size : {16, 32, 48, 64, 128, 256}) {
     ok = WritePng(assets.filePath(QStringLiteral("icon_%1.png").arg(size)), DrawWindowIcon(size)) &&

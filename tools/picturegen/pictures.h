@@ -11,8 +11,8 @@ QImage DrawResetButton();
 // 168 x 75, transparent around a brass key lying with its bow on the left.
 QImage DrawBrassKey();
 
-// 490 x 178, the word GEWONNEN in silver and blue on white.
-QImage DrawWinBanner();
+// 490 x 178, the word ("GEWONNEN", "YOU WIN") in silver and blue on white.
+QImage DrawWinBanner(const QString& word);
 
 // 14 x 28, palette image of a dim seven-segment digit 0 to 9 on black.
 QImage DrawSevenSegmentDigit(int digit);

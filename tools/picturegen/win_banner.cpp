@@ -1,4 +1,5 @@
-// The win banner: GEWONNEN in chrome-silver letters with a blue outline and shadow, on white.
+// The win banner: GEWONNEN (or YOU WIN) in chrome-silver letters with a blue outline and shadow, on
+// white.
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -7,7 +8,7 @@
 
 namespace quarvent::picturegen {
 
-QImage DrawWinBanner() {
+QImage DrawWinBanner(const QString& word) {
   QImage image(490, 178, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -21,15 +22,14 @@ QImage DrawWinBanner() {
   painter.drawRoundedRect(QRectF(11, 11, 468, 156), 9, 9);
 
   const QRectF textBox(28, 26, 434, 120);
-  const QPainterPath word =
-      FitInto(TextOutline(QStringLiteral("Liberation Sans"), true, QStringLiteral("GEWONNEN")),
-              textBox, 1.45);
-  const QRectF letters = word.boundingRect();
+  const QPainterPath letterPath =
+      FitInto(TextOutline(QStringLiteral("Liberation Sans"), true, word), textBox, 1.45);
+  const QRectF letters = letterPath.boundingRect();
 
   // Deep blue drop shadow, then the letters with a blue rim.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x0a, 0x1a, 0x58));
-  painter.drawPath(word.translated(5, 5));
+  painter.drawPath(letterPath.translated(5, 5));
 
   // Chrome: bright sky at the top, a dark horizon line in the middle, bright ground below.
   QLinearGradient chrome(letters.topLeft(), letters.bottomLeft());
@@ -41,12 +41,12 @@ QImage DrawWinBanner() {
   chrome.setColorAt(1.0, QColor(0xf0, 0xf2, 0xf6));
   painter.setBrush(chrome);
   painter.setPen(QPen(QColor(0x16, 0x3c, 0xb4), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.drawPath(word);
+  painter.drawPath(letterPath);
 
   // A thin white line just inside the top edges catches the light.
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
-  painter.drawPath(word.translated(0.8, 1.6));
+  painter.drawPath(letterPath.translated(0.8, 1.6));
 
   painter.end();
   return image;

@@ -1,0 +1,435 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version des Programms und endet.</source>
+        <translation>Show the program&apos;s version and exit.</translation>
+    </message>
+    <message>
+        <source>Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit.</source>
+        <translation>Play without sound. Sounds still take their time.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
+        <translation>Play the building drawn in FILE instead of the built-in one: 50 lines of 34 characters of .#DTE (floor, wall, door, trigger, exit).</translation>
+    </message>
+    <message>
+        <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
+        <translation>Play a generated building, proven winnable: building N when a number N from 0 to 18446744073709551615 follows, else a fresh one, whose number is printed.</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist: Deutsch für ein deutsches Gebietsschema und für C oder POSIX,
+Englisch für jedes andere.</source>
+        <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that
+is set: German for a German locale and for C or POSIX, English for any other.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
+        <translation>%1: %2 (see &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nach --level fehlt der Name der Datei</source>
+        <translation>--level needs the name of a file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; is no building number: they run from 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level und --random gehen nicht zusammen</source>
+        <translation>--level and --random cannot be used together</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,
+die sich hinter Ihnen schließen.
+Ohne Optionen spielt es das eingebaute Gebäude.</source>
+        <translation>Quarvent - The logical and mathematical problem: a puzzle game of doors that
+close behind you.
+With no options it plays the built-in building.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
+        <translation>Steer your green player with the arrow keys</translation>
+    </message>
+    <message>
+        <source>Sie sind gefangen !!!</source>
+        <translation>You are trapped !!!</translation>
+    </message>
+    <message>
+        <source>Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen</source>
+        <translation>To open the level door, close all the other doors by walking through them</translation>
+    </message>
+    <message>
+        <source>Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die Leveltür) öffnen</source>
+        <translation>You can press the reset button at any time, which opens all doors (except the level door)</translation>
+    </message>
+    <message>
+        <source>Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen</source>
+        <translation>Once you have closed all the doors, try to escape as fast as you can</translation>
+    </message>
+    <message>
+        <source>Schnell sie haben keine Zeit zu verlieren</source>
+        <translation>Quick, you have no time to lose</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>From now on you have 60 s to escape before the self-destruct mechanism starts</translation>
+    </message>
+    <message>
+        <source> Game Over </source>
+        <translation> Game Over </translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Aufruf: quarvent-generate [--seed N] [--rooms R]</source>
+        <translation>usage: quarvent-generate [--seed N] [--rooms R]</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein
+deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere.</source>
+        <translation>Prints a new building for Quarvent as a level drawing: 50 lines of 34 characters of
+.#DTE (floor, wall, door, trigger, exit), for &apos;quarvent --level FILE&apos;. Every building
+is proven winnable before it is printed.
+
+  --seed N   the building&apos;s number, 0 to 18446744073709551615: the same number gives
+             the same building everywhere. Without it a fresh number is chosen and
+             printed on standard error, as &apos;seed N&apos;.
+  --rooms R  how many rooms, %1 to %2; without it the number chooses.
+  --help     show this help.
+
+&apos;quarvent --random N&apos; plays building N (when --rooms is not given).
+The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: German for a German
+locale and for C or POSIX, English for any other.</translation>
+    </message>
+    <message>
+        <source>unbekanntes Argument &apos;%1&apos;</source>
+        <translation>unknown argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 needs a number</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; is no seed: a seed is 0 to 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
+        <translation>&apos;%1&apos; rooms: a building has %2 to %3 rooms</translation>
+    </message>
+    <message>
+        <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>no winnable building found for seed %1</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>der Spieler beginnt auf Feld %1, das Boden &apos;.&apos; sein muss, nicht %2</source>
+        <translation>the player starts on cell %1, which must be floor &apos;.&apos;, not %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist %2, aber die Leveltür, Reihe %3 von Spalte %4 bis %5, muss aus Auslösefeldern &apos;T&apos; bestehen</source>
+        <translation>cell %1 is %2, but the level door, row %3 from column %4 to %5, must be trigger cells &apos;T&apos;</translation>
+    </message>
+    <message>
+        <source>Tür aus 3 Feldern, die abknickt</source>
+        <translation>door of 3 cells that bends</translation>
+    </message>
+    <message>
+        <source>Tür aus 1 Feld</source>
+        <translation>door of 1 cell</translation>
+    </message>
+    <message>
+        <source>Tür aus %1 Feldern</source>
+        <translation>door of %1 cells</translation>
+    </message>
+    <message>
+        <source>%1: eine Tür sind 3 Felder in gerader Linie</source>
+        <translation>%1: a door is 3 cells in a straight line</translation>
+    </message>
+    <message>
+        <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
+        <translation>walking through door cell %1 would also close %2 of another door: doors need at least 2 cells between them in a straight line</translation>
+    </message>
+    <message>
+        <source>ein Leerzeichen</source>
+        <translation>a space</translation>
+    </message>
+    <message>
+        <source>ein Tabulator</source>
+        <translation>a tab</translation>
+    </message>
+    <message>
+        <source>ein Wagenrücklauf</source>
+        <translation>a carriage return</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
+        <translation>unknown character %1: a cell is one of . # D T E (floor, wall, door, trigger, exit)</translation>
+    </message>
+    <message>
+        <source>die Zeile hat %1 Zeichen, aber eine Reihe hat %2</source>
+        <translation>line has %1 characters, but a row has %2</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer, aber eine Zeichnung hat %1 Zeilen mit je %2 Zeichen</source>
+        <translation>the file is empty, but a drawing has %1 lines of %2 characters</translation>
+    </message>
+    <message>
+        <source>die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern Sie die Zeichnung ohne sie</source>
+        <translation>the file begins with a UTF-8 byte-order mark (EF BB BF): save the drawing without it</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen, aber eine Zeichnung hat eine Zeile für jede der %1 Reihen</source>
+        <translation>more than %1 lines, but a drawing has one line for each of the %1 rows</translation>
+    </message>
+    <message>
+        <source>die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für jede Reihe</source>
+        <translation>the drawing ends after %1 lines, but it needs %2, one for each row</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>keine Erlaubnis, sie zu lesen</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden: %1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>ist ein Verzeichnis, keine gewöhnliche Datei</source>
+        <translation>is a directory, not a regular file</translation>
+    </message>
+    <message>
+        <source>ist ein FIFO, keine gewöhnliche Datei</source>
+        <translation>is a FIFO, not a regular file</translation>
+    </message>
+    <message>
+        <source>ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>ist größer, als eine Zeichnung sein kann (%1 Bytes: %2 Zeilen mit je %3 Zeichen und CRLF)</source>
+        <translation>is larger than a drawing can be (%1 bytes: %2 lines of %3 characters and CRLF)</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>das Gebäude hat keine Türen, die sich schließen ließen</source>
+        <translation>the building has no doors to close</translation>
+    </message>
+    <message>
+        <source>eine Tür lässt sich nicht in beiden Richtungen zwischen zwei Räumen durchqueren und schließt sich daher nie</source>
+        <translation>a door cannot be walked through both ways between two rooms, so it never closes</translation>
+    </message>
+    <message>
+        <source>ein Weg durch jede Tür genau einmal braucht null oder zwei Bereiche mit einer ungeraden Zahl von Türen, aber es sind mehr</source>
+        <translation>a walk through every door exactly once needs zero or two regions with an odd number of doors, but there are more</translation>
+    </message>
+    <message>
+        <source>die Türen bilden getrennte Gruppen, die kein einzelner Weg verbindet</source>
+        <translation>the doors form separate groups that no single walk can join</translation>
+    </message>
+    <message>
+        <source>die Auslösereihe, die Türen oder der Ausgang sind vom Start aus nicht erreichbar</source>
+        <translation>the trigger row, the doors or the exit cannot be reached from the start</translation>
+    </message>
+    <message>
+        <source>kann nicht gewonnen werden: %1</source>
+        <translation>cannot be won: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>Bereich (%1,%2)</source>
+        <translation>region (%1,%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Tasten):</source>
+        <translation>%1 (%2 keys):</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Türen:</source>
+        <translation>Door order:</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>door</translation>
+    </message>
+    <message>
+        <source>Tasten:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Falle und Weg zur ersten Tür</source>
+        <translation>trap and way to the trail</translation>
+    </message>
+    <message>
+        <source>durch jede Tür</source>
+        <translation>through every door</translation>
+    </message>
+    <message>
+        <source>Flucht</source>
+        <translation>escape</translation>
+    </message>
+    <message>
+        <source>Anzahlen: %1 Tasten (%2 Pfeile, %3 Resets); %4 nach Beginn der Flucht, von %5 möglichen im Countdown.</source>
+        <translation>Counts: %1 keys (%2 arrows, %3 resets); %4 after the escape began, of %5 possible in the countdown.</translation>
+    </message>
+    <message>
+        <source>Kein Plan zum Gewinnen: %1.</source>
+        <translation>No winning plan: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Türen</source>
+        <translation>%1: %2 doors</translation>
+    </message>
+    <message>
+        <source>Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]</source>
+        <translation>usage: quarvent-solve [LEVEL_DRAWING]</translation>
+    </message>
+    <message>
+        <source>Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang). Endet mit 1, wenn
+es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
+        <translation>Solves the built-in level, or a level drawn as 50 lines of 34 characters of
+.#DTE (floor, wall, door, trigger, exit). Exits 1 if no plan exists,
+2 if the drawing is refused.</translation>
+    </message>
+    <message>
+        <source>Level: %1 Türen zwischen %2 Bereichen.</source>
+        <translation>Level: %1 doors between %2 regions.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich nicht starten</source>
+        <translation>the display platform %1 cannot be started</translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich mit %2 nicht starten</source>
+        <translation>the display platform %1 cannot be started with %2</translation>
+    </message>
+    <message>
+        <source>keine Anzeige antwortet unter %1</source>
+        <translation>no display answers at %1</translation>
+    </message>
+    <message>
+        <source>es wurde keine Anzeige gefunden</source>
+        <translation>no display was found</translation>
+    </message>
+    <message>
+        <source>Quarvent kann sein Fenster nicht öffnen: %1.
+Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine laufende Anzeige.</source>
+        <translation>Quarvent cannot open its window: %1.
+Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running display.</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem </source>
+        <translation>Quarvent - The logical and mathematical problem </translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Game created by Kim Muster</source>
+        <translation>Game created by Kim Muster</translation>
+    </message>
+    <message>
+        <source>Website: www.example.org</source>
+        <translation>Website: www.example.org</translation>
+    </message>
+    <message>
+        <source>Schickt eure Code-Anfragen an info@example.org</source>
+        <translation>Send your code requests to info@example.org</translation>
+    </message>
+    <message>
+        <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
+        <translation>If you want to know the solution, send me a mail too</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>Building %1</translation>
+    </message>
+    <message>
+        <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>quarvent: no winnable building found for number %1</translation>
+    </message>
+</context>
+</TS>
