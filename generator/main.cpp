@@ -32,20 +32,23 @@ std::string UsageLine() {
 
 std::string HelpText() {
   return Text(QUARVENT_TEXT(
-             "Generator",
-             "Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34\n"
-             "Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für 'quarvent --level\n"
-             "DATEI'. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.\n"
-             "\n"
-             "  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer\n"
-             "             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt\n"
-             "             und auf der Standardfehlerausgabe genannt, als 'seed N'.\n"
-             "  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.\n"
-             "  --help     zeigt diese Hilfe.\n"
-             "\n"
-             "'quarvent --random N' spielt Gebäude N (wenn --rooms nicht angegeben ist).\n"
-             "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein\n"
-             "deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere."),
+                  "Generator",
+                  "Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je "
+                  "34\n"
+                  "Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für 'quarvent --level\n"
+                  "DATEI'. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.\n"
+                  "\n"
+                  "  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe "
+                  "Nummer\n"
+                  "             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer "
+                  "gewählt\n"
+                  "             und auf der Standardfehlerausgabe genannt, als 'seed N'.\n"
+                  "  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.\n"
+                  "  --help     zeigt diese Hilfe.\n"
+                  "\n"
+                  "'quarvent --random N' spielt Gebäude N (wenn --rooms nicht angegeben ist).\n"
+                  "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein\n"
+                  "deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere."),
               kFewestRooms, kMostRooms) +
          "\n";
 }

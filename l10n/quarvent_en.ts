@@ -74,6 +74,16 @@ Ohne Optionen spielt es das eingebaute Gebäude.</source>
 close behind you.
 With no options it plays the built-in building.</translation>
     </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
+beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
+Taste (A) ist R, Start ist P.</source>
+        <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
+goes on, M switches the sound off and on, F1 shows the controls, Ctrl+Q ends
+the game. Gamepad: the d-pad or the left stick moves, the south button (A) is
+R, Start is P.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -430,6 +440,32 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
     <message>
         <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>quarvent: no winnable building found for number %1</translation>
+    </message>
+    <message>
+        <source>Steuerung
+
+Pfeiltasten: den grünen Spieler bewegen
+R: den Reset-Knopf drücken, sobald er zu sehen ist
+P: Pause, noch einmal P: weiterspielen
+M: Ton aus und wieder an
+F1: diese Übersicht
+Strg+Q: das Spiel beenden
+
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+        <translation>Controls
+
+Arrow keys: move the green player
+R: press the reset button once it is shown
+P: pause, P again: play on
+M: sound off and on again
+F1: this overview
+Ctrl+Q: quit the game
+
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game.</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
     </message>
 </context>
 </TS>

@@ -204,16 +204,16 @@ void TForm1::GameKeyPressed(GameKey key) {
 }
 
 QString TForm1::ControlsText() {
-  return tr(
-      "Steuerung\n\n"
-      "Pfeiltasten: den grünen Spieler bewegen\n"
-      "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
-      "P: Pause, noch einmal P: weiterspielen\n"
-      "M: Ton aus und wieder an\n"
-      "F1: diese Übersicht\n"
-      "Strg+Q: das Spiel beenden\n\n"
-      "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-      "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+  return l10n::Tr("Window",
+                  "Steuerung\n\n"
+                  "Pfeiltasten: den grünen Spieler bewegen\n"
+                  "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
+                  "P: Pause, noch einmal P: weiterspielen\n"
+                  "M: Ton aus und wieder an\n"
+                  "F1: diese Übersicht\n"
+                  "Strg+Q: das Spiel beenden\n\n"
+                  "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
+                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
 }
 
 // Messages still open are closed, and no later one opens: whatever the rules

@@ -192,7 +192,7 @@ void TForm1::CreateControls() {
 
   // Over the board while the game is paused, so that a paused game cannot be
   // studied; clicks on it reach nothing.
-  PauseCover = new QLabel(tr("Pause"), this);
+  PauseCover = new QLabel(l10n::Tr("Window", "Pause"), this);
   PauseCover->setObjectName("PauseCover");
   PauseCover->setAlignment(Qt::AlignCenter);
   PauseCover->setFont(SansFont(40));

@@ -63,7 +63,8 @@ done
 "$solve" "$tmp/nothing.txt" 2>&1 | grep -q "nothing.txt: cannot be opened: it does not exist" ||
   fail "quarvent-solve does not refuse a missing drawing in English"
 tr E '#' <"$pinned" >"$tmp/sealed.txt"
-"$solve" "$tmp/sealed.txt" >"$tmp/out" 2>&1
-[ $? -eq 1 ] && grep -q '^No winning plan: the trigger row, the doors or the exit cannot be reached' "$tmp/out" ||
+status=0
+"$solve" "$tmp/sealed.txt" >"$tmp/out" 2>&1 || status=$?
+[ "$status" -eq 1 ] && grep -q '^No winning plan: the trigger row, the doors or the exit cannot be reached' "$tmp/out" ||
   fail "quarvent-solve on a building without exit: $(cat "$tmp/out")"
 exit $failed
