@@ -8,6 +8,8 @@
 #               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
 #   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
 #               ASan + UBSan, checking the game's invariants after every event
+#   make deb    build the Debian packages from a clean copy of the tree, check them with
+#               lintian, and leave them in build-deb/ (tools/build-deb)
 
 JOBS ?= 2
 CMAKE_GEN = -G Ninja
@@ -20,7 +22,7 @@ SOAK_SEED ?= 1
 SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run test check configure-asan test-sanitize bench fuzz soak clean
+.PHONY: all deps build run test check configure-asan test-sanitize bench fuzz soak deb clean
 
 all: build
 
@@ -66,5 +68,9 @@ soak: configure-asan
 	@cmake --build build-asan -j $(JOBS) --target quarvent-soak
 	@$(SANITIZER_RUN) build-asan/tests/soak/quarvent-soak $(SOAK_EVENTS) $(SOAK_SEED)
 
+deb:
+	@tools/install-deps deb
+	@JOBS=$(JOBS) tools/build-deb
+
 clean:
-	rm -rf build build-test build-asan build-bench build-fuzz
+	rm -rf build build-test build-asan build-bench build-fuzz build-deb

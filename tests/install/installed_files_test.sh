@@ -59,19 +59,9 @@ printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent" \
 # The documentation folder is named like the command, in lower case.
 [ "${docdir##*/}" = quarvent ] || fail "the documentation folder is $docdir, not .../doc/quarvent"
 
-# SingleMainWindow (desktop entry 1.5) is unknown to desktop-file-validate before 0.27
-# (Debian 12 has 0.26), which rejects it as an unprefixed extension. Such a validator checks
-# the entry without that key; any other complaint still fails.
+# The menu entry is valid as installed, also for Debian 12's desktop-file-validate (0.26).
 desktop=$prefix/$datarootdir/applications/$app.desktop
-grep -qx 'SingleMainWindow=true' "$desktop" || fail "the desktop entry lacks SingleMainWindow=true"
-printf '[Desktop Entry]\nType=Application\nName=probe\nExec=probe\nSingleMainWindow=true\n' \
-  >"$tmp/probe.desktop"
-if desktop-file-validate "$tmp/probe.desktop" >/dev/null 2>&1; then
-  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-else
-  grep -vx 'SingleMainWindow=true' "$desktop" >"$tmp/$app.desktop"
-  desktop-file-validate "$tmp/$app.desktop" || fail "desktop-file-validate rejects the desktop entry"
-fi
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 
 # Pedantic validation; the only notes allowed are about the app ID's capitals (it keeps the
 # reverse-DNS name of the desktop entry) and about <developer>, a tag that AppStream before
