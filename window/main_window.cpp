@@ -1,6 +1,7 @@
 // Form1's behaviour: start-up, the three timers, the reset button and the rules' requests.
 #include "window/main_window.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -114,7 +115,13 @@ void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play
 
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  QWidget::closeEvent(event);
+}
+
 void TForm1::ShowMessage(std::string_view text) {
+  if (closed_) return;
   ShowModalMessage(this, ui::kApplicationName, FromUtf8(text));
 }
 

@@ -1,7 +1,12 @@
 // The audio device is closed once the game has been quiet, and opened again for the next sound
 // without losing any of it; sounds keep their timing meanwhile.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <memory>
@@ -111,6 +116,37 @@ TEST_F(DeviceReleaseTest, ReleasedDeviceKeepsTheTimingOfSounds) {
   player.Play("a.wav", PlayWait::Async);
   player.Stop(PlayWait::Sync);
   EXPECT_TRUE(ReleaseWithin(player, 3s));
+}
+
+// An output that blocks: the disk driver's file has become a FIFO that nobody reads when the
+// device is opened again, so opening it never returns. Only the player's own thread waits
+// for it: every call returns, a sound that is waited for costs no more than its length and
+// a little, and the player can be closed. Hanging here shows as the test's timeout.
+TEST_F(DeviceReleaseTest, AnOutputThatBlocksCostsAtMostTheSound) {
+  std::signal(SIGPIPE, SIG_IGN);
+  WriteSound("a.wav", PatternSeconds(0.3, 4000));
+  {
+    SoundPlayer player(SoundDevice::Open, kQuiet);
+    player.Play("a.wav", PlayWait::Sync);
+    ASSERT_TRUE(ReleaseWithin(player, 3s));
+    std::filesystem::remove(Stream());
+    ASSERT_EQ(::mkfifo(Stream().c_str(), 0600), 0);
+
+    const SoundPlayer::Ticket ticket = player.Start("a.wav");  // opens the device: hangs there
+    for (int press = 0; press < 11; ++press) {
+      player.Stop(PlayWait::Async);
+      player.Play("a.wav", PlayWait::Async);
+    }
+    player.Play("a.wav", PlayWait::Sync);
+    player.Stop(PlayWait::Sync);
+    EXPECT_TRUE(player.Heard(ticket));
+  }  // closing leaves the hanging thread behind
+  // Lets the thread left behind go on and end before the test program does.
+  const int reader = ::open(Stream().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::this_thread::sleep_for(300ms);
+  ::close(reader);
+  std::this_thread::sleep_for(300ms);
 }
 
 // A device that has not taken all of its sound yet is not closed, however long that takes.
