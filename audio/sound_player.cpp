@@ -105,6 +105,21 @@ void SoundPlayer::Owner::Run() {
   Ticket watched = 0;  // a request someone waits for, until it has been heard
   std::optional<Clock::time_point> releaseDue;
   for (;;) {
+    // The sound being waited for, and the release of a device that has been quiet (the
+    // one opened at start-up too).
+    lock.unlock();
+    const bool watchedHeard = watched != 0 && output->Heard();
+    const milliseconds releaseWait = output->ReleaseWhenQuiet(quietTime);
+    lock.lock();
+    if (watchedHeard) {
+      heardUpTo = std::max(heardUpTo, watched);
+      watched = 0;
+    }
+    releaseDue.reset();
+    if (releaseWait.count() > 0) releaseDue = Clock::now() + releaseWait;
+    deviceOpen = output->DeviceOpen();
+    changed.notify_all();
+
     const auto ready = [this] { return quit || pending.has_value(); };
     if (watched != 0) {
       wake.wait_for(lock, kWatchStep, ready);
@@ -141,18 +156,6 @@ void SoundPlayer::Owner::Run() {
       changed.notify_all();
     }
 
-    lock.unlock();
-    const bool watchedHeard = watched != 0 && output->Heard();
-    const milliseconds releaseWait = output->ReleaseWhenQuiet(quietTime);
-    lock.lock();
-    if (watchedHeard) {
-      heardUpTo = std::max(heardUpTo, watched);
-      watched = 0;
-    }
-    releaseDue.reset();
-    if (releaseWait.count() > 0) releaseDue = Clock::now() + releaseWait;
-    deviceOpen = output->DeviceOpen();
-    changed.notify_all();
   }
   lock.unlock();
   output.reset();  // closes the device here, on its owner's thread

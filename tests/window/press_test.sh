@@ -81,4 +81,4 @@ while read -r key px py flags; do
 done <"$tmp/plan"
 play_stretch
 kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended before its win"
-echo "$name: all $number keys of the plan moved the player; it stands on the exit ($expected)"
+echo "$name: all $number keys of the plan moved the player; it stands where the plan ends, on ($expected)"

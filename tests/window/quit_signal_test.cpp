@@ -16,6 +16,7 @@
 
 #include "audio/wait_interruption.h"
 #include "tests/support/window_fixture.h"
+#include "window/board_view.h"
 #include "window/application.h"
 #include "window/device_sound_output.h"
 
