@@ -155,7 +155,6 @@ void SoundPlayer::Owner::Run() {
       if (!request.sync) heardUpTo = std::max(heardUpTo, request.ticket);
       changed.notify_all();
     }
-
   }
   lock.unlock();
   output.reset();  // closes the device here, on its owner's thread

@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
   measuring = false;
 
   const quarvent::GameState& s = form.State();
-  const bool won =
-      s.EscapePhase && !s.InputEnabled && level(s.PlayerX, s.PlayerY) == quarvent::cellExit;
+  const bool won = s.EscapePhase && !s.InputEnabled;  // as the rules leave a won game
   std::sort(stretches.begin(), stretches.end());
   if (stretches.empty()) return 1;
   const double p999 = stretches[std::min(stretches.size() - 1, stretches.size() * 999 / 1000)];

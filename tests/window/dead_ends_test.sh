@@ -1,7 +1,8 @@
 #!/bin/sh
 # What is outside the game cannot stop it: a display that takes the connection but never
 # answers ends the start within a few seconds with the game's own message and status 1, and a
-# closed pipe on standard output costs the line, not the game.
+# closed pipe on standard output costs the line, not the game. Without a usable sound card,
+# standard error gets the game's one line, not the sound library's.
 # Usage: dead_ends_test.sh <path to quarvent>
 set -u
 game=$1
@@ -28,6 +29,18 @@ until [ -s "$tmp/display" ]; do
   sleep 0.1
 done
 display=:$(tr -d '\n' <"$tmp/display")
+
+# ALSA with an empty configuration knows no sound card, as on a machine without one.
+: >"$tmp/alsa.conf"
+mkdir -m 700 "$tmp/runtime"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" \
+  SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" \
+  timeout --preserve-status -s TERM 2 "$game" >"$tmp/out" 2>"$tmp/err"
+expected="Quarvent: no audio device could be opened; the game plays without sound."
+[ "$(cat "$tmp/err")" = "$expected" ] ||
+  fail "without a sound card, standard error is not the game's one line: $(cat "$tmp/err")"
+echo "without a sound card: one line on standard error, the game's own"
+
 kill -STOP "$xvfb_pid"
 status=0
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" SDL_AUDIODRIVER=dummy \

@@ -16,8 +16,8 @@
 
 #include "audio/wait_interruption.h"
 #include "tests/support/window_fixture.h"
-#include "window/board_view.h"
 #include "window/application.h"
+#include "window/board_view.h"
 #include "window/device_sound_output.h"
 
 namespace quarvent::testing {
