@@ -24,7 +24,7 @@ pass_opening_message "$name"
 answer_messages() {
   x search --sync --onlyvisible --name '^Quarvent$' >/dev/null 2>&1 ||
     fail "$name: the expected message did not open"
-  while box=$(x search --onlyvisible --name '^Quarvent$' | head -n 1) && [ -n "$box" ]; do
+  while box=$(x search --onlyvisible --name '^Quarvent$' 2>/dev/null | head -n 1) && [ -n "$box" ]; do
     x windowfocus --sync "$box" 2>/dev/null && x key Return
     sleep 0.3
   done
