@@ -2,7 +2,8 @@
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan
 #   make check  only the plain test run (quicker while developing)
-#   make bench  build and run the benchmarks (board painting, audio device reopening,
+#   make bench  build and run the benchmarks (board painting, audio device reopening, the
+#               window thread's longest stretch away from its event loop during a game,
 #               building generation)
 #   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
 #               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
@@ -55,6 +56,7 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
 	@$(HEADLESS) build-bench/benchmarks/bench_audio
+	@$(HEADLESS) build-bench/benchmarks/bench_stall
 	@build-bench/benchmarks/bench_generate
 
 fuzz:

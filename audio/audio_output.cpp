@@ -2,8 +2,10 @@
 #include "audio/audio_output.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -41,6 +43,23 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
+// ALSA's library writes every failed look-up for a sound card on stderr, eight
+// lines on a machine without one. SDL loads the library at run time; loaded here
+// first, it takes a handler that keeps quiet, and the game says in one line of
+// its own when no device could be opened.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(ErrorHandler);
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  // Kept loaded: SDL uses the same library, with this handler.
+  if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput(AudioDeviceChoice choice) {
@@ -49,6 +68,7 @@ AudioOutput::AudioOutput(AudioDeviceChoice choice) {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quarvent");
   if (choice == AudioDeviceChoice::None) return;
 
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     init_ = Init::Subsystem;
     if (TryOpenDevice()) {
@@ -60,6 +80,7 @@ AudioOutput::AudioOutput(AudioDeviceChoice choice) {
   }
   // No sound server, a busy device or an unknown driver named in SDL_AUDIODRIVER:
   // the dummy driver keeps the timing of sounds without making any noise.
+  std::fputs("Quarvent: no audio device could be opened; the game plays without sound.\n", stderr);
   if (SDL_AudioInit("dummy") == 0) {
     init_ = Init::DummyDriver;
     if (TryOpenDevice()) {
@@ -193,19 +214,32 @@ void AudioOutput::Start(std::shared_ptr<const Clip> clip) {
   }
   // Started only now, so that the first buffer it asks for begins with the clip.
   if (reopened) SDL_PauseAudioDevice(device_, 0);
+  watch_ = Watch{};
+  watch_.active = true;
+  watch_.forClipEnd = true;
+  watch_.serial = startedSerial_;
+  watch_.earliest = startedAt_ + clip->Length();
+  watch_.latest = watch_.earliest + kLatestExtra;
+  watch_.lastProgress = startedAt_;
   // The clip that played before is freed here, after the callback let go of it.
   playing_ = std::move(clip);
-  silenceWasPending_ = false;
 }
 
 void AudioOutput::Silence() {
-  quietFrom_ = std::min(quietFrom_, Clock::now());
+  const Clock::time_point now = Clock::now();
+  quietFrom_ = std::min(quietFrom_, now);
+  watch_ = Watch{};
   if (device_ != 0) {
     DeviceLock lock(device_);
-    silenceWasPending_ = voice_.samples != nullptr;
+    // Only a clip that was still playing leaves buffers to wait for.
+    watch_.active = voice_.samples != nullptr;
     voice_.samples = nullptr;
     silencedAtCallback_ = voice_.callbacks;
   }
+  watch_.silencedAt = silencedAtCallback_;
+  watch_.earliest = now;
+  watch_.latest = now + kLatestExtra;
+  watch_.lastProgress = now;
   playing_.reset();
 }
 
@@ -213,58 +247,47 @@ void AudioOutput::Pause(bool paused) {
   if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-template <typename Heard>
-void AudioOutput::WaitFor(Heard heard, Clock::time_point earliest, Clock::time_point latest) {
+bool AudioOutput::Heard() {
+  if (!watch_.active) return true;
+  const Clock::time_point now = Clock::now();
+  if (device_ == 0) {
+    // Without a device a clip only takes its time.
+    if (now < watch_.earliest) return false;
+    watch_.active = false;
+    return true;
+  }
+  bool done = false;
+  std::uint64_t callbacks = 0;
+  {
+    DeviceLock lock(device_);
+    done = watch_.forClipEnd
+               ? voice_.finishedSerial == watch_.serial &&
+                     voice_.callbacks >= voice_.finishedAtCallback + kBuffersUntilHeard
+               : voice_.callbacks >= watch_.silencedAt + kBuffersUntilHeard;
+    callbacks = voice_.callbacks;
+  }
   // Waiting goes on while the device keeps asking for audio, however slowly; when
   // it stops asking for a while, the sound is taken as over once its time is up.
-  const Clock::duration stallLimit = 4 * bufferPeriod_ + kStallGrace;
-  std::uint64_t seenCallbacks = 0;
-  Clock::time_point lastProgress = Clock::now();
-  while (!SoundWaitsInterrupted()) {
-    bool done = false;
-    std::uint64_t callbacks = 0;
-    {
-      DeviceLock lock(device_);
-      done = heard(voice_);
-      callbacks = voice_.callbacks;
-    }
-    const Clock::time_point now = Clock::now();
-    if (callbacks != seenCallbacks) {
-      seenCallbacks = callbacks;
-      lastProgress = now;
-    }
-    const bool stalled = now - lastProgress > stallLimit;
-    if (now >= latest || (now >= earliest && (done || stalled))) return;
-    std::this_thread::sleep_for(kPollStep);
+  if (callbacks != watch_.seenCallbacks) {
+    watch_.seenCallbacks = callbacks;
+    watch_.lastProgress = now;
   }
+  const bool stalled = now - watch_.lastProgress > 4 * bufferPeriod_ + kStallGrace;
+  if (now >= watch_.latest || (now >= watch_.earliest && (done || stalled))) {
+    watch_.active = false;
+    return true;
+  }
+  return false;
 }
 
-void AudioOutput::WaitUntilPlayedOut() {
-  if (playing_ == nullptr) return;
-  const Clock::time_point earliest = startedAt_ + playing_->Length();
-  if (device_ == 0) {
-    while (!SoundWaitsInterrupted() && Clock::now() < earliest) {
-      std::this_thread::sleep_for(std::min<Clock::duration>(kPollStep, earliest - Clock::now()));
-    }
-    return;
-  }
-  const std::uint64_t serial = startedSerial_;
-  WaitFor(
-      [serial](const Voice& voice) {
-        return voice.finishedSerial == serial &&
-               voice.callbacks >= voice.finishedAtCallback + kBuffersUntilHeard;
-      },
-      earliest, earliest + kLatestExtra);
+void AudioOutput::WaitUntilHeard() {
+  // A device held until now has not stalled: the stall counts from here.
+  watch_.lastProgress = Clock::now();
+  while (!SoundWaitsInterrupted() && !Heard()) std::this_thread::sleep_for(kPollStep);
 }
 
-void AudioOutput::WaitUntilSilent() {
-  if (device_ == 0 || !silenceWasPending_) return;
-  silenceWasPending_ = false;
-  const Clock::time_point now = Clock::now();
-  const std::uint64_t silencedAt = silencedAtCallback_;
-  WaitFor([silencedAt](
-              const Voice& voice) { return voice.callbacks >= silencedAt + kBuffersUntilHeard; },
-          now, now + kLatestExtra);
-}
+void AudioOutput::WaitUntilPlayedOut() { WaitUntilHeard(); }
+
+void AudioOutput::WaitUntilSilent() { WaitUntilHeard(); }
 
 }  // namespace quarvent

@@ -32,12 +32,16 @@ class AudioOutput {
   void Start(std::shared_ptr<const Clip> clip);
   // Detaches the playing clip; the device plays silence from its next buffer on.
   void Silence();
-  // Returns once the clip of the last Start has been played out, and no sooner than
-  // its length after that Start. Never hangs: it stops waiting for the device when
-  // the device stops asking for audio, and half a second after the clip's length in
-  // any case. InterruptSoundWaits ends it (and WaitUntilSilent) at once.
+  // Whether what the last Start or Silence handed the device has been heard: the
+  // clip played out, and no sooner than its length after that Start, or the buffers
+  // filled before the silence played. Returns at once; asked again and again, it
+  // turns true in the end whatever the device does: it stops counting on a device
+  // that stops asking for audio, and half a second after the clip's length in any
+  // case.
+  bool Heard();
+  // Asks Heard every few milliseconds until it holds. InterruptSoundWaits ends the
+  // waits at once.
   void WaitUntilPlayedOut();
-  // Returns once the buffers filled before the last Silence have been played.
   void WaitUntilSilent();
   // Holds the device, as SDL does when it pauses it: the callback stops being called.
   void Pause(bool paused);
@@ -73,11 +77,20 @@ class AudioOutput {
   bool TryOpenDevice();
   void Reopen();
   void Close();
-  // Polls in short steps until `heard(voice_)` holds and `earliest` has passed, or
-  // the device has stalled and `earliest` has passed, or `latest` has passed.
-  template <typename Heard>
-  void WaitFor(Heard heard, std::chrono::steady_clock::time_point earliest,
-               std::chrono::steady_clock::time_point latest);
+  // What Heard looks for: it holds once the device has filled `buffer` (or the last
+  // clip ran out `kBuffersUntilHeard` buffers ago) and `earliest` has passed, or the
+  // device has stalled and `earliest` has passed, or `latest` has passed.
+  struct Watch {
+    bool active = false;
+    bool forClipEnd = false;  // else for the silence after `silencedAt`
+    std::uint64_t serial = 0;
+    std::uint64_t silencedAt = 0;
+    std::chrono::steady_clock::time_point earliest;
+    std::chrono::steady_clock::time_point latest;
+    std::uint64_t seenCallbacks = 0;
+    std::chrono::steady_clock::time_point lastProgress;
+  };
+  void WaitUntilHeard();
 
   enum class Init { None, Subsystem, DummyDriver };
   Init init_ = Init::None;
@@ -96,7 +109,7 @@ class AudioOutput {
   // When the last sound ended, or is due to end: the quiet time counts from here.
   std::chrono::steady_clock::time_point quietFrom_ = std::chrono::steady_clock::now();
   std::uint64_t silencedAtCallback_ = 0;
-  bool silenceWasPending_ = false;
+  Watch watch_;
 };
 
 }  // namespace quarvent

@@ -1,57 +1,85 @@
-// Plays the window's sounds and closes the audio device after a quiet time, on the window's thread.
+// Hands the window's sounds to the audio device's owner; holds the game, not the window, for a
+// synchronous one.
 #include "window/device_sound_output.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace quarvent {
 namespace {
 
-PlayWait ToPlayWait(SoundWait wait) {
-  return wait == SoundWait::Sync ? PlayWait::Sync : PlayWait::Async;
-}
+// How often a held game looks whether its sound has been heard.
+constexpr int kHoldPollMs = 5;
+
+// While the game is held, clicks and keys reach no control of the window. The
+// shortcuts that close it still work: Qt matches them before the key press is
+// delivered, and their override query passes here.
+class InputHold : public QObject {
+ public:
+  InputHold() { qApp->installEventFilter(this); }
+  ~InputHold() override { qApp->removeEventFilter(this); }
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
 
 }  // namespace
 
 DeviceSoundOutput::DeviceSoundOutput(SoundDevice device, std::chrono::milliseconds quietTime)
     : quietTime_(quietTime) {
   if (device == SoundDevice::Open) {
-    device_ = std::make_unique<SoundPlayer>(SoundDevice::Open);
+    device_ = std::make_unique<SoundPlayer>(SoundDevice::Open, quietTime_);
   } else {
     SoundOutput::SetMuted(true);
   }
-  releaseTimer_.setSingleShot(true);
-  // A device closed a little late costs nothing; coarse timing lets the system
-  // bundle this wakeup with others.
-  releaseTimer_.setTimerType(Qt::CoarseTimer);
-  QObject::connect(&releaseTimer_, &QTimer::timeout, [this] { ReleaseWhenQuiet(); });
-  // The device opened at start-up is idle until the first sound.
-  ReleaseWhenQuiet();
 }
 
 void DeviceSoundOutput::Play(std::string_view fileName, SoundWait wait) {
-  Player().Play(fileName, ToPlayWait(wait));
-  ReleaseWhenQuiet();
+  SoundPlayer& player = Player();
+  if (wait == SoundWait::Async) {
+    player.Play(fileName, PlayWait::Async);
+    return;
+  }
+  const SoundPlayer::Ticket ticket = player.Start(fileName);
+  if (player.Heard(ticket)) return;
+  // QApplication::exit, which closing the last window, a quit signal and a lost
+  // display all end in, ends this loop too and keeps later ones from starting.
+  const InputHold hold;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (player.Heard(ticket)) loop.quit();
+  });
+  poll.start(kHoldPollMs);
+  loop.exec();
 }
 
-void DeviceSoundOutput::Stop(SoundWait wait) {
-  Player().Stop(ToPlayWait(wait));
-  ReleaseWhenQuiet();
-}
+void DeviceSoundOutput::Stop(SoundWait) { Player().Stop(PlayWait::Async); }
 
+// Switching the sound off cuts off what plays; switching it on the first time
+// (after --mute) opens the device.
 void DeviceSoundOutput::SetMuted(bool muted) {
   if (muted == Muted()) return;
   Player().Stop(PlayWait::Async);
-  if (!muted && !device_) device_ = std::make_unique<SoundPlayer>(SoundDevice::Open);
+  if (!muted && !device_) device_ = std::make_unique<SoundPlayer>(SoundDevice::Open, quietTime_);
   SoundOutput::SetMuted(muted);
-  ReleaseWhenQuiet();
-}
-
-void DeviceSoundOutput::ReleaseWhenQuiet() {
-  if (!device_) return;
-  const std::chrono::milliseconds wait = device_->ReleaseDeviceWhenQuiet(quietTime_);
-  if (wait.count() > 0) {
-    releaseTimer_.start(wait);
-  } else {
-    releaseTimer_.stop();
-  }
 }
 
 }  // namespace quarvent

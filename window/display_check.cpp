@@ -2,8 +2,11 @@
 #include "window/display_check.h"
 
 #include <QMessageLogger>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "l10n/translation.h"
 
@@ -19,15 +22,17 @@ struct HeldMessage {
 // Only start-up runs while the guard is in place, on one thread.
 std::vector<HeldMessage>* held = nullptr;
 
+[[noreturn]] void FailForDisplay() {
+  const std::string message = DisplayFailureMessage();
+  std::fputs(message.c_str(), stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtFatalMsg) {
-    // Qt's platform start-up failed; its own words (plugins, reinstalling) would
-    // mislead, and its abort would look like a crash.
-    const std::string message = DisplayFailureMessage();
-    std::fputs(message.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
+  // Qt's platform start-up failed; its own words (plugins, reinstalling) would
+  // mislead, and its abort would look like a crash.
+  if (type == QtFatalMsg) FailForDisplay();
   if (held != nullptr) {
     held->push_back({type, context.category != nullptr ? context.category : "", text});
   }
@@ -69,9 +74,24 @@ std::string DisplayFailureMessage() {
   return message.toUtf8().toStdString() + "\n";
 }
 
-DisplayOpeningGuard::DisplayOpeningGuard() {
+struct DisplayOpeningGuard::Deadline {
+  std::mutex mutex;
+  std::condition_variable met;
+  bool done = false;
+  std::thread watcher;
+};
+
+DisplayOpeningGuard::DisplayOpeningGuard(std::chrono::milliseconds answerLimit)
+    : deadline_(std::make_shared<Deadline>()) {
   held = new std::vector<HeldMessage>;
   previous_ = qInstallMessageHandler(HoldOrFail);
+  // Connecting to the display waits for its answer without a time limit of its own.
+  deadline_->watcher = std::thread([deadline = deadline_, answerLimit] {
+    std::unique_lock lock(deadline->mutex);
+    if (!deadline->met.wait_for(lock, answerLimit, [&] { return deadline->done; })) {
+      FailForDisplay();
+    }
+  });
 }
 
 DisplayOpeningGuard::~DisplayOpeningGuard() { Done(); }
@@ -79,6 +99,12 @@ DisplayOpeningGuard::~DisplayOpeningGuard() { Done(); }
 void DisplayOpeningGuard::Done() {
   if (done_) return;
   done_ = true;
+  {
+    const std::scoped_lock lock(deadline_->mutex);
+    deadline_->done = true;
+  }
+  deadline_->met.notify_all();
+  deadline_->watcher.join();
   qInstallMessageHandler(previous_);
   std::vector<HeldMessage>* messages = held;
   held = nullptr;

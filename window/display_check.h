@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,14 @@ namespace quarvent {
 // it can open (DISPLAY names an X server that does not answer, WAYLAND_DISPLAY a
 // compositor that is gone), the program prints its own message naming the
 // display and ends with status 1, in place of Qt's plugin message and abort.
-// Qt's other messages meanwhile are held back and passed on by Done.
+// Qt's other messages meanwhile are held back and passed on by Done. A display
+// that takes the connection but never answers (a stopped server) gets the same
+// message and status once `answerLimit` has passed without Done.
 class DisplayOpeningGuard {
  public:
-  DisplayOpeningGuard();
+  static constexpr std::chrono::milliseconds kAnswerLimit{5000};
+
+  explicit DisplayOpeningGuard(std::chrono::milliseconds answerLimit = kAnswerLimit);
   ~DisplayOpeningGuard();
   DisplayOpeningGuard(const DisplayOpeningGuard&) = delete;
   DisplayOpeningGuard& operator=(const DisplayOpeningGuard&) = delete;
@@ -24,8 +30,11 @@ class DisplayOpeningGuard {
   void Done();
 
  private:
+  struct Deadline;
+
   QtMessageHandler previous_ = nullptr;
   bool done_ = false;
+  std::shared_ptr<Deadline> deadline_;
 };
 
 // The message for a display that cannot be opened, naming what the environment names.

@@ -1,5 +1,6 @@
 // Starts Quarvent: the options, the building, the application, the sound, the window, the loop.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +24,9 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
   quarvent::l10n::UseLanguageFromEnvironment();
+  // A reader that has gone away (a closed pipe on stdout or stderr) costs the
+  // line being written, not the game.
+  std::signal(SIGPIPE, SIG_IGN);
   // Help, version and wrong options are answered before anything needs a display.
   const quarvent::CommandLine options =
       quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));

@@ -2,6 +2,7 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -255,8 +256,13 @@ void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play
 
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  QWidget::closeEvent(event);
+}
+
 void TForm1::ShowMessage(std::string_view text) {
-  if (ending_) return;
+  if (ending_ || closed_) return;
   ShowOwnMessage(GameText(text));
 }
 

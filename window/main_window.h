@@ -96,6 +96,7 @@ class TForm1 : public QWidget, private Presentation {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
@@ -120,6 +121,9 @@ class TForm1 : public QWidget, private Presentation {
   void ShowPaused(bool paused) override;
 
   SoundOutput& sounds_;
+  // Closed by the player: what the rules still ask for on their way out (a
+  // message after a sound that was being waited for) no longer shows.
+  bool closed_ = false;
   Game game_{*this};
   KeyLatch keys_;
   GameKeys gameKeys_{*this};

@@ -1,7 +1,12 @@
 // The audio device is closed once the game has been quiet, and opened again for the next sound
 // without losing any of it; sounds keep their timing meanwhile.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <memory>
@@ -30,16 +35,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kQuiet{200};
 
-// Asks as the window does: again after each wait it is told, until the device is closed.
-// Gives up after `limit`, so a device that is never let go fails instead of hanging.
-bool ReleaseWithin(SoundPlayer& player, milliseconds limit) {
+// The player's own thread lets the device go; this watches for it. Gives up after
+// `limit`, so a device that is never let go fails instead of hanging.
+bool ReleaseWithin(const SoundPlayer& player, milliseconds limit) {
   const Clock::time_point end = Clock::now() + limit;
-  for (;;) {
-    const milliseconds wait = player.ReleaseDeviceWhenQuiet(kQuiet);
-    if (wait.count() == 0) return !player.DeviceOpen();
-    if (Clock::now() + wait > end) return false;
-    std::this_thread::sleep_for(wait);
+  while (player.DeviceOpen()) {
+    if (Clock::now() > end) return false;
+    std::this_thread::sleep_for(5ms);
   }
+  return true;
 }
 
 // The disk driver writes what the device plays to a file, at a sound card's pace. It starts
@@ -63,15 +67,18 @@ class DeviceReleaseTest : public ::testing::Test {
 
 TEST_F(DeviceReleaseTest, KeepsTheDeviceWhileASoundPlaysAndForTheQuietTimeAfter) {
   WriteSound("a.wav", PatternSeconds(0.4, 4000));
-  SoundPlayer player;
+  SoundPlayer player(SoundDevice::Open, kQuiet);
   ASSERT_EQ(player.DriverName(), "disk");
-  player.Play("a.wav", PlayWait::Async);
+  const auto started = Clock::now();
+  const SoundPlayer::Ticket ticket = player.Start("a.wav");
   // The sound has yet to end, and then the quiet time has to pass.
-  const milliseconds wait = player.ReleaseDeviceWhenQuiet(kQuiet);
-  EXPECT_GT(wait, kQuiet);
-  EXPECT_LE(wait, 400ms + kQuiet);
+  while (!player.Heard(ticket)) {
+    EXPECT_TRUE(player.DeviceOpen());
+    std::this_thread::sleep_for(5ms);
+  }
   EXPECT_TRUE(player.DeviceOpen());
   EXPECT_TRUE(ReleaseWithin(player, 3s));
+  EXPECT_GE(Clock::now() - started, 400ms + kQuiet);
 }
 
 TEST_F(DeviceReleaseTest, FirstSoundAfterTheReleaseIsHeardWhole) {
@@ -82,13 +89,13 @@ TEST_F(DeviceReleaseTest, FirstSoundAfterTheReleaseIsHeardWhole) {
   for (const PlayWait wait : {PlayWait::Sync, PlayWait::Async}) {
     SCOPED_TRACE(wait == PlayWait::Sync ? "Sync" : "Async");
     {
-      SoundPlayer player;
+      SoundPlayer player(SoundDevice::Open, kQuiet);
       player.Play("first.wav", PlayWait::Sync);
       ASSERT_TRUE(ReleaseWithin(player, 3s));
 
       player.Play("next.wav", wait);
-      EXPECT_TRUE(player.DeviceOpen());
       if (wait == PlayWait::Async) std::this_thread::sleep_for(300ms + 200ms);
+      EXPECT_TRUE(player.DeviceOpen());
     }  // closing the device completes the file
     EXPECT_EQ(WithoutSilentEnds(ReadSamples(Stream())), next);
   }
@@ -96,7 +103,7 @@ TEST_F(DeviceReleaseTest, FirstSoundAfterTheReleaseIsHeardWhole) {
 
 TEST_F(DeviceReleaseTest, ReleasedDeviceKeepsTheTimingOfSounds) {
   WriteSound("a.wav", PatternSeconds(0.3, 4000));
-  SoundPlayer player;
+  SoundPlayer player(SoundDevice::Open, kQuiet);
   ASSERT_TRUE(ReleaseWithin(player, 3s));
   // A stop finds nothing to silence.
   player.Stop(PlayWait::Sync);
@@ -109,6 +116,37 @@ TEST_F(DeviceReleaseTest, ReleasedDeviceKeepsTheTimingOfSounds) {
   player.Play("a.wav", PlayWait::Async);
   player.Stop(PlayWait::Sync);
   EXPECT_TRUE(ReleaseWithin(player, 3s));
+}
+
+// An output that blocks: the disk driver's file has become a FIFO that nobody reads when the
+// device is opened again, so opening it never returns. Only the player's own thread waits
+// for it: every call returns, a sound that is waited for costs no more than its length and
+// a little, and the player can be closed. Hanging here shows as the test's timeout.
+TEST_F(DeviceReleaseTest, AnOutputThatBlocksCostsAtMostTheSound) {
+  std::signal(SIGPIPE, SIG_IGN);
+  WriteSound("a.wav", PatternSeconds(0.3, 4000));
+  {
+    SoundPlayer player(SoundDevice::Open, kQuiet);
+    player.Play("a.wav", PlayWait::Sync);
+    ASSERT_TRUE(ReleaseWithin(player, 3s));
+    std::filesystem::remove(Stream());
+    ASSERT_EQ(::mkfifo(Stream().c_str(), 0600), 0);
+
+    const SoundPlayer::Ticket ticket = player.Start("a.wav");  // opens the device: hangs there
+    for (int press = 0; press < 11; ++press) {
+      player.Stop(PlayWait::Async);
+      player.Play("a.wav", PlayWait::Async);
+    }
+    player.Play("a.wav", PlayWait::Sync);
+    player.Stop(PlayWait::Sync);
+    EXPECT_TRUE(player.Heard(ticket));
+  }  // closing leaves the hanging thread behind
+  // Lets the thread left behind go on and end before the test program does.
+  const int reader = ::open(Stream().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::this_thread::sleep_for(300ms);
+  ::close(reader);
+  std::this_thread::sleep_for(300ms);
 }
 
 // A device that has not taken all of its sound yet is not closed, however long that takes.
@@ -141,9 +179,9 @@ TEST(AudioOutputRelease, WaitsForADeviceThatIsBehind) {
 TEST_F(DeviceReleaseTest, WithoutADeviceNothingIsWrittenAndSoundsKeepTheirLength) {
   WriteSound("a.wav", PatternSeconds(0.3, 4000));
   {
-    SoundPlayer player(SoundDevice::None);
+    SoundPlayer player(SoundDevice::None, kQuiet);
+    EXPECT_EQ(player.DriverName(), "");
     EXPECT_FALSE(player.DeviceOpen());
-    EXPECT_EQ(player.ReleaseDeviceWhenQuiet(kQuiet), milliseconds{0});
     auto started = Clock::now();
     player.Play("a.wav", PlayWait::Sync);
     EXPECT_GE(Clock::now() - started, 0.9 * 300ms);

@@ -27,8 +27,7 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
   ::unsetenv("SDL_DISKAUDIODELAY");
   {
     DeviceSoundOutput sounds(SoundDevice::Open, 100ms);
-    EXPECT_TRUE(sounds.DeviceOpen());
-    // Released by the window's timer while nothing plays; the timeouts only bound a hang.
+    // Released by the device's owner while nothing plays; the timeouts only bound a hang.
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
     sounds.Play("missing.wav", SoundWait::Sync);
     EXPECT_TRUE(sounds.DeviceOpen());

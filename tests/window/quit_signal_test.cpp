@@ -1,8 +1,10 @@
-// A termination signal ends the game at once even while it plays the game-over
-// sound synchronously, with the real sound player behind the window.
+// The game-over sound holds the game, not the window: while it plays, with the real sound
+// player behind the window, the window repaints, and a termination signal, the close box,
+// Ctrl+Q and Ctrl+W end the game at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -14,6 +16,7 @@
 #include "tests/support/wave_bytes.h"
 #include "tests/support/window_fixture.h"
 #include "window/application.h"
+#include "window/board_view.h"
 #include "window/device_sound_output.h"
 
 namespace quarvent::testing {
@@ -58,6 +61,79 @@ TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
   EXPECT_LT(took, 3s);
   EXPECT_TRUE(TerminationRequested());
   ResumeSoundWaits();
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
+  const TempDir data;
+  WriteLongGameOverSound(data.Path() / "gameover.wav");
+  const ScopedWorkingDirectory cwd(data.Path());
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  struct Ending {
+    const char* name;
+    std::function<void(TForm1&)> end;
+  };
+  const Ending endings[] = {
+      {"close box", [](TForm1& form) { form.close(); }},
+      {"Ctrl+Q", [](TForm1& form) { QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier); }},
+      {"Ctrl+W", [](TForm1& form) { QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    EventLog log;
+    MessageAnswerer answerer(log);
+    DeviceSoundOutput sounds;
+    TForm1 form(sounds);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    PaintCounter counter(*form.PaintBox1);
+    form.GameRules().State().Countdown = 1;
+    log.Take();
+
+    bool tickReturned = false;
+    int paintsWhileHeld = 0;
+    QTimer::singleShot(0, &form, [&] {
+      form.Timer3Timer();
+      tickReturned = true;
+    });
+    // 300 ms into the 30 s sound: the board is asked to repaint; 200 ms later the game ends.
+    QTimer::singleShot(300, &form, [&] {
+      counter.paints = 0;
+      form.PaintBox1->update();
+    });
+    QTimer::singleShot(500, &form, [&] {
+      paintsWhileHeld = counter.paints;
+      ending.end(form);
+    });
+    QTimer::singleShot(40000, qApp, [] { QApplication::exit(2); });  // never reached when it works
+    const auto started = Clock::now();
+    const int status = QApplication::exec();
+    const auto took = Clock::now() - started;
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(tickReturned);
+    EXPECT_GT(paintsWhileHeld, 0);
+    EXPECT_FALSE(form.isVisible());
+    // About 0.5 s; generous against a loaded machine, far below the sound's 30 s.
+    EXPECT_LT(took, 5s);
+    // The game ended there: the game-over message never opened.
+    for (const std::string& line : log.Take())
+      EXPECT_EQ(line.rfind("message", 0), std::string::npos) << line;
+  }
 }
 
 }  // namespace

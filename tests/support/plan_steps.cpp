@@ -1,0 +1,74 @@
+// Prints the solver's winning plan for the built-in building or a generated one, one key a
+// line, with where the player stands after it and what the window shows meanwhile:
+//   <key> <x> <y> [message] [door]
+// key: Up, Down, Left, Right (xdotool's names) or Reset; "message" when the key opens the
+// game's messages (the trap, the escape), "door" when it closes a door.
+// Usage: plan_steps [--random N]
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "game/level.h"
+#include "game/rules.h"
+#include "game/silent_presentation.h"
+#include "generator/generator.h"
+#include "solver/plan.h"
+#include "solver/replay.h"
+
+namespace {
+
+const char* KeyName(const quarvent::solver::Key& key) {
+  using quarvent::Arrow;
+  if (key.IsReset()) return "Reset";
+  switch (key.ArrowKey()) {
+    case Arrow::Up:
+      return "Up";
+    case Arrow::Down:
+      return "Down";
+    case Arrow::Left:
+      return "Left";
+    case Arrow::Right:
+      return "Right";
+  }
+  return "?";
+}
+
+int ClosedDoors(const quarvent::GameState& s) {
+  int closed = 0;
+  for (const quarvent::Cell cell : s.LiveMap.Cells()) closed += cell == quarvent::cellClosedDoor;
+  return closed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace quarvent;
+  TMap level = BuildLevel();
+  if (argc == 3 && std::string(argv[1]) == "--random") {
+    const auto building = generator::GenerateBuilding(std::strtoull(argv[2], nullptr, 10));
+    if (!building) return 1;
+    level = building->level;
+  } else if (argc != 1) {
+    std::fputs("usage: plan_steps [--random N]\n", stderr);
+    return 2;
+  }
+  const solver::Solution solution = solver::Solve(level, {16, 46});
+  if (!solution.plan) return 1;
+
+  SilentPresentation silent;
+  Game game(silent);
+  game.NewGame(level);
+  const GameState& s = game.State();
+  for (const solver::Key& key : solution.plan->keys) {
+    const bool trappedBefore = s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
+    const bool escapeBefore = s.EscapePhase;
+    const int closedBefore = ClosedDoors(s);
+    solver::Press(game, key);
+    const bool trapped = s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
+    const bool message = (trapped && !trappedBefore) || (s.EscapePhase && !escapeBefore);
+    std::printf("%s %d %d%s%s\n", KeyName(key), s.PlayerX, s.PlayerY, message ? " message" : "",
+                ClosedDoors(s) > closedBefore ? " door" : "");
+  }
+  return 0;
+}

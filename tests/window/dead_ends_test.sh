@@ -1,0 +1,64 @@
+#!/bin/sh
+# What is outside the game cannot stop it: a display that takes the connection but never
+# answers ends the start within a few seconds with the game's own message and status 1, and a
+# closed pipe on standard output costs the line, not the game. Without a usable sound card,
+# standard error gets the game's one line, not the sound library's.
+# Usage: dead_ends_test.sh <path to quarvent>
+set -u
+game=$1
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-dead-ends.XXXXXX")
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill -CONT "$xvfb_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+
+# A stopped X server: the kernel still takes the connection, nothing ever answers it.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$tmp/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+tries=0
+until [ -s "$tmp/display" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 200 ] || fail "Xvfb did not start within 20 s"
+  sleep 0.1
+done
+display=:$(tr -d '\n' <"$tmp/display")
+
+# ALSA with an empty configuration knows no sound card, as on a machine without one.
+: >"$tmp/alsa.conf"
+mkdir -m 700 "$tmp/runtime"
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" \
+  SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" \
+  timeout --preserve-status -s TERM 2 "$game" >"$tmp/out" 2>"$tmp/err"
+expected="Quarvent: no audio device could be opened; the game plays without sound."
+[ "$(cat "$tmp/err")" = "$expected" ] ||
+  fail "without a sound card, standard error is not the game's one line: $(cat "$tmp/err")"
+echo "without a sound card: one line on standard error, the game's own"
+
+kill -STOP "$xvfb_pid"
+status=0
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+  timeout -s KILL 30 "$game" >"$tmp/out" 2>"$tmp/err" || status=$?
+[ "$status" -ne 137 ] || fail "a display that never answers held the start for 30 s"
+[ "$status" -eq 1 ] || fail "a display that never answers: status $status, not 1"
+grep -q "^Quarvent cannot open its window: no display answers at DISPLAY=$display" "$tmp/err" ||
+  fail "a display that never answers: not the game's message: $(cat "$tmp/err")"
+echo "a display that never answers: the game's message and status 1"
+
+# Standard output a pipe whose reader has gone before the building's number is written.
+(
+  sleep 0.5
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
+    "$game" --random 2>"$tmp/err"
+  echo $? >"$tmp/status"
+) | true
+status=$(cat "$tmp/status")
+[ "$status" -eq 0 ] ||
+  fail "a closed pipe on standard output: status $status, not 0 after SIGTERM; $(cat "$tmp/err")"
+echo "a closed pipe on standard output: the game ran on and ended with status 0"
