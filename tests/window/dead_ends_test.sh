@@ -4,7 +4,9 @@
 # closed pipe on standard output costs the line, not the game. Without a usable sound card,
 # standard error gets the game's one line, not the sound library's.
 # Usage: dead_ends_test.sh <path to quarvent>
-set -u
+set -eu
+# What it reads is checked in English.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
 game=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-dead-ends.XXXXXX")
 xvfb_pid=
@@ -54,9 +56,10 @@ echo "a display that never answers: the game's message and status 1"
 # Standard output a pipe whose reader has gone before the building's number is written.
 (
   sleep 0.5
+  status=0
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
-    "$game" --random 2>"$tmp/err"
-  echo $? >"$tmp/status"
+    "$game" --random 2>"$tmp/err" || status=$?
+  echo "$status" >"$tmp/status"
 ) | true
 status=$(cat "$tmp/status")
 [ "$status" -eq 0 ] ||

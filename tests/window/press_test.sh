@@ -6,7 +6,7 @@
 # (every other door waits that long before going on: across the moment the quiet audio device
 # is let go and opened again), during the countdown, and to the win.
 # Usage: press_test.sh <quarvent> <plan_steps> <player_cell> <delay ms> [game options...]
-set -u
+set -eu
 game=$(readlink -f -- "$1")
 plan_steps=$2 player_cell=$3 delay=$4
 shift 4
