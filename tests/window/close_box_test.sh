@@ -9,7 +9,8 @@ support_dir=$(dirname "$0")/../support
 start_virtual_display
 mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
 env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime" \
-  SDL_AUDIODRIVER=dummy timeout 60 "$tests" --gtest_filter='WindowTest.CloseBox*' \
+  SDL_AUDIODRIVER=dummy LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$lsan_suppressions" \
+  timeout 60 "$tests" --gtest_filter='WindowTest.CloseBox*' \
   >"$tmp/game.log" 2>&1 || fail "the close box test failed"
 grep -q '\[  PASSED  \] 1 test' "$tmp/game.log" || fail "the close box test did not run"
 echo "the close box ended the game while a message was open"

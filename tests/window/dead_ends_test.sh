@@ -8,6 +8,8 @@ set -eu
 # What it reads is checked in English.
 export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
 game=$1
+# In a sanitizer build, leaks inside system libraries on a real X display are not the game's.
+lsan_options="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-dead-ends.XXXXXX")
 xvfb_pid=
 cleanup() {
@@ -35,9 +37,10 @@ display=:$(tr -d '\n' <"$tmp/display")
 # ALSA with an empty configuration knows no sound card, as on a machine without one.
 : >"$tmp/alsa.conf"
 mkdir -m 700 "$tmp/runtime"
+# How it ends does not matter here, only what it wrote on the way.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" \
-  SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" \
-  timeout --preserve-status -s TERM 2 "$game" >"$tmp/out" 2>"$tmp/err"
+  SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" LSAN_OPTIONS="$lsan_options" \
+  timeout --preserve-status -s TERM 2 "$game" >"$tmp/out" 2>"$tmp/err" || :
 expected="Quarvent: no audio device could be opened; the game plays without sound."
 [ "$(cat "$tmp/err")" = "$expected" ] ||
   fail "without a sound card, standard error is not the game's one line: $(cat "$tmp/err")"
@@ -45,7 +48,7 @@ echo "without a sound card: one line on standard error, the game's own"
 
 kill -STOP "$xvfb_pid"
 status=0
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" SDL_AUDIODRIVER=dummy \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" SDL_AUDIODRIVER=dummy LSAN_OPTIONS="$lsan_options" \
   timeout -s KILL 30 "$game" >"$tmp/out" 2>"$tmp/err" || status=$?
 [ "$status" -ne 137 ] || fail "a display that never answers held the start for 30 s"
 [ "$status" -eq 1 ] || fail "a display that never answers: status $status, not 1"
