@@ -3,10 +3,13 @@
 // Ctrl+Q and Ctrl+W end the game at once.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -134,6 +137,33 @@ TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
     for (const std::string& line : log.Take())
       EXPECT_EQ(line.rfind("message", 0), std::string::npos) << line;
   }
+}
+
+// On a real X display whose server goes away while the game-over sound plays,
+// the game ends as it does in play, not once the sound is over. The process ends
+// inside this test; display_gone_test.sh runs it on Xvfb and judges how soon.
+TEST(GameOverSound, ADisplayThatGoesAwayEndsTheGameAtOnce) {
+  const char* server = std::getenv("QUARVENT_TEST_X_SERVER_PID");
+  if (server == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    GTEST_SKIP() << "runs on Xvfb through display_gone_test.sh";
+  }
+  const pid_t serverPid = static_cast<pid_t>(std::atol(server));
+  const TempDir data;
+  WriteLongGameOverSound(data.Path() / "gameover.wav");
+  const ScopedWorkingDirectory cwd(data.Path());
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  EventLog log;
+  MessageAnswerer answerer(log);
+  DeviceSoundOutput sounds;
+  TForm1 form(sounds);
+  form.show();
+  form.GameRules().State().Countdown = 1;
+  // Half a second into the 30 s sound the X server ends.
+  QTimer::singleShot(0, &form, [&form] { form.Timer3Timer(); });
+  QTimer::singleShot(500, qApp, [serverPid] { ::kill(serverPid, SIGKILL); });
+  QApplication::exec();
+  ADD_FAILURE() << "the game lived on after its display had gone";
 }
 
 }  // namespace
