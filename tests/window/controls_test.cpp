@@ -108,9 +108,10 @@ TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes
   Press(Qt::Key_P);
   EXPECT_FALSE(form->PauseCover->isVisible());
   ASSERT_TRUE(form->Timer3->isActive());
-  // The countdown goes on with the rest of the second it stood in, not a new
-  // second (a coarse timer may shift its end by up to 5 %).
-  EXPECT_LT(form->Timer3->remainingTime(), 1000 - 300 + 50 + 1);
+  // The countdown goes on with the rest of the second it stood in (at most
+  // 700 ms, which a coarse timer may shift by 5 % of its second), not a new
+  // second (at least 950 ms).
+  EXPECT_LT(form->Timer3->remainingTime(), 900);
   // The arrow pressed during the pause was dropped, not kept for now.
   form->Timer2Timer();
   EXPECT_EQ(S().PlayerY, player);
