@@ -16,7 +16,8 @@ std::array<int, kDirectionCount> StickReach(const Held& held) {
 }  // namespace
 
 bool Presses::Any() const {
-  return reset || pause || std::find(directions.begin(), directions.end(), true) != directions.end();
+  return reset || pause ||
+         std::find(directions.begin(), directions.end(), true) != directions.end();
 }
 
 Presses PadInput::Update(const Held& held, Clock::time_point now) {
