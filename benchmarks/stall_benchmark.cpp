@@ -25,6 +25,7 @@
 #include "solver/plan.h"
 #include "window/application.h"
 #include "window/device_sound_output.h"
+#include "window/key_latch.h"
 #include "window/main_window.h"
 
 namespace {
@@ -33,20 +34,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kGoalP999Ms = 10.0;
 constexpr double kGoalWorstMs = 15.0;
 constexpr int kPressIntervalMs = 33;
-
-Qt::Key QtKey(quarvent::Arrow arrow) {
-  switch (arrow) {
-    case quarvent::Arrow::Up:
-      return Qt::Key_Up;
-    case quarvent::Arrow::Down:
-      return Qt::Key_Down;
-    case quarvent::Arrow::Left:
-      return Qt::Key_Left;
-    case quarvent::Arrow::Right:
-      return Qt::Key_Right;
-  }
-  return Qt::Key_unknown;
-}
 
 bool ModalOpen() { return QApplication::activeModalWidget() != nullptr; }
 
@@ -110,9 +97,9 @@ int main(int argc, char** argv) {
       form.Image321Click();
       return;
     }
-    QKeyEvent press(QEvent::KeyPress, QtKey(key.ArrowKey()), Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, quarvent::QtKeyOf(key.ArrowKey()), Qt::NoModifier);
     QApplication::sendEvent(&form, &press);
-    QKeyEvent release(QEvent::KeyRelease, QtKey(key.ArrowKey()), Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, quarvent::QtKeyOf(key.ArrowKey()), Qt::NoModifier);
     QApplication::sendEvent(&form, &release);
   });
   presser.start(kPressIntervalMs);

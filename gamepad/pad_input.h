@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "game/arrow.h"
+
 namespace quarvent::gamepad {
 
-// Listed as the game's arrows are: down, right, up, left.
-enum class Direction { Down, Right, Up, Left };
-inline constexpr int kDirectionCount = 4;
+// A pad's directions are the game's arrows, in their order: down, right, up, left.
+using Direction = Arrow;
+inline constexpr int kDirectionCount = static_cast<int>(kArrows.size());
 
 // The presses of one poll.
 struct Presses {

@@ -27,6 +27,20 @@ std::optional<Arrow> ArrowFor(int key) {
 
 }  // namespace
 
+Qt::Key QtKeyOf(Arrow arrow) {
+  switch (arrow) {
+    case Arrow::Down:
+      return Qt::Key_Down;
+    case Arrow::Right:
+      return Qt::Key_Right;
+    case Arrow::Up:
+      return Qt::Key_Up;
+    case Arrow::Left:
+      break;
+  }
+  return Qt::Key_Left;
+}
+
 KeyLatch::KeyLatch(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 KeyLatch::~KeyLatch() {

@@ -8,6 +8,9 @@
 
 namespace quarvent {
 
+// The arrow key of an arrow, as Qt names it.
+Qt::Key QtKeyOf(Arrow arrow);
+
 // Watches key presses anywhere in the application, also while a modal
 // message is open, and latches each arrow key as "pressed since the last
 // poll". An auto-repeated press counts as a new press, so holding a key walks.

@@ -39,20 +39,6 @@ QString GameText(std::string_view text) {
 constexpr qint64 kActivatingClickMs = 300;
 constexpr int kCountdownIntervalMs = 1000;
 
-Arrow ArrowOf(gamepad::Direction direction) {
-  switch (direction) {
-    case gamepad::Direction::Down:
-      return Arrow::Down;
-    case gamepad::Direction::Right:
-      return Arrow::Right;
-    case gamepad::Direction::Up:
-      return Arrow::Up;
-    case gamepad::Direction::Left:
-      break;
-  }
-  return Arrow::Left;
-}
-
 }  // namespace
 
 TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
@@ -116,7 +102,7 @@ void TForm1::Timer2Timer() {
 void TForm1::ReadGamepads() {
   const gamepad::Presses presses = gamepads_.Poll();
   for (int d = 0; d < gamepad::kDirectionCount; ++d) {
-    if (presses.directions[d]) keys_.Press(ArrowOf(gamepad::Direction(d)));
+    if (presses.directions[d]) keys_.Press(kArrows[d]);
   }
   if (presses.reset) GameKeyPressed(GameKey::Reset);
   if (presses.pause) GameKeyPressed(GameKey::Pause);

@@ -6,24 +6,12 @@
 #include "solver/plan.h"
 #include "tests/support/window_fixture.h"
 #include "window/image_view.h"
+#include "window/key_latch.h"
 
 namespace quarvent::testing {
 namespace {
 
-Qt::Key KeyFor(solver::Key key) {
-  if (key.IsReset()) return Qt::Key_R;
-  switch (key.ArrowKey()) {
-    case Arrow::Down:
-      return Qt::Key_Down;
-    case Arrow::Right:
-      return Qt::Key_Right;
-    case Arrow::Up:
-      return Qt::Key_Up;
-    case Arrow::Left:
-      break;
-  }
-  return Qt::Key_Left;
-}
+Qt::Key KeyFor(solver::Key key) { return key.IsReset() ? Qt::Key_R : QtKeyOf(key.ArrowKey()); }
 
 TEST_F(WindowTest, TheBuiltInBuildingIsWonWithKeysAlone) {
   const solver::Solution solution = solver::Solve(BuildLevel(), {kStartX, kStartY});
