@@ -78,10 +78,6 @@ void TForm1::Timer1Timer() {
 // Each arrow pressed since the last tick moves the player once, in the order
 // down, right, up, left, each from where the previous move left the player.
 // Every key is still taken, but once a move of this tick has won the game the
-// later ones no longer move the player.
-// Each arrow pressed since the last tick moves the player once, in the order
-// down, right, up, left, each from where the previous move left the player.
-// Every key is still taken, but once a move of this tick has won the game the
 // later ones no longer move the player; while the game is paused, none does.
 // A gamepad is read here too, only while the window is active.
 void TForm1::Timer2Timer() {

@@ -28,16 +28,22 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// A valid wave file of 30 s at 8 kHz: a quiet hum.
-void WriteLongGameOverSound(const std::filesystem::path& path) {
-  WriteFile(path, WaveBytes(Pattern(30 * 8000, 200), 8000));
-}
+// A working directory whose game-over sound is a valid wave file of 30 s at
+// 8 kHz (a quiet hum), played by SDL's silent driver.
+class LongGameOverSound {
+ public:
+  LongGameOverSound() {
+    WriteFile(data_.Path() / "gameover.wav", WaveBytes(Pattern(30 * 8000, 200), 8000));
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+ private:
+  const TempDir data_;
+  const ScopedWorkingDirectory cwd_{data_.Path()};
+};
 
 TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
-  const TempDir data;
-  WriteLongGameOverSound(data.Path() / "gameover.wav");
-  const ScopedWorkingDirectory cwd(data.Path());
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const LongGameOverSound sound;
 
   QuitOnTerminationSignals();
   EventLog log;
@@ -80,10 +86,7 @@ class PaintCounter : public QObject {
 };
 
 TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
-  const TempDir data;
-  WriteLongGameOverSound(data.Path() / "gameover.wav");
-  const ScopedWorkingDirectory cwd(data.Path());
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const LongGameOverSound sound;
 
   struct Ending {
     const char* name;
@@ -148,10 +151,7 @@ TEST(GameOverSound, ADisplayThatGoesAwayEndsTheGameAtOnce) {
     GTEST_SKIP() << "runs on Xvfb through display_gone_test.sh";
   }
   const pid_t serverPid = static_cast<pid_t>(std::atol(server));
-  const TempDir data;
-  WriteLongGameOverSound(data.Path() / "gameover.wav");
-  const ScopedWorkingDirectory cwd(data.Path());
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const LongGameOverSound sound;
 
   EventLog log;
   MessageAnswerer answerer(log);
