@@ -21,11 +21,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/application.h"
+#include "app/device_sound_output.h"
 #include "game/level.h"
 #include "solver/plan.h"
-#include "window/application.h"
-#include "window/device_sound_output.h"
-#include "window/key_latch.h"
+#include "window/arrow_keys.h"
 #include "window/main_window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The arrow keys and the moves that one key-polling tick makes of their presses.
+// The moves that one key-polling tick makes of the arrow presses waiting for it.
 #pragma once
 
 #include "game/arrow.h"

@@ -1,6 +1,7 @@
 // What the rules ask of the window: sounds, modal messages, pictures, timers and the end.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace quarvent {
@@ -20,7 +21,7 @@ enum class Shown {
 // The window timers that the rules switch.
 enum class GameTimer {
   KeyPolling,  // Timer2, 10 ms
-  Countdown,   // Timer3, 1 s, in the escape phase
+  Countdown,   // Timer3: calls the rules when the countdown's next second falls due
 };
 
 // The rules never touch the window directly; everything they make the player
@@ -41,15 +42,22 @@ class Presentation {
   // The game is over: the window closes and the program ends.
   virtual void EndProgram() = 0;
 
-  // A held timer stands still and, released, goes on with the rest of the
-  // interval it was in, so that holding it never gains or loses time. Only the
-  // countdown is ever held; the default ignores it.
+  // A held timer stands still while the game is paused; released, it calls the
+  // rules when the rest of the second they were in has passed (the rules keep
+  // that rest). Only the countdown is ever held; the default ignores it.
   virtual void HoldTimer(GameTimer timer, bool held) {
     static_cast<void>(timer);
     static_cast<void>(held);
   }
   // While the game is paused the board is covered by a plain "Pause".
   virtual void ShowPaused(bool paused) { static_cast<void>(paused); }
+  // The mute key: the sound goes off, or comes back on.
+  virtual void SwitchSound() {}
+
+  // The window's clock: milliseconds since it started, never going back. The
+  // rules keep the game's time from it (the countdown's seconds and the rest of
+  // a second across a pause); tests feed it. Without a clock time stands still.
+  virtual std::int64_t ElapsedMs() const { return 0; }
 };
 
 }  // namespace quarvent

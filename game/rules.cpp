@@ -5,6 +5,7 @@
 
 #include "game/arrow.h"
 #include "game/door_rule.h"
+#include "game/key_polling.h"
 #include "game/level.h"
 #include "game/texts.h"
 
@@ -40,6 +41,8 @@ void Game::NewGame(const TMap& level) {
   state_.ResetButtonShown = false;
   state_.PauseCauses = 0;
   state_.Countdown = kCountdownSeconds;
+  state_.CountdownRunning = false;
+  state_.CountdownMsLeft = kCountdownSecondMs;
 }
 
 // A slide is a run of moves in one direction; each move finishes its trap and
@@ -131,13 +134,18 @@ bool Game::CanPause() const { return state_.InputEnabled && messagesOpen_ == 0; 
 
 bool Game::Pause(PauseCause cause) {
   const auto bit = static_cast<std::uint8_t>(cause);
-  if (!Paused()) {
-    if (!CanPause()) return false;
-    // The countdown runs exactly while the escape phase lets the player move.
-    if (state_.EscapePhase) presentation_.HoldTimer(GameTimer::Countdown, true);
-    presentation_.ShowPaused(true);
+  if (Paused()) {
+    state_.PauseCauses |= bit;
+    return true;
   }
+  if (!CanPause()) return false;
+  // The countdown stands still with the rest of its second kept, so a pause
+  // neither gains nor loses time.
+  const bool holdCountdown = CountdownTicking();
+  if (holdCountdown) state_.CountdownMsLeft = *MsToNextSecond();
   state_.PauseCauses |= bit;
+  if (holdCountdown) presentation_.HoldTimer(GameTimer::Countdown, true);
+  presentation_.ShowPaused(true);
   return true;
 }
 
@@ -147,9 +155,51 @@ void Game::Resume(PauseCause cause) {
   state_.PauseCauses &= static_cast<std::uint8_t>(~bit);
   if (Paused()) return;
   presentation_.ShowPaused(false);
-  if (state_.EscapePhase && state_.InputEnabled) {
+  if (CountdownTicking()) {
+    countdownSince_ = presentation_.ElapsedMs();
     presentation_.HoldTimer(GameTimer::Countdown, false);
   }
+}
+
+void Game::Press(GameKey key) {
+  switch (key) {
+    case GameKey::Reset:
+      PressReset();
+      break;
+    case GameKey::Pause:
+      TogglePause();
+      break;
+    case GameKey::Mute:
+      presentation_.SwitchSound();
+      break;
+    case GameKey::Help:
+      // The game stands still while the controls are read. Where no pause is
+      // possible (before the game, after its end) they are shown all the same.
+      Pause(PauseCause::Help);
+      ShowMessage(texts::kControls);
+      Resume(PauseCause::Help);
+      break;
+  }
+}
+
+bool Game::Arrows::Take(Arrow arrow) {
+  bool& pressed = pressed_[static_cast<int>(arrow)];
+  const bool was = pressed;
+  pressed = false;
+  return was;
+}
+
+bool Game::Arrows::Any() const { return pressed_[0] || pressed_[1] || pressed_[2] || pressed_[3]; }
+
+void Game::KeyPollingTick() {
+  if (!state_.InputEnabled) return;
+  MoveByArrowPresses(*this, [this](Arrow arrow) { return arrows_.Take(arrow); });
+}
+
+// A press that waits while input is off (the opening message) keeps no timer
+// busy: input comes on with a wake-up of its own.
+bool Game::WantsKeyPolling(bool readingPads) const {
+  return state_.InputEnabled && (arrows_.Any() || readingPads);
 }
 
 void Game::TogglePause() {
@@ -171,7 +221,7 @@ void Game::CountdownTick() {
   const bool timeUp = CountDownOneSecond();
   // Stopped at once: a tick falling due while the game-over message is open
   // must not start a second game-over sequence.
-  if (timeUp) presentation_.SetTimerEnabled(GameTimer::Countdown, false);
+  if (timeUp) StopCountdown();
   presentation_.ShowCountdown(state_.Countdown);
   presentation_.PlaySound(sound_files::kCountdownTick, SoundWait::Async);
   if (!timeUp) return;
@@ -179,6 +229,32 @@ void Game::CountdownTick() {
   presentation_.PlaySound(sound_files::kGameOver, SoundWait::Sync);
   ShowMessage(texts::kGameOver);
   presentation_.EndProgram();
+}
+
+bool Game::CountdownTicking() const {
+  return state_.CountdownRunning && state_.InputEnabled && !Paused();
+}
+
+std::optional<std::int32_t> Game::MsToNextSecond() const {
+  if (!CountdownTicking()) return std::nullopt;
+  const std::int64_t passed = presentation_.ElapsedMs() - countdownSince_;
+  if (passed >= state_.CountdownMsLeft) return 0;
+  return static_cast<std::int32_t>(state_.CountdownMsLeft - passed);
+}
+
+void Game::CountdownTimerFired() {
+  const std::optional<std::int32_t> due = MsToNextSecond();
+  if (!due || *due > 0) return;
+  const std::int64_t now = presentation_.ElapsedMs();
+  const std::int64_t endOfSecond = countdownSince_ + state_.CountdownMsLeft;
+  countdownSince_ = now - endOfSecond < kCountdownSecondMs ? endOfSecond : now;
+  state_.CountdownMsLeft = kCountdownSecondMs;
+  CountdownTick();
+}
+
+void Game::StopCountdown() {
+  state_.CountdownRunning = false;
+  presentation_.SetTimerEnabled(GameTimer::Countdown, false);
 }
 
 void Game::ToggleWall(int x, int y) {
@@ -201,7 +277,7 @@ void Game::CloseAllDoorsButOne() {
 }
 
 void Game::Win() {
-  presentation_.SetTimerEnabled(GameTimer::Countdown, false);
+  StopCountdown();
   presentation_.PlaySound(sound_files::kWon, SoundWait::Async);
   presentation_.Show(Shown::WinBanner);
   state_.InputEnabled = false;
@@ -229,6 +305,10 @@ void Game::StartEscapePhase() {
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
   ShowMessage(texts::kEscape);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
+  // The first second starts once the message has been answered.
+  state_.CountdownRunning = true;
+  state_.CountdownMsLeft = kCountdownSecondMs;
+  countdownSince_ = presentation_.ElapsedMs();
   presentation_.SetTimerEnabled(GameTimer::Countdown, true);
   presentation_.Show(Shown::CountdownPanel);
   presentation_.StopSound(SoundWait::Async);

@@ -1,9 +1,12 @@
-// The game state and the rules that change it: new game, moves, doors, escape, reset.
+// The game state and the rules that change it: moves, doors, escape, reset, keys and time.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "game/arrow.h"
 #include "game/board.h"
+#include "game/game_key.h"
 #include "game/presentation.h"
 
 namespace quarvent {
@@ -16,6 +19,7 @@ inline constexpr int kLevelDoorRow = 35;
 inline constexpr int kLevelDoorFirstColumn = 14;
 inline constexpr int kLevelDoorLastColumn = 19;
 inline constexpr std::int32_t kCountdownSeconds = 60;
+inline constexpr std::int32_t kCountdownSecondMs = 1000;
 
 // The whole state of the one game that a run plays. Before the new game all of
 // it is zero: both boards are floor and input is off.
@@ -29,6 +33,10 @@ struct GameState {
   bool InputEnabled = false;      // the arrow keys move the player only while true
   bool ResetButtonShown = false;  // from the first trap on
   std::uint8_t PauseCauses = 0;   // a PauseCause bit for each reason the game stands still
+  bool CountdownRunning = false;  // from the escape message's answer to the win or time-up
+  // While the countdown runs: the milliseconds of the current second that were
+  // still to go when it last started running or was paused.
+  std::int32_t CountdownMsLeft = kCountdownSecondMs;
 };
 
 // Why the game stands still. It goes on once every cause has gone.
@@ -39,7 +47,8 @@ enum class PauseCause : std::uint8_t {
 };
 
 // The rules of the game. They change the state and tell the window what to show
-// and play through the Presentation; they never read the clock.
+// and play through the Presentation. Their time is the window's clock, which
+// the Presentation hands them; they never read the system's.
 class Game {
  public:
   explicit Game(Presentation& presentation) : presentation_(presentation) {}
@@ -85,12 +94,32 @@ class Game {
   // Whether an arrow press moves the player now.
   bool TakesMoves() const { return state_.InputEnabled && !Paused(); }
 
+  // R, P, M and F1 (or the pad's buttons for them): the reset button, the
+  // pause, the sound, and the controls, read while the game stands still.
+  void Press(GameKey key);
+
+  // An arrow key or a pad's direction was pressed; the next key-polling tick moves.
+  void PressArrow(Arrow arrow) { arrows_.Press(arrow); }
+  // The key-polling timer's tick: the waiting presses move the player, once each.
+  void KeyPollingTick();
+  // Whether the key-polling timer has work at its next tick: input is on and a
+  // press waits, or a gamepad (`readingPads`) must be read at every tick.
+  bool WantsKeyPolling(bool readingPads) const;
+
   // One second of the escape countdown. Returns true when time has run out;
   // from then on the arrow keys do nothing, so no win can follow a lost game.
   bool CountDownOneSecond();
   // The countdown timer's tick: one second less on the digits, the tick sound,
   // and when time has run out the game-over sound, its message and the end.
   void CountdownTick();
+  // The countdown timer fired: when the current second has run out on the
+  // window's clock, the countdown ticks and the next second starts where this
+  // one ended. A window that stood still for longer than a second goes on from
+  // now, one tick later, as a timer that missed its ticks does.
+  void CountdownTimerFired();
+  // How long until the countdown's next second falls due on the window's
+  // clock; nothing while it stands still (before the escape, paused, ended).
+  std::optional<std::int32_t> MsToNextSecond() const;
 
   // Map edits on the live board (the developer's mouse tools). A wall becomes
   // floor and anything else a wall; a closed door becomes floor and anything
@@ -107,10 +136,26 @@ class Game {
   void StartEscapePhase();
   void SetLevelDoorRow(Cell cell);
   void ShowMessage(std::string_view text);
+  bool CountdownTicking() const;
+  void StopCountdown();
+
+  // For each arrow, whether it was pressed since the last tick took it.
+  class Arrows {
+   public:
+    void Press(Arrow arrow) { pressed_[static_cast<int>(arrow)] = true; }
+    bool Take(Arrow arrow);
+    bool Any() const;
+
+   private:
+    bool pressed_[4] = {};
+  };
 
   Presentation& presentation_;
   int messagesOpen_ = 0;
   GameState state_;
+  Arrows arrows_;
+  // The window's clock when the countdown last started running or was resumed.
+  std::int64_t countdownSince_ = 0;
 };
 
 }  // namespace quarvent

@@ -38,6 +38,19 @@ inline constexpr std::string_view kEscape =
 
 inline constexpr std::string_view kGameOver = QUARVENT_TEXT("Game", " Game Over ");
 
+// The controls, shown by the help key while the game stands still.
+inline constexpr std::string_view kControls =
+    QUARVENT_TEXT("Game",
+                  "Steuerung\n\n"
+                  "Pfeiltasten: den grünen Spieler bewegen\n"
+                  "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
+                  "P: Pause, noch einmal P: weiterspielen\n"
+                  "M: Ton aus und wieder an\n"
+                  "F1: diese Übersicht\n"
+                  "Strg+Q: das Spiel beenden\n\n"
+                  "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
+                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+
 }  // namespace quarvent::texts
 
 namespace quarvent::sound_files {

@@ -119,6 +119,28 @@ R, Start is P.</translation>
         <source> Game Over </source>
         <translation> Game Over </translation>
     </message>
+    <message>
+        <source>Steuerung
+
+Pfeiltasten: den grünen Spieler bewegen
+R: den Reset-Knopf drücken, sobald er zu sehen ist
+P: Pause, noch einmal P: weiterspielen
+M: Ton aus und wieder an
+F1: diese Übersicht
+Strg+Q: das Spiel beenden
+
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+        <translation>Controls
+
+Arrow keys: move the green player
+R: press the reset button once it is shown
+P: pause, P again: play on
+M: sound off and on again
+F1: this overview
+Ctrl+Q: quit the game
+
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game.</translation>
+    </message>
 </context>
 <context>
     <name>Generator</name>
@@ -440,28 +462,6 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
     <message>
         <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>quarvent: no winnable building found for number %1</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-F1: diese Übersicht
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
-        <translation>Controls
-
-Arrow keys: move the green player
-R: press the reset button once it is shown
-P: pause, P again: play on
-M: sound off and on again
-F1: this overview
-Ctrl+Q: quit the game
-
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game.</translation>
     </message>
     <message>
         <source>Pause</source>

@@ -3,19 +3,14 @@
 
 #include <QObject>
 
+#include "game/game_key.h"
+
 class QWidget;
 
 namespace quarvent {
 
-// The keys beside the arrows, each taken once per press (auto-repeat is ignored).
-enum class GameKey {
-  Reset,  // R: the reset button
-  Pause,  // P: pause and resume
-  Mute,   // M: sound off and on
-  Help,   // F1: the controls
-};
-
-// Watches key presses anywhere in the application. A game key counts only
+// Watches key presses anywhere in the application: R, P, M and F1 become the
+// game's keys, each taken once per press (auto-repeat is ignored). A game key counts only
 // while `window` is the active window and no message is open; it is kept from
 // the window's controls. Ctrl+Q and Ctrl+W, which the window's own shortcuts
 // handle while it is active, are reported while a message over it is open.

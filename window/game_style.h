@@ -3,6 +3,8 @@
 
 #include <QProxyStyle>
 
+class QApplication;
+
 namespace quarvent {
 
 // Fusion everywhere, but the buttons of message boxes carry only their text,
@@ -16,5 +18,8 @@ class GameStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override;
 };
+
+// The game's style and the free counterparts of the fonts the window was designed with.
+void UseGameLook(QApplication& app);
 
 }  // namespace quarvent

@@ -3,18 +3,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 
 namespace quarvent {
-namespace {
 
-// A scaled length in whole pixels; never zero, so a tiny view still shows something.
-int ScaledLength(int length, double factor) {
-  return std::max(1, static_cast<int>(std::lround(length * factor)));
-}
-
-}  // namespace
+using pictures::ScaledLength;
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
   // The picture's transparent parts must show what lies behind the view.
@@ -22,7 +14,7 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
 }
 
 void ImageView::setPicture(const QImage& picture) {
-  picture_ = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  picture_ = pictures::BlendablePicture(picture);
   scaled_ = QImage();
   updateGeometry();
   update();
@@ -47,24 +39,14 @@ void ImageView::setOuterColor(const QColor& color) {
 }
 
 QRect ImageView::pictureRect() const {
-  if (picture_.isNull() || width() <= 0 || height() <= 0) return {};
-  const double toWidth = static_cast<double>(width()) / picture_.width();
-  const double toHeight = static_cast<double>(height()) / picture_.height();
-  const bool tooLarge = picture_.width() > width() || picture_.height() > height();
-  const double factor = scaling_ == Scaling::Resize || tooLarge ? std::min(toWidth, toHeight) : 1.0;
-  const QSize size(ScaledLength(picture_.width(), factor), ScaledLength(picture_.height(), factor));
-  if (placement_ != Placement::Centered) return QRect(QPoint(0, 0), size);
-  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+  return pictures::FitPicture(picture_.size(), size(), scaling_, placement_);
 }
 
 QSize ImageView::sizeHint() const { return picture_.isNull() ? QSize() : picture_.size(); }
 
 const QImage& ImageView::scaledPicture(const QSize& size, qreal devicePixelRatio) {
   if (scaled_.size() != size || scaled_.devicePixelRatio() != devicePixelRatio) {
-    scaled_ = size == picture_.size()
-                  ? picture_.copy()
-                  : picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled_.setDevicePixelRatio(devicePixelRatio);
+    scaled_ = pictures::ScalePicture(picture_, size, devicePixelRatio);
   }
   return scaled_;
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "pictures/picture_fit.h"
+
 namespace quarvent {
 
 // Shows a picture over its outer colour or, without one, straight over the parent widget.
@@ -13,11 +15,9 @@ class ImageView : public QWidget {
   Q_OBJECT
 
  public:
-  // Resize: fit the view, keeping the aspect ratio (shrinking or enlarging).
-  // Optimal: like Resize for a picture larger than the view, else its own size.
-  enum class Scaling { Resize, Optimal };
-  // Tiled repeats the scaled picture from the top-left corner across the whole view.
-  enum class Placement { TopLeft, Centered, Tiled };
+  // How the picture fits the view and where it goes (pictures/picture_fit.h).
+  using Scaling = pictures::Scaling;
+  using Placement = pictures::Placement;
 
   explicit ImageView(QWidget* parent = nullptr);
 

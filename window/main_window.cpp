@@ -37,7 +37,6 @@ QString GameText(std::string_view text) {
 // made it active: window managers pass that click on before or after telling
 // the window, as they please.
 constexpr qint64 kActivatingClickMs = 300;
-constexpr int kCountdownIntervalMs = 1000;
 
 }  // namespace
 
@@ -45,6 +44,7 @@ TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuildLevel
 
 TForm1::TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent)
     : QWidget(parent), sounds_(sounds) {
+  sinceCreation_.start();
   CreateControls();
   FormCreate(level);
 }
@@ -75,11 +75,9 @@ void TForm1::Timer1Timer() {
   if (isActiveWindow() && gamepads_.LookForPads()) Timer2->Wake();
 }
 
-// Each arrow pressed since the last tick moves the player once, in the order
-// down, right, up, left, each from where the previous move left the player.
-// Every key is still taken, but once a move of this tick has won the game the
-// later ones no longer move the player; while the game is paused, none does.
-// A gamepad is read here too, only while the window is active.
+// The rules move the player for the presses since the last tick; a gamepad is
+// read here too, only while the window is active. Before the game and after
+// its end the timer has nothing to do.
 void TForm1::Timer2Timer() {
   if (!State().InputEnabled) {
     Timer2->Sleep();
@@ -87,28 +85,48 @@ void TForm1::Timer2Timer() {
   }
   const bool readPads = isActiveWindow() && gamepads_.AnyAttached();
   if (readPads) ReadGamepads();
-  MoveByArrowPresses(game_, [this](Arrow arrow) { return keys_.TakePress(arrow); });
+  game_.KeyPollingTick();
   PaintBoard();
-  // The board now shows every move; until the next press there is nothing to
-  // do. A press made during this tick, after its key was checked, keeps the
-  // timer awake for the next tick, as does an attached gamepad.
-  if (!keys_.AnyPressed() && !(readPads && gamepads_.AnyAttached())) Timer2->Sleep();
+  // The board now shows every move. A press made during this tick, after its
+  // key was checked, keeps the timer awake for the next tick, as does an
+  // attached gamepad.
+  if (!game_.WantsKeyPolling(readPads && gamepads_.AnyAttached())) Timer2->Sleep();
 }
 
 void TForm1::ReadGamepads() {
   const gamepad::Presses presses = gamepads_.Poll();
   for (int d = 0; d < gamepad::kDirectionCount; ++d) {
-    if (presses.directions[d]) keys_.Press(kArrows[d]);
+    if (presses.directions[d]) game_.PressArrow(kArrows[d]);
   }
-  if (presses.reset) GameKeyPressed(GameKey::Reset);
-  if (presses.pause) GameKeyPressed(GameKey::Pause);
+  if (presses.reset) game_.Press(GameKey::Reset);
+  if (presses.pause) game_.Press(GameKey::Pause);
 }
 
-// After a held countdown the first tick comes after the rest of its second.
-void TForm1::Timer3Timer() {
-  if (Timer3->interval() != kCountdownIntervalMs) Timer3->setInterval(kCountdownIntervalMs);
-  game_.CountdownTick();
+void TForm1::ArrowPressed(Arrow arrow) {
+  game_.PressArrow(arrow);
+  Timer2->Wake();
 }
+
+void TForm1::Timer3Timer() {
+  game_.CountdownTimerFired();
+  ScheduleCountdown();
+}
+
+void TForm1::ScheduleCountdown() {
+  const std::optional<std::int32_t> due = game_.MsToNextSecond();
+  if (!due) {
+    Timer3->stop();
+  } else {
+    Timer3->start(*due);
+  }
+}
+
+void TForm1::UseClock(std::function<std::int64_t()> clock) {
+  clock_ = std::move(clock);
+  ScheduleCountdown();
+}
+
+std::int64_t TForm1::ElapsedMs() const { return clock_ ? clock_() : sinceCreation_.elapsed(); }
 
 // The digit pictures come from "0.bmp" ... "9.bmp" in the working directory.
 // A file that cannot be loaded leaves the pictures as they were; when the tens
@@ -163,41 +181,15 @@ void TForm1::SpeedButton1Click() {
   Timer2->Wake();
 }
 
+// The board shows what the key changed at the next key-polling tick.
 void TForm1::GameKeyPressed(GameKey key) {
-  switch (key) {
-    case GameKey::Reset:
-      if (game_.PressReset()) Timer2->Wake();
-      break;
-    case GameKey::Pause:
-      game_.TogglePause();
-      Timer2->Wake();
-      break;
-    case GameKey::Mute:
-      sounds_.SetMuted(!sounds_.Muted());
-      break;
-    case GameKey::Help: {
-      // The game stands still while the controls are read.
-      game_.Pause(PauseCause::Help);
-      ShowOwnMessage(ControlsText());
-      game_.Resume(PauseCause::Help);
-      Timer2->Wake();
-      break;
-    }
-  }
+  game_.Press(key);
+  Timer2->Wake();
 }
 
-QString TForm1::ControlsText() {
-  return l10n::Tr("Window",
-                  "Steuerung\n\n"
-                  "Pfeiltasten: den grünen Spieler bewegen\n"
-                  "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
-                  "P: Pause, noch einmal P: weiterspielen\n"
-                  "M: Ton aus und wieder an\n"
-                  "F1: diese Übersicht\n"
-                  "Strg+Q: das Spiel beenden\n\n"
-                  "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
-}
+QString TForm1::ControlsText() { return GameText(texts::kControls); }
+
+void TForm1::SwitchSound() { sounds_.SetMuted(!sounds_.Muted()); }
 
 // Messages still open are closed, and no later one opens: whatever the rules
 // were doing when the message opened ends at once, and so does the game.
@@ -275,16 +267,8 @@ void TForm1::Show(Shown part) {
 
 void TForm1::EndProgram() { close(); }
 
-void TForm1::HoldTimer(GameTimer which, bool held) {
-  if (which != GameTimer::Countdown) return;
-  if (held) {
-    if (!Timer3->isActive()) return;
-    countdownLeftMs_ = Timer3->remainingTime();
-    Timer3->stop();
-  } else if (countdownLeftMs_ >= 0) {
-    Timer3->start(std::max(countdownLeftMs_, 1));
-    countdownLeftMs_ = -1;
-  }
+void TForm1::HoldTimer(GameTimer which, bool) {
+  if (which == GameTimer::Countdown) ScheduleCountdown();
 }
 
 void TForm1::ShowPaused(bool paused) {
@@ -297,13 +281,7 @@ void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
     Timer2->setEnabled(enabled);
     return;
   }
-  QTimer* timer = Timer3;
-  countdownLeftMs_ = -1;
-  if (!enabled) {
-    timer->stop();
-  } else if (!timer->isActive()) {
-    timer->start(kCountdownIntervalMs);
-  }
+  ScheduleCountdown();
 }
 
 }  // namespace quarvent

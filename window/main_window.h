@@ -3,12 +3,14 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
 
 #include "game/rules.h"
 #include "gamepad/gamepads.h"
+#include "window/arrow_keys.h"
 #include "window/close_box_watch.h"
 #include "window/game_keys.h"
-#include "window/key_latch.h"
 #include "window/polling_timer.h"
 
 class QGroupBox;
@@ -27,8 +29,8 @@ class PictureBox;
 class SoundOutput;
 
 // The main window. It owns the game and every control, shows what the rules
-// ask for and turns timer ticks, key presses and clicks into game actions.
-// Creating it shows the opening message and starts the game.
+// ask for and hands them timer ticks, key presses and clicks; the rules decide
+// what each one does. Creating it shows the opening message and starts the game.
 class TForm1 : public QWidget, private Presentation {
   Q_OBJECT
 
@@ -42,7 +44,8 @@ class TForm1 : public QWidget, private Presentation {
   Game& GameRules() { return game_; }
   const GameState& State() const { return game_.State(); }
 
-  // Event handlers, public so that the map tools and tests can drive them.
+  // Event handlers. The window's timers, controls and keys call them; they are
+  // public so that tests can call them as those would.
   void Timer1Timer();
   void Timer2Timer();
   void Timer3Timer();
@@ -52,6 +55,8 @@ class TForm1 : public QWidget, private Presentation {
   void SpeedButton1Click();
   // R, P, M and F1, and the gamepad's buttons that stand for R and P.
   void GameKeyPressed(GameKey key);
+  // An arrow key or a gamepad's direction.
+  void ArrowPressed(Arrow arrow);
   // Ends the game as the close box does, also while a message is open.
   void EndGame();
   // True once the game has been ended, e.g. during the opening message.
@@ -59,6 +64,10 @@ class TForm1 : public QWidget, private Presentation {
 
   // The gamepads the window reads while it is active.
   gamepad::Gamepads& Gamepads() { return gamepads_; }
+
+  // The clock the rules keep the game's time from: milliseconds since the
+  // window was made, by default. Tests put a clock of their own in its place.
+  void UseClock(std::function<std::int64_t()> clock);
 
   // The title names the building after the game's caption ("Gebäude 7",
   // "my.txt"), in the player's language.
@@ -108,6 +117,8 @@ class TForm1 : public QWidget, private Presentation {
   bool ClickOnlyActivates();
   void ReadGamepads();
   void ShowOwnMessage(const QString& text);
+  // Timer3 runs exactly while the countdown does, and fires when its next second falls due.
+  void ScheduleCountdown();
 
   // Presentation: what the rules ask the window to do.
   void PlaySound(std::string_view fileName, SoundWait wait) override;
@@ -119,13 +130,17 @@ class TForm1 : public QWidget, private Presentation {
   void EndProgram() override;
   void HoldTimer(GameTimer timer, bool held) override;
   void ShowPaused(bool paused) override;
+  void SwitchSound() override;
+  std::int64_t ElapsedMs() const override;
 
   SoundOutput& sounds_;
   // Closed by the player: what the rules still ask for on their way out (a
   // message after a sound that was being waited for) no longer shows.
   bool closed_ = false;
+  QElapsedTimer sinceCreation_;
+  std::function<std::int64_t()> clock_;
   Game game_{*this};
-  KeyLatch keys_;
+  ArrowKeys arrowKeys_{[this](Arrow arrow) { ArrowPressed(arrow); }};
   GameKeys gameKeys_{*this};
   CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
   gamepad::Gamepads gamepads_;
@@ -133,7 +148,6 @@ class TForm1 : public QWidget, private Presentation {
   QElapsedTimer sinceActivation_;
   bool clickSinceActivation_ = false;
   bool lostToOutside_ = false;  // inactive since another program's window took the focus
-  int countdownLeftMs_ = -1;    // the rest of the countdown's second while it is held
 };
 
 }  // namespace quarvent

@@ -208,9 +208,11 @@ void TForm1::CreateControls() {
   Timer1 = Timer(this, 1000, true);
   Timer2 = new PollingTimer(10, this);
   Timer3 = Timer(this, 1000, false);
+  // The countdown's seconds fall due on the window's clock; a coarse timer
+  // would run them a twentieth of a second early or late.
+  Timer3->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
   connect(Timer2, &PollingTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(&keys_, &KeyLatch::pressed, Timer2, &PollingTimer::Wake);
   connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
   connect(&gameKeys_, &GameKeys::pressed, this, &TForm1::GameKeyPressed);
   connect(&gameKeys_, &GameKeys::closeRequested, this, &TForm1::EndGame);

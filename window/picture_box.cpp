@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "window/digit_picture.h"
+#include "pictures/digit_picture.h"
 
 namespace quarvent {
 

@@ -1,26 +1,27 @@
-// Map editing with the mouse, the edit log, the export and the door button.
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
+// The map tools on the rules alone: their code lines, the cells under the mouse, the edits of
+// the two buttons and the export of the board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "devtools/map_tools.h"
 #include "game/level.h"
+#include "game/rules.h"
+#include "game/silent_presentation.h"
 #include "tests/support/drawn_level.h"
-#include "tests/support/window_fixture.h"
-#include "window/board_view.h"
 
-namespace quarvent::testing {
+namespace quarvent::devtools {
 namespace {
 
 TEST(MapToolLines, AreWrittenAsCode) {
-  EXPECT_EQ(devtools::WallLine(3, 7), "map[3,7] := -1;");
-  EXPECT_EQ(devtools::ClosedDoorLine(33, 49), "map[33,49] := -2;");
-  EXPECT_EQ(devtools::PlayerLine(16, 46), "MovePlayer(16,46)");
+  EXPECT_EQ(WallLine(3, 7), "map[3,7] := -1;");
+  EXPECT_EQ(ClosedDoorLine(33, 49), "map[33,49] := -2;");
+  EXPECT_EQ(PlayerLine(16, 46), "MovePlayer(16,46)");
 }
 
 TEST(MapToolCells, CoverTheBoardAndNothingBeyond) {
-  using devtools::CellPosition;
   struct Case {
     int px, py;
     std::optional<CellPosition> cell;
@@ -29,137 +30,42 @@ TEST(MapToolCells, CoverTheBoardAndNothingBeyond) {
        {Case{0, 0, CellPosition{0, 0}}, Case{9, 9, CellPosition{0, 0}},
         Case{10, 9, CellPosition{1, 0}}, Case{339, 499, CellPosition{33, 49}},
         Case{340, 10, std::nullopt}, Case{10, 500, std::nullopt}, Case{-1, 10, std::nullopt}}) {
-    EXPECT_EQ(devtools::CellAtPixel(c.px, c.py), c.cell) << c.px << "," << c.py;
+    EXPECT_EQ(CellAtPixel(c.px, c.py), c.cell) << c.px << "," << c.py;
   }
 }
 
-class MapToolsTest : public WindowTest {
+class MapEditTest : public ::testing::Test {
  protected:
-  void Click(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(form->PaintBox1, button, {}, QPoint(10 * x + 4, 10 * y + 6));
-  }
-  QStringList Log() const { return form->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts); }
-  void WalkUp() {
-    QTest::keyClick(form.get(), Qt::Key_Up);
-    form->Timer2Timer();
-  }
+  MapEditTest() { game.NewGame(); }
+  SilentPresentation presentation;
+  Game game{presentation};
 };
 
-TEST_F(MapToolsTest, LeftClickTogglesWallAndLogsTheWallLineBothTimes) {
-  EXPECT_TRUE(Log().isEmpty());
-  Click(Qt::LeftButton, 3, 7);
-  EXPECT_EQ(S().LiveMap(3, 7), cellWall);
-  Click(Qt::LeftButton, 3, 7);
-  EXPECT_EQ(S().LiveMap(3, 7), cellFloor);
-  EXPECT_EQ(Log(), QStringList({"map[3,7] := -1;", "map[3,7] := -1;"}));
-  EXPECT_EQ(S().TemplateMap, BuildLevel());
+// The same line toggles both ways; only the live board changes.
+TEST_F(MapEditTest, EachButtonTogglesItsCellAndGivesTheSameLineBothWays) {
+  EXPECT_EQ(ToggleWall(game, {3, 7}), "map[3,7] := -1;");
+  EXPECT_EQ(game.State().LiveMap(3, 7), cellWall);
+  EXPECT_EQ(ToggleWall(game, {3, 7}), "map[3,7] := -1;");
+  EXPECT_EQ(game.State().LiveMap(3, 7), cellFloor);
+  EXPECT_EQ(ToggleClosedDoor(game, {16, 48}), "map[16,48] := -2;");
+  EXPECT_EQ(game.State().LiveMap(16, 48), cellClosedDoor);
+  EXPECT_EQ(ToggleClosedDoor(game, {16, 48}), "map[16,48] := -2;");
+  EXPECT_EQ(game.State().LiveMap(16, 48), cellFloor);
+  EXPECT_EQ(game.State().TemplateMap, BuildLevel());
 }
 
-TEST_F(MapToolsTest, ClicksOverwriteAnyCellButLeaveThePlayerWhereTheyAre) {
-  Click(Qt::LeftButton, 16, 46);   // the player's own cell
-  Click(Qt::RightButton, 16, 48);  // an exit cell
-  Click(Qt::MiddleButton, 16, 47);
-  EXPECT_EQ(S().LiveMap(16, 46), cellWall);
-  EXPECT_EQ(S().LiveMap(16, 48), cellClosedDoor);
-  EXPECT_EQ(S().LiveMap(16, 47), cellFloor);
-  EXPECT_EQ(S().PlayerX, 16);
-  EXPECT_EQ(S().PlayerY, 46);
-  EXPECT_EQ(Log(), QStringList({"map[16,46] := -1;", "map[16,48] := -2;"}));
-}
-
-// The right button opens one cell of a door the player closed; leaving that
-// cell closes the whole door again, with its sound.
-TEST_F(MapToolsTest, RightClickOnAClosedDoorLetsThePlayerThroughAndItClosesAgain) {
-  PlaceAt(5, 11);
-  WalkUp();
-  ASSERT_EQ(S().LiveMap(5, 10), cellClosedDoor);
-  Click(Qt::RightButton, 5, 10);
-  EXPECT_EQ(S().LiveMap(5, 10), cellFloor);
-  EXPECT_EQ(Log(), QStringList({"map[5,10] := -2;"}));
-  log.Take();
-  QTest::keyClick(form.get(), Qt::Key_Down);
-  form->Timer2Timer();
-  EXPECT_EQ(S().PlayerY, 11);
-  for (int x = 4; x <= 6; ++x) EXPECT_EQ(S().LiveMap(x, 10), cellClosedDoor);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"stop sync", "play close.wav async"}));
-}
-
-TEST_F(MapToolsTest, ClosedDoorDrawnOnTheLevelDoorOpensWithAReset) {
-  PlaceAt(16, 36);
-  WalkUp();  // springs the trap: the row is level door now
-  ASSERT_EQ(S().LiveMap(15, 35), cellLevelDoor);
-  Click(Qt::RightButton, 15, 35);
-  EXPECT_EQ(S().LiveMap(15, 35), cellClosedDoor);
-  form->Image321Click();
-  EXPECT_EQ(S().LiveMap(15, 35), cellOpenDoor);
-  EXPECT_EQ(S().LiveMap(16, 35), cellLevelDoor);
-}
-
-TEST_F(MapToolsTest, ClickBesideTheBoardInAWidenedWindowChangesNothing) {
-  form->resize(800, 600);
-  const TMap before = S().LiveMap;
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(345, 20));
-  QTest::mouseClick(form->PaintBox1, Qt::RightButton, {}, QPoint(20, 505));
-  EXPECT_EQ(S().LiveMap, before);
-  EXPECT_TRUE(Log().isEmpty());
-}
-
-TEST_F(MapToolsTest, ExportOfAFreshGameListsThePlayerAndTheWallsColumnByColumn) {
-  form->BitBtn3Click();
-  const QStringList lines = Log();
-  ASSERT_EQ(lines.size(), 1 + 227);
-  EXPECT_EQ(lines[0], "MovePlayer(16,46)");
-  // The walls of the hand-drawn building, column by column.
-  QStringList walls;
-  for (int x = 0; x < BoardWidth; ++x)
-    for (int y = 0; y < BoardHeight; ++y)
-      if (kDrawnLevel[y][x] == '#') walls << QString("map[%1,%2] := -1;").arg(x).arg(y);
-  EXPECT_EQ(lines.mid(1), walls);
-  EXPECT_EQ(lines[1], "map[0,35] := -1;");  // column 0 has only its trigger-row wall
-}
-
-TEST_F(MapToolsTest, ExportAfterADoorListsItsClosedCellsInBoardOrder) {
-  PlaceAt(5, 11);
-  WalkUp();
-  form->BitBtn3Click();
-  const QStringList lines = Log();
-  EXPECT_EQ(lines[0], "MovePlayer(5,9)");
-  EXPECT_EQ(lines.filter(":= -2;"),
-            QStringList({"map[4,10] := -2;", "map[5,10] := -2;", "map[6,10] := -2;"}));
-  EXPECT_EQ(lines.size(), 1 + 227 + 3);
-  // Board order: column 4's closed door cell comes after column 4's walls above it.
-  EXPECT_LT(lines.indexOf("map[4,2] := -1;"), lines.indexOf("map[4,10] := -2;"));
-  EXPECT_LT(lines.indexOf("map[4,10] := -2;"), lines.indexOf("map[4,32] := -1;"));
-}
-
-TEST_F(MapToolsTest, DoorButtonLeavesOneDoorCellWhoseCrossingStartsTheEscape) {
-  log.Take();
-  form->SpeedButton1Click();
-  EXPECT_TRUE(log.lines.empty());  // no sound, no escape yet
-  int open = 0;
-  for (const Cell cell : S().LiveMap.Cells()) open += cell == cellOpenDoor;
-  EXPECT_EQ(open, 1);
-  EXPECT_EQ(S().LiveMap(23, 32), cellOpenDoor);
-  EXPECT_EQ(S().LiveMap(22, 32), cellClosedDoor);
-  EXPECT_FALSE(S().EscapePhase);
-
-  PlaceAt(23, 33);
-  WalkUp();
-  EXPECT_EQ(S().PlayerY, 31);
-  EXPECT_TRUE(S().EscapePhase);
-  EXPECT_EQ(log.lines.back(), "stop async");
-  EXPECT_TRUE(form->Timer3->isActive());
-}
-
-TEST_F(MapToolsTest, HiddenToolControlsWorkWhenCalled) {
-  EXPECT_TRUE(form->BitBtn3->isHidden());
-  EXPECT_TRUE(form->SpeedButton1->isHidden());
-  form->BitBtn3->click();
-  EXPECT_EQ(Log().value(0), "MovePlayer(16,46)");
-  form->SpeedButton1->click();
-  EXPECT_EQ(S().LiveMap(23, 32), cellOpenDoor);
-  EXPECT_EQ(S().LiveMap(5, 10), cellClosedDoor);
+TEST_F(MapEditTest, ExportListsThePlayerThenWallsAndClosedDoorsColumnByColumn) {
+  game.State().LiveMap(4, 10) = cellClosedDoor;
+  const std::vector<std::string> lines = ExportBoard(game.State());
+  std::vector<std::string> expected = {"MovePlayer(16,46)"};
+  for (int x = 0; x < BoardWidth; ++x) {
+    for (int y = 0; y < BoardHeight; ++y) {
+      if (x == 4 && y == 10) expected.push_back("map[4,10] := -2;");
+      if (testing::kDrawnLevel[y][x] == '#') expected.push_back(WallLine(x, y));
+    }
+  }
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace
-}  // namespace quarvent::testing
+}  // namespace quarvent::devtools

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "window/digit_picture.h"
+#include "pictures/digit_picture.h"
 
 namespace {
 

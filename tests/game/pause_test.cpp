@@ -1,4 +1,5 @@
-// Pause and the reset key in the rules: what a pause freezes, when it is possible, what R does.
+// Pause, time and the game keys in the rules, on a fed clock: what a pause freezes, when it is
+// possible, how the countdown's seconds fall due, what R, P, M and F1 do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "game/key_polling.h"
 #include "game/rules.h"
+#include "game/texts.h"
+#include "tests/support/escape_phase.h"
 #include "tests/support/place_player.h"
 #include "tests/support/recording_presentation.h"
 
@@ -28,12 +31,13 @@ class PauseTest : public ::testing::Test {
     ASSERT_TRUE(s().ResetButtonShown);
   }
   void StartEscapePhase() {
-    SpringTrap();
-    game.CloseAllDoorsButOne();  // the one above (23, 33)
-    testing::PlacePlayer(s(), 23, 33);
-    PressUp();
-    ASSERT_TRUE(s().EscapePhase);
+    testing::BringToEscapePhase(game);
     recorder.Take();
+  }
+  // The clock moves on by `ms`, and the countdown's timer fires.
+  void PassMs(std::int64_t ms) {
+    recorder.now += ms;
+    game.CountdownTimerFired();
   }
 
   testing::RecordingPresentation recorder;
@@ -53,14 +57,121 @@ TEST_F(PauseTest, PauseCoversTheBoardDropsArrowsAndASecondPressGoesOnWhereItStoo
   EXPECT_EQ(s().PlayerY, 45);
 }
 
-TEST_F(PauseTest, InTheEscapePhaseThePauseHoldsTheCountdown) {
+// The countdown's seconds fall due on the clock, each a second after the last
+// one fell due, however late its timer fires.
+TEST_F(PauseTest, TheCountdownTicksWhenEachSecondFallsDueOnTheClock) {
+  EXPECT_EQ(game.MsToNextSecond(), std::nullopt);  // before the escape phase
+  recorder.now = 5000;
   StartEscapePhase();
-  s().Countdown = 37;
+  EXPECT_EQ(game.MsToNextSecond(), 1000);
+  PassMs(999);
+  EXPECT_EQ(s().Countdown, 60);
+  EXPECT_EQ(game.MsToNextSecond(), 1);
+  PassMs(21);  // the timer fires 20 ms late
+  EXPECT_EQ(s().Countdown, 59);
+  EXPECT_EQ(recorder.Take(), (Actions{"countdown 59", "play klick.wav async"}));
+  EXPECT_EQ(game.MsToNextSecond(), 980);
+  PassMs(980);
+  EXPECT_EQ(s().Countdown, 58);
+}
+
+// A window that stood still for seconds gets one tick, not a burst of them.
+TEST_F(PauseTest, AClockThatJumpsSecondsAheadGivesOneTickAndGoesOnFromThere) {
+  StartEscapePhase();
+  PassMs(4500);
+  EXPECT_EQ(s().Countdown, 59);
+  EXPECT_EQ(game.MsToNextSecond(), 1000);
+  PassMs(0);
+  EXPECT_EQ(s().Countdown, 59);
+}
+
+// A pause neither gains nor loses time: the rest of the second it stood in
+// runs after it, however long it lasted.
+TEST_F(PauseTest, APauseKeepsTheRestOfTheCountdownsSecond) {
+  StartEscapePhase();
+  PassMs(1000 + 300);
+  ASSERT_EQ(s().Countdown, 59);
+  recorder.Take();
   game.TogglePause();
   EXPECT_EQ(recorder.Take(), (Actions{"hold Countdown on", "paused"}));
+  EXPECT_EQ(game.MsToNextSecond(), std::nullopt);
+  PassMs(60'000);
+  EXPECT_EQ(s().Countdown, 59);
   game.TogglePause();
   EXPECT_EQ(recorder.Take(), (Actions{"going on", "hold Countdown off"}));
-  EXPECT_EQ(s().Countdown, 37);
+  EXPECT_EQ(game.MsToNextSecond(), 700);
+  PassMs(699);
+  EXPECT_EQ(s().Countdown, 59);
+  PassMs(1);
+  EXPECT_EQ(s().Countdown, 58);
+  EXPECT_EQ(game.MsToNextSecond(), 1000);
+}
+
+TEST_F(PauseTest, TheCountdownStopsWithAWinAndWithTheTimeUp) {
+  StartEscapePhase();
+  testing::PlacePlayer(s(), 16, 47);
+  game.MovePlayer(16, 48);
+  EXPECT_EQ(game.MsToNextSecond(), std::nullopt);
+  PassMs(5000);
+  EXPECT_EQ(s().Countdown, 60);
+
+  game.NewGame();
+  StartEscapePhase();
+  s().Countdown = 1;
+  PassMs(1000);
+  EXPECT_EQ(s().Countdown, 0);
+  EXPECT_EQ(game.MsToNextSecond(), std::nullopt);
+  EXPECT_EQ(recorder.Take().back(), "end");
+}
+
+// R, P and M each do their one thing; F1 shows the controls while the game
+// stands still and goes on with the countdown's second where it stood.
+TEST_F(PauseTest, GameKeysResetPauseSwitchTheSoundAndShowTheControls) {
+  StartEscapePhase();
+  s().LiveMap(5, 10) = cellClosedDoor;
+  game.Press(GameKey::Reset);
+  EXPECT_EQ(s().LiveMap(5, 10), cellOpenDoor);
+  EXPECT_EQ(recorder.Take(), Actions{"play Zing.wav async"});
+  game.Press(GameKey::Mute);
+  EXPECT_EQ(recorder.Take(), Actions{"sound switched"});
+  game.Press(GameKey::Pause);
+  EXPECT_TRUE(game.Paused());
+  game.Press(GameKey::Pause);
+  EXPECT_FALSE(game.Paused());
+  recorder.Take();
+
+  PassMs(400);
+  bool pausedWhileOpen = false;
+  recorder.whileMessageOpen = [&](std::string_view) {
+    pausedWhileOpen = game.Paused();
+    recorder.now += 10'000;  // read for ten seconds
+  };
+  game.Press(GameKey::Help);
+  EXPECT_TRUE(pausedWhileOpen);
+  EXPECT_FALSE(game.Paused());
+  EXPECT_EQ(recorder.Take(),
+            (Actions{"hold Countdown on", "paused", "message " + std::string(texts::kControls),
+                     "going on", "hold Countdown off"}));
+  EXPECT_EQ(game.MsToNextSecond(), 600);
+  EXPECT_EQ(s().Countdown, 60);
+}
+
+// Presses wait for the tick; a tick moves each pressed arrow once, and none while paused.
+TEST_F(PauseTest, ArrowPressesWaitForTheTickAndKeepItBusyOnlyWhileTheyWait) {
+  EXPECT_FALSE(game.WantsKeyPolling(false));
+  EXPECT_TRUE(game.WantsKeyPolling(true));  // a gamepad is read at every tick
+  game.PressArrow(Arrow::Up);
+  game.PressArrow(Arrow::Up);
+  EXPECT_TRUE(game.WantsKeyPolling(false));
+  game.KeyPollingTick();
+  EXPECT_EQ(s().PlayerY, 45);
+  EXPECT_FALSE(game.WantsKeyPolling(false));
+  game.TogglePause();
+  game.PressArrow(Arrow::Up);
+  game.KeyPollingTick();
+  game.TogglePause();
+  game.KeyPollingTick();
+  EXPECT_EQ(s().PlayerY, 45);
 }
 
 // Each cause of a pause must go before the game goes on; the pause key

@@ -7,6 +7,7 @@
 
 #include "game/level.h"
 #include "game/rules.h"
+#include "tests/support/escape_phase.h"
 #include "tests/support/place_player.h"
 #include "tests/support/recording_presentation.h"
 
@@ -58,11 +59,7 @@ class RulesTest : public ::testing::Test {
     for (int x : {18, 27}) s().LiveMap(x, 10) = cellClosedDoor;  // doors 14 and 21
   }
   void StartEscapePhase() {
-    SpringTrap();
-    CloseAllDoorsButTheOneAbove511();
-    PlaceAt(5, 11);
-    Up();
-    ASSERT_TRUE(s().EscapePhase);
+    testing::BringToEscapePhase(game);
     recorder.Take();
   }
   void ExpectPlayerAt(int x, int y) {
@@ -360,17 +357,6 @@ TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {
   Down();
   EXPECT_FALSE(s().InputEnabled);
   EXPECT_EQ(s().TemplateMap, BuildLevel());
-}
-
-TEST_F(RulesTest, CountdownRunsOutAfterSixtySecondsAndStopsInput) {
-  for (int second = 59; second >= 1; --second) {
-    EXPECT_FALSE(game.CountDownOneSecond());
-    EXPECT_EQ(s().Countdown, second);
-    EXPECT_TRUE(s().InputEnabled);
-  }
-  EXPECT_TRUE(game.CountDownOneSecond());
-  EXPECT_EQ(s().Countdown, 0);
-  EXPECT_FALSE(s().InputEnabled);
 }
 
 }  // namespace

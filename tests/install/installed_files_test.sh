@@ -3,6 +3,7 @@
 #
 #   installed_files_test.sh <build dir> <project version>
 #                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir> <mandir>
+#                           <application id>
 #
 # The directories are the build's relative GNU install directories.
 set -eu
@@ -17,6 +18,7 @@ datadir=$5
 libexecdir=$6
 docdir=$7
 mandir=$8
+app=$9
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2
@@ -31,8 +33,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
 
 # Exactly these files: the game and its data, menu entry, metainfo, icons, manual pages and
 # licence, the building generator and the solver. No test program and no picture or sound
-# generator.
-app=org.example.Quarvent
+# generator. Every file of the desktop is named after the application id.
 {
   printf '%s\n' "$bindir/quarvent" "$libexecdir/quarvent/quarvent"
   printf '%s\n' "$bindir/quarvent-generate" "$bindir/quarvent-solve"

@@ -8,7 +8,7 @@ set -eu
 program=$1
 source_dir=$2
 changelog=$source_dir/debian/changelog
-metainfo=$source_dir/packaging/org.example.Quarvent.metainfo.xml
+metainfo=$source_dir/packaging/quarvent.metainfo.xml.in
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2

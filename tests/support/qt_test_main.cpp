@@ -1,13 +1,13 @@
 // The one main of the test programs that need Qt: GoogleTest inside a QApplication, off screen
-// unless a platform is chosen. Built with QUARVENT_GAME_APPLICATION, the application is set up
-// as the game sets up its own (language, style, names, font substitutes).
+// unless a platform is chosen. Built with QUARVENT_GAME_APPLICATION, the application speaks the
+// player's language and has the window's look (style, font substitutes), as the game's does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #ifdef QUARVENT_GAME_APPLICATION
 #include "l10n/translation.h"
-#include "window/application.h"
+#include "window/game_style.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 #endif
   QApplication app(argc, argv);
 #ifdef QUARVENT_GAME_APPLICATION
-  quarvent::SetUpApplication(app);
+  quarvent::l10n::InstallTranslator(app);
+  quarvent::UseGameLook(app);
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 // A presentation that writes down every action the rules ask for, in order.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@ namespace quarvent::testing {
 
 // Actions read as short lines: "play close.wav async", "stop sync",
 // "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off",
-// "countdown 59", "end", "hold Countdown on", "paused", "going on".
+// "countdown 59", "end", "hold Countdown on", "paused", "going on", "sound switched".
+// Its clock is fed: it stands still until the test moves `now`.
 class RecordingPresentation : public Presentation {
  public:
   std::vector<std::string> actions;
+  std::int64_t now = 0;
   // Runs while a message is "open", as the window's message loop would run
   // timers and clicks behind a modal message.
   std::function<void(std::string_view)> whileMessageOpen;
@@ -46,6 +49,8 @@ class RecordingPresentation : public Presentation {
                       (held ? " on" : " off"));
   }
   void ShowPaused(bool paused) override { actions.push_back(paused ? "paused" : "going on"); }
+  void SwitchSound() override { actions.push_back("sound switched"); }
+  std::int64_t ElapsedMs() const override { return now; }
 
   std::vector<std::string> Take() { return std::exchange(actions, {}); }
 

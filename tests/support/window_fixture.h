@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,17 +65,27 @@ class MessageAnswerer : public QObject {
   QTimer timer_;
 };
 
+// A window whose clock the test turns: the countdown's seconds pass only when
+// the test says so, whatever the machine is doing meanwhile.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>(sounds);
+    form->UseClock([this] { return now; });
     form->show();
   }
   void TearDown() override { form.reset(); }
 
   GameState& S() { return form->GameRules().State(); }
   void PlaceAt(int x, int y) { PlacePlayer(S(), x, y); }
+  // Turns the clock on by `ms`, then fires Timer3 as its timer would; the rules
+  // count a second only when one has fallen due.
+  void PassMs(std::int64_t ms) {
+    now += ms;
+    form->Timer3Timer();
+  }
 
+  std::int64_t now = 0;
   EventLog log;
   RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};

@@ -85,7 +85,7 @@ TEST_F(ControlsTest, ResetKeyPressesTheShownButtonAsAClickDoes) {
 
 TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes) {
   StartEscapePhase();
-  QTest::qWait(300);  // into the countdown's second
+  PassMs(300);  // into the countdown's second
   const int countdown = S().Countdown;
   const int player = S().PlayerY;
   ASSERT_EQ(BoardOnScreen().pixelColor(10 * S().PlayerX + 5, 10 * player + 5), QColor(0, 255, 0));
@@ -99,26 +99,28 @@ TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes
   EXPECT_NE(covered.pixelColor(10 * S().PlayerX + 5, 10 * player + 5), QColor(0, 255, 0));
   EXPECT_EQ(covered.pixelColor(2, 2), form->PauseCover->palette().color(QPalette::Window));
 
-  QTest::qWait(1300);  // more than a second of the countdown
+  PassMs(5000);  // seconds of the countdown, had it run
   EXPECT_EQ(S().Countdown, countdown);
+  EXPECT_FALSE(form->Timer3->isActive());
   EXPECT_FALSE(SoundPlayed("play klick.wav async"));
   Move(Qt::Key_Up);
   EXPECT_EQ(S().PlayerY, player);
 
   Press(Qt::Key_P);
   EXPECT_FALSE(form->PauseCover->isVisible());
+  // The countdown goes on with the rest of the second it stood in.
   ASSERT_TRUE(form->Timer3->isActive());
-  // The countdown goes on with the rest of the second it stood in (at most
-  // 700 ms, which a coarse timer may shift by 5 % of its second), not a new
-  // second (at least 950 ms).
-  EXPECT_LT(form->Timer3->remainingTime(), 900);
+  EXPECT_EQ(form->Timer3->interval(), 700);
   // The arrow pressed during the pause was dropped, not kept for now.
   form->Timer2Timer();
   EXPECT_EQ(S().PlayerY, player);
   EXPECT_EQ(S().Countdown, countdown);
   Move(Qt::Key_Up);
   EXPECT_EQ(S().PlayerY, player - 1);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return S().Countdown == countdown - 1; }, 3000));
+  PassMs(699);
+  EXPECT_EQ(S().Countdown, countdown);
+  PassMs(1);
+  EXPECT_EQ(S().Countdown, countdown - 1);
   EXPECT_EQ(form->Timer3->interval(), 1000);
 }
 

@@ -3,14 +3,10 @@
 #include <QFrame>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
-#include "tests/support/damaged_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
-#include "window/digit_picture.h"
 #include "window/image_view.h"
 #include "window/picture_box.h"
 
@@ -46,6 +42,8 @@ class CountdownTest : public WindowTest {
     }
     return -1;
   }
+  // One second of the countdown as the rules count it, shown by the window.
+  void Tick() { form->GameRules().CountdownTick(); }
   std::string Shown() {
     return std::to_string(ShownDigit(form->Image1)) + std::to_string(ShownDigit(form->Image2));
   }
@@ -60,7 +58,7 @@ TEST_F(CountdownTest, StartsFromTheEmbeddedSixtyAndCountsDownEverySecondWithACli
   EXPECT_EQ(Shown(), "-1-1");
   std::vector<std::string> shown;
   for (int tick = 0; tick < 59; ++tick) {
-    form->Timer3Timer();
+    Tick();
     shown.push_back(Shown());
     ASSERT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
   }
@@ -74,56 +72,41 @@ TEST_F(CountdownTest, StartsFromTheEmbeddedSixtyAndCountsDownEverySecondWithACli
 
 TEST_F(CountdownTest, MissingTensFileLeavesBothDigitsAsTheyWere) {
   ASSERT_TRUE(QFile::remove("5.bmp"));
-  form->Timer3Timer();  // 59: "5.bmp" is missing
+  Tick();  // 59: "5.bmp" is missing
   EXPECT_EQ(form->Image1->Picture(), embeddedTens);
   EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
   EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
   S().Countdown = 50;
-  form->Timer3Timer();  // 49
+  Tick();  // 49
   EXPECT_EQ(Shown(), "49");
 }
 
 TEST_F(CountdownTest, MissingUnitsFileLeavesOnlyTheUnitsAsTheyWere) {
   ASSERT_TRUE(QFile::remove("9.bmp"));
-  form->Timer3Timer();
+  Tick();
   EXPECT_EQ(ShownDigit(form->Image1), 5);
   EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
 }
 
-// Damaged digit files count as files that cannot be loaded: the pictures stay,
-// and a damaged tens file keeps the units picture from loading too.
+// A damaged digit file counts as one that cannot be loaded (the loader's own
+// test runs every kind of damage): the pictures stay, and a damaged tens file
+// keeps the units picture from loading too.
 TEST_F(CountdownTest, DamagedDigitFilesLeaveThePicturesAsTheyWere) {
-  std::ifstream file("5.bmp", std::ios::binary);
-  const std::vector<std::uint8_t> valid(std::istreambuf_iterator<char>(file), {});
-  ASSERT_GT(valid.size(), 300u);
-  for (const char* damagedFile : {"5.bmp", "9.bmp"}) {
-    for (const DamagedFile& damage : CommonDamage(valid, kMaxDigitPictureBytes)) {
-      SCOPED_TRACE(std::string(damagedFile) + " " + damage.what);
-      std::filesystem::rename("5.bmp", "5.bmp.good");
-      std::filesystem::rename("9.bmp", "9.bmp.good");
-      std::filesystem::copy_file("5.bmp.good", "5.bmp");
-      std::filesystem::copy_file("9.bmp.good", "9.bmp");
-      std::filesystem::remove(damagedFile);
-      damage.make(damagedFile);
-      form->Image1->SetPicture(embeddedTens);
-      form->Image2->SetPicture(embeddedUnits);
-      S().Countdown = 60;
+  const auto cutShort = [](const char* name) {
+    std::filesystem::resize_file(name, 40);  // the header ends inside the bitmap's info
+  };
+  cutShort("9.bmp");
+  Tick();  // 59
+  EXPECT_EQ(ShownDigit(form->Image1), 5);
+  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
 
-      form->Timer3Timer();  // 59
-      if (std::string(damagedFile) == "5.bmp") {
-        EXPECT_EQ(form->Image1->Picture(), embeddedTens);
-      } else {
-        EXPECT_EQ(ShownDigit(form->Image1), 5);
-      }
-      EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
-      EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
-
-      std::filesystem::remove_all("5.bmp");
-      std::filesystem::remove_all("9.bmp");
-      std::filesystem::rename("5.bmp.good", "5.bmp");
-      std::filesystem::rename("9.bmp.good", "9.bmp");
-    }
-  }
+  cutShort("5.bmp");
+  form->Image1->SetPicture(embeddedTens);
+  S().Countdown = 59;
+  Tick();  // 58
+  EXPECT_EQ(form->Image1->Picture(), embeddedTens);
+  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"play klick.wav async", "play klick.wav async"}));
 }
 
 TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
@@ -136,7 +119,7 @@ TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
     inputOffDuringMessage = !S().InputEnabled;
   };
   // Run as the program runs: the event loop ends when the window closes.
-  QTimer::singleShot(0, form.get(), [this] { form->Timer3Timer(); });
+  QTimer::singleShot(0, form.get(), [this] { Tick(); });
   QTimer::singleShot(10000, qApp, [] { QApplication::exit(1); });  // never reached when it works
   EXPECT_EQ(QApplication::exec(), 0);
   const std::vector<std::string> expected = {"play klick.wav async", "stop async",
@@ -152,7 +135,7 @@ TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
   S().EscapePhase = true;
   S().Countdown = 1;
   PlaceAt(16, 47);
-  form->Timer3Timer();
+  Tick();
   QTest::keyClick(form.get(), Qt::Key_Down);
   form->Timer2Timer();
   EXPECT_TRUE(form->Image323->isHidden());
@@ -168,8 +151,10 @@ TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
   ASSERT_TRUE(S().EscapePhase);
   EXPECT_TRUE(form->Timer3->isActive());
   EXPECT_FALSE(form->Panel2->isHidden());
-  form->Timer3Timer();
-  form->Timer3Timer();
+  PassMs(999);
+  ASSERT_EQ(Shown(), "-1-1");  // the embedded 60 still
+  PassMs(1);
+  PassMs(1000);
   ASSERT_EQ(Shown(), "58");
   log.Take();
 
@@ -181,6 +166,28 @@ TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
   EXPECT_FALSE(S().InputEnabled);
   EXPECT_EQ(log.lines, std::vector<std::string>{"play fanfare.wav async"});
   EXPECT_EQ(Shown(), "58");
+}
+
+}  // namespace
+}  // namespace quarvent::testing
+
+namespace quarvent::testing {
+namespace {
+
+// On the window's own clock the countdown ticks by itself, once a second.
+TEST(RealClockCountdown, TicksEverySecondOnItsOwn) {
+  EventLog log;
+  RecordingSoundOutput sounds{log};
+  MessageAnswerer answerer{log};
+  TForm1 form(sounds);
+  form.show();
+  form.SpeedButton1Click();
+  PlacePlayer(form.GameRules().State(), 23, 33);
+  form.ArrowPressed(Arrow::Up);
+  form.Timer2Timer();
+  ASSERT_TRUE(form.State().EscapePhase);
+  QTRY_COMPARE_WITH_TIMEOUT(form.State().Countdown, 58, 10000);
+  EXPECT_TRUE(form.Timer3->isActive());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "game/level.h"
 #include "solver/plan.h"
 #include "tests/support/window_fixture.h"
+#include "window/arrow_keys.h"
 #include "window/image_view.h"
-#include "window/key_latch.h"
 
 namespace quarvent::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The command line: help, version, mute, the building to play and the answers to wrong options.
 #include <gtest/gtest.h>
 
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include "tests/support/in_language.h"
 

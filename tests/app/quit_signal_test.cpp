@@ -14,13 +14,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/application.h"
+#include "app/device_sound_output.h"
 #include "audio/wait_interruption.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_bytes.h"
 #include "tests/support/window_fixture.h"
-#include "window/application.h"
 #include "window/board_view.h"
-#include "window/device_sound_output.h"
 
 namespace quarvent::testing {
 namespace {
@@ -58,7 +58,7 @@ TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
     std::this_thread::sleep_for(300ms);
     std::raise(SIGTERM);
   });
-  QTimer::singleShot(0, &form, [&form] { form.Timer3Timer(); });
+  QTimer::singleShot(0, &form, [&form] { form.GameRules().CountdownTick(); });
   QTimer::singleShot(40000, qApp, [] { QApplication::exit(2); });  // never reached when it works
   const auto started = Clock::now();
   const int status = QApplication::exec();
@@ -113,7 +113,7 @@ TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
     bool tickReturned = false;
     int paintsWhileHeld = 0;
     QTimer::singleShot(0, &form, [&] {
-      form.Timer3Timer();
+      form.GameRules().CountdownTick();
       tickReturned = true;
     });
     // 300 ms into the 30 s sound: the board is asked to repaint; 200 ms later the game ends.
@@ -160,7 +160,7 @@ TEST(GameOverSound, ADisplayThatGoesAwayEndsTheGameAtOnce) {
   form.show();
   form.GameRules().State().Countdown = 1;
   // Half a second into the 30 s sound the X server ends.
-  QTimer::singleShot(0, &form, [&form] { form.Timer3Timer(); });
+  QTimer::singleShot(0, &form, [&form] { form.GameRules().CountdownTick(); });
   QTimer::singleShot(500, qApp, [serverPid] { ::kill(serverPid, SIGKILL); });
   QApplication::exec();
   ADD_FAILURE() << "the game lived on after its display had gone";

@@ -1,5 +1,5 @@
 // Checks a bitmap's header before Qt decodes it, and hands back only well-defined pixels.
-#include "window/digit_picture.h"
+#include "pictures/digit_picture.h"
 
 #include <QBuffer>
 #include <QByteArray>

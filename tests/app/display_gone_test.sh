@@ -2,7 +2,7 @@
 # A display that goes away while the game-over sound holds the game ends the game at once, as it
 # does in play, not once the 30 s sound is over. Runs the window test that plays the sound on a
 # virtual X display, which the test ends half a second into the sound.
-# Usage: display_gone_test.sh <path to test_window>
+# Usage: display_gone_test.sh <path to test_app>
 set -eu
 tests=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-display-gone.XXXXXX")

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "game/board.h"
-#include "window/command_line.h"
 
 namespace quarvent {
 

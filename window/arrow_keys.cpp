@@ -1,9 +1,8 @@
-// Latches arrow-key presses from an application-wide event filter.
-#include "window/key_latch.h"
+// Hands arrow-key presses to the game from an application-wide event filter.
+#include "window/arrow_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,34 +40,26 @@ Qt::Key QtKeyOf(Arrow arrow) {
   return Qt::Key_Left;
 }
 
-KeyLatch::KeyLatch(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+ArrowKeys::ArrowKeys(std::function<void(Arrow)> pressed, QObject* parent)
+    : QObject(parent), pressed_(std::move(pressed)) {
+  qApp->installEventFilter(this);
+}
 
-KeyLatch::~KeyLatch() {
+ArrowKeys::~ArrowKeys() {
   if (qApp) qApp->removeEventFilter(this);
 }
 
-bool KeyLatch::TakePress(Arrow arrow) { return std::exchange(pressed_[int(arrow)], false); }
-
-void KeyLatch::Press(Arrow arrow) {
-  pressed_[int(arrow)] = true;
-  emit pressed();
-}
-
-bool KeyLatch::AnyPressed() const {
-  return std::find(pressed_.begin(), pressed_.end(), true) != pressed_.end();
-}
-
 // A key event may pass the filter several times on its way (window, focus
-// widget, its parents); latching is idempotent, so that does no harm. Arrow
-// keys are kept from the window's controls so that none of them moves focus
-// with them; a modal message still gets them for its buttons.
-bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
+// widget, its parents); the game's latch takes a press once until its tick, so
+// that does no harm. Arrow keys are kept from the window's controls so that
+// none of them moves focus with them; a modal message still gets them for its
+// buttons.
+bool ArrowKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const std::optional<Arrow> arrow = ArrowFor(keyEvent->key());
   if (!arrow) return false;
-  pressed_[int(*arrow)] = true;
-  emit pressed();
+  pressed_(*arrow);
   return QApplication::activeModalWidget() == nullptr && watched->isWidgetType();
 }
 

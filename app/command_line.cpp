@@ -1,5 +1,5 @@
 // Reads the options with Qt's parser; needs no application object and no display.
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QFile>

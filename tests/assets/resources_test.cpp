@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "assets/assets.h"
-#include "tests/pictures/picture_files.h"
+#include "tests/assets/picture_files.h"
 
 namespace quarvent::picture_files {
 namespace {

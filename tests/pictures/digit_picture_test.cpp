@@ -9,10 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "pictures/digit_picture.h"
 #include "tests/support/bitmap_bytes.h"
 #include "tests/support/damaged_files.h"
-#include "window/digit_picture.h"
-#include "window/picture_box.h"
 
 namespace quarvent::testing {
 namespace {
@@ -112,14 +111,6 @@ TEST(DigitPicture, RefusesDamagedFiles) {
     const fs::path path = fs::path(dir.path().toStdString()) / (std::to_string(index++) + ".bmp");
     damage.make(path);
     EXPECT_FALSE(LoadDigitPicture(path).has_value());
-
-    // The picture control keeps what it showed.
-    PictureBox box;
-    QImage shown(14, 28, QImage::Format_RGB32);
-    shown.fill(Qt::red);
-    box.SetPicture(shown);
-    EXPECT_FALSE(box.LoadFromFile(QString::fromStdString(path.string())));
-    EXPECT_EQ(box.Picture(), shown);
   }
 }
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/device_sound_output.h"
+#include "app/display_check.h"
+#include "app/starting_level.h"
 #include "l10n/translation.h"
-#include "window/application.h"
-#include "window/command_line.h"
-#include "window/device_sound_output.h"
-#include "window/display_check.h"
 #include "window/main_window.h"
-#include "window/starting_level.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "tests/pictures/picture_files.h"
+#include "tests/assets/picture_files.h"
 
 namespace quarvent::picture_files {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(GeneratedPictures, AreTheCommittedFiles) {
     const QByteArray drawn = ReadAll(OutputPath(picture.path));
     const char* advice =
         " differs from what the generator draws now; rewrite the pictures with "
-        "`cmake --build <build folder> --target quarvent_pictures` and review them";
+        "`cmake --build <build folder> --target draw_pictures` and review them";
     if (picture.kind == PictureKind::PaletteBmp) {
       // Digits are drawn without antialiasing: byte for byte the same everywhere.
       EXPECT_TRUE(drawn == committed) << picture.path << advice;

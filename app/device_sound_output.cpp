@@ -1,6 +1,6 @@
 // Hands the window's sounds to the audio device's owner; holds the game, not the window, for a
 // synchronous one.
-#include "window/device_sound_output.h"
+#include "app/device_sound_output.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // Reads the drawing or generates the building that the command line asks for.
-#include "window/starting_level.h"
+#include "app/starting_level.h"
 
 #include <QFileInfo>
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "app/device_sound_output.h"
 #include "audio/default_sound.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_bytes.h"
-#include "window/device_sound_output.h"
 
 namespace quarvent {
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/starting_level.h"
 #include "game/level.h"
 #include "game/level_drawing.h"
 #include "game/rules.h"
@@ -18,7 +19,6 @@
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
-#include "window/starting_level.h"
 
 namespace quarvent::testing {
 namespace {

@@ -5,8 +5,8 @@ class QApplication;
 
 namespace quarvent {
 
-// Names the application, picks the widget style and maps the window's font
-// names to fonts that a Linux desktop has.
+// Names the application after its id, gives it its icon and the player's
+// language, and the window's look (its style and fonts).
 void SetUpApplication(QApplication& app);
 
 // SIGTERM and SIGINT (Ctrl+C) end the event loop, also from inside a modal

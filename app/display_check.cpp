@@ -1,5 +1,5 @@
 // Catches Qt's fatal message about the display during start-up and ends with a plain one.
-#include "window/display_check.h"
+#include "app/display_check.h"
 
 #include <QMessageLogger>
 #include <condition_variable>

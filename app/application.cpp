@@ -1,12 +1,11 @@
 // Application-wide set-up: names, style, font substitutes and a clean end on signals.
-#include "window/application.h"
+#include "app/application.h"
 
 #include <fcntl.h>
 #include <semaphore.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QFont>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -50,14 +49,11 @@ void OnTerminationSignal(int) {
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(ui::kApplicationName);
   QApplication::setOrganizationDomain(QStringLiteral("example.org"));
-  QApplication::setDesktopFileName(QStringLiteral("org.example.Quarvent"));
+  // The desktop entry, the metainfo and the icons are named after the same id.
+  QApplication::setDesktopFileName(QStringLiteral(QUARVENT_APP_ID));
   QApplication::setWindowIcon(pictures::WindowIcon());
   l10n::InstallTranslator(app);
-  app.setStyle(new GameStyle);
-  // The window names the fonts it was designed with; these are their
-  // metric-compatible (or closest) free counterparts.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  UseGameLook(app);
 }
 
 void QuitOnTerminationSignals() {
