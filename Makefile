@@ -12,8 +12,9 @@
 #   make deb    build the Debian packages from a clean copy of the tree, check them with
 #               lintian, and leave them in build-deb/ (tools/build-deb)
 
+# The configurations are CMake's presets (CMakePresets.json): release, test, asan, bench, fuzz;
+# each builds in build-<name> (release in build/).
 JOBS ?= 2
-CMAKE_GEN = -G Ninja
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 FUZZ_SECONDS ?= $(or $(FUZZ_TIME),60)
@@ -22,6 +23,8 @@ SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Configures a preset, quietly.
+configure = @cmake --preset $(1) >/dev/null
 
 .PHONY: all deps build run test check configure-asan test-sanitize bench fuzz soak deb clean
 
@@ -31,29 +34,29 @@ deps:
 	@tools/install-deps
 
 build: deps
-	@cmake -S . -B build $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVENT_TESTS=OFF >/dev/null
-	@cmake --build build -j $(JOBS)
+	$(call configure,release)
+	@cmake --build --preset release -j $(JOBS)
 
 run: build
 	@cd data && exec ../build/quarvent
 
 check: deps
-	@cmake -S . -B build-test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUARVENT_WERROR=ON >/dev/null
-	@cmake --build build-test -j $(JOBS)
-	@cd build-test && $(HEADLESS) ctest --output-on-failure -j $(JOBS)
+	$(call configure,test)
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
 
 configure-asan: deps
-	@cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DQUARVENT_SANITIZE=ON >/dev/null
+	$(call configure,asan)
 
 test-sanitize: configure-asan
-	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && $(HEADLESS) $(SANITIZER_RUN) ctest --output-on-failure -j $(JOBS)
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
 
 test: check test-sanitize
 
 bench: deps
-	@cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUARVENT_TESTS=OFF -DQUARVENT_BENCHMARKS=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	$(call configure,bench)
+	@cmake --build --preset bench -j $(JOBS)
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
 	@$(HEADLESS) build-bench/benchmarks/bench_audio
 	@$(HEADLESS) build-bench/benchmarks/bench_stall
@@ -61,9 +64,8 @@ bench: deps
 
 fuzz:
 	@tools/install-deps fuzz
-	@cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DQUARVENT_TESTS=OFF -DQUARVENT_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target quarvent_fuzzers
+	$(call configure,fuzz)
+	@cmake --build --preset fuzz -j $(JOBS)
 	@$(HEADLESS) tools/run-fuzz build-fuzz/tests/fuzz/fuzz_targets.tsv build-fuzz/work "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)"
 
 soak: configure-asan

@@ -10,3 +10,20 @@ function(quarvent_publish_headers target)
   endif()
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# The headers that most files of a Qt-heavy target include, parsed once per target instead of
+# once per file: the larger part of building the window and its tests.
+function(quarvent_precompile_qt_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <QApplication> <QImage> <QString> <QTimer> <QWidget> <functional> <memory> <string> <vector>)
+endfunction()
+
+# The same for a test program: GoogleTest besides, and Qt's test helpers where it uses Qt.
+function(quarvent_precompile_test_headers target)
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(libraries MATCHES "window|Qt6")
+    quarvent_precompile_qt_headers(${target})
+    target_precompile_headers(${target} PRIVATE <QTest> <QMessageBox>)
+  endif()
+endfunction()

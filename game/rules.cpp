@@ -1,4 +1,5 @@
-// The move rule with its slide, the trap, door closing, the escape phase and the reset.
+// The move rule with its slide, the trap, door closing, the escape phase, the reset, the
+// game keys, the arrow presses of a key-polling tick and the countdown's time.
 #include "game/rules.h"
 
 #include <optional>

@@ -6,7 +6,7 @@
 # Usage: dead_ends_test.sh <path to quarvent>
 set -eu
 # What it reads is checked in English.
-export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
+export LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=en_US.UTF-8
 game=$1
 # In a sanitizer build, leaks inside system libraries on a real X display are not the game's.
 lsan_options="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt"

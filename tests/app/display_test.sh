@@ -4,7 +4,7 @@
 # Usage: display_test.sh <path to quarvent>
 set -eu
 # What it reads is checked in English.
-export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
+export LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=en_US.UTF-8
 game=$1
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT

@@ -4,7 +4,7 @@
 # Usage: generate_test.sh <quarvent-generate> <quarvent-solve> <drawing of seed 7>
 set -eu
 # What it reads is checked in English.
-export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
+export LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=en_US.UTF-8
 generate=$1 solve=$2 pinned=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -65,6 +65,8 @@ done
 tr E '#' <"$pinned" >"$tmp/sealed.txt"
 status=0
 "$solve" "$tmp/sealed.txt" >"$tmp/out" 2>&1 || status=$?
-[ "$status" -eq 1 ] && grep -q '^No winning plan: the trigger row, the doors or the exit cannot be reached' "$tmp/out" ||
+if [ "$status" -ne 1 ] ||
+  ! grep -q '^No winning plan: the trigger row, the doors or the exit cannot be reached' "$tmp/out"; then
   fail "quarvent-solve on a building without exit: $(cat "$tmp/out")"
+fi
 exit $failed

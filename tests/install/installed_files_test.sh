@@ -8,7 +8,7 @@
 # The directories are the build's relative GNU install directories.
 set -eu
 # What it reads is checked in English.
-export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8
+export LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=en_US.UTF-8
 
 build_dir=$1
 version=$2

@@ -23,6 +23,7 @@ generator=$8
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-game-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
+# shellcheck source=tests/support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 
 # --- Install -------------------------------------------------------------------------------
@@ -71,7 +72,7 @@ visible_message() { DISPLAY=$display xdotool search --onlyvisible --name '^Quarv
 # --- Play ------------------------------------------------------------------------------------
 
 start_game "$workdir" "$launcher"
-pass_opening_message
+pass_opening_message ""
 
 # Up from the start crosses the trigger row after 11 steps; pressing until the first trap
 # message shows keeps a press lost on a busy machine from failing the test.

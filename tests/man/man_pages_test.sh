@@ -50,5 +50,6 @@ for page in $game_pages; do
     { fail "$page does not name the options of --help (- only in --help, + only in the page):"; cat "$tmp/diff" >&2; }
 done
 
+# shellcheck disable=SC2086 # the list of pages, one word each
 [ "$failed" -eq 0 ] && echo "Checked:" $pages
 exit "$failed"

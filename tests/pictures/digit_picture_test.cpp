@@ -37,11 +37,11 @@ std::vector<std::uint8_t> PngBytes(int width, int height) {
 
 // A run length encoded bitmap whose few bytes declare a picture of any size.
 std::vector<std::uint8_t> RleBitmapDeclaring(std::int32_t width, std::int32_t height) {
-  BitmapHeader spec;
-  spec.width = width;
-  spec.height = height;
-  spec.compression = 1;
-  return BitmapBytes(spec, {0x00, 0x01});  // end of bitmap at once
+  BitmapHeader header;
+  header.width = width;
+  header.height = height;
+  header.compression = 1;
+  return BitmapBytes(header, {0x00, 0x01});  // end of bitmap at once
 }
 
 // Every file damaged in one of these ways is refused, and quickly: a FIFO or a
@@ -52,19 +52,19 @@ std::vector<DamagedFile> DamagedDigitFiles() {
   const auto write = [](std::vector<std::uint8_t> bytes) {
     return [bytes](const fs::path& p) { WriteBytes(p, bytes); };
   };
-  BitmapHeader spec;
-  const auto rows = FilledRows8(spec, 1);
-  BitmapHeader upsideDown = spec;
-  upsideDown.height = -spec.height;
-  BitmapHeader wide = spec;
+  BitmapHeader header;
+  const auto rows = FilledRows8(header, 1);
+  BitmapHeader upsideDown = header;
+  upsideDown.height = -header.height;
+  BitmapHeader wide = header;
   wide.width = kMaxDigitPictureSide + 1;
-  BitmapHeader flat = spec;
+  BitmapHeader flat = header;
   flat.height = 0;
-  BitmapHeader oddDepth = spec;
+  BitmapHeader oddDepth = header;
   oddDepth.bitsPerPixel = 7;
-  BitmapHeader jpegInside = spec;
+  BitmapHeader jpegInside = header;
   jpegInside.compression = 4;
-  auto cutRows = BitmapBytes(spec, rows);
+  auto cutRows = BitmapBytes(header, rows);
   cutRows.resize(cutRows.size() - 1);  // the last row one byte short
   cases.insert(
       cases.end(),
@@ -116,8 +116,8 @@ TEST(DigitPicture, RefusesDamagedFiles) {
 
 TEST(DigitPicture, ShowsPixelValuesBeyondTheColourTableAsBlack) {
   // Four colours, but every pixel names colour 200.
-  BitmapHeader spec;
-  const auto picture = DecodeDigitPicture(BitmapBytes(spec, FilledRows8(spec, 200)));
+  BitmapHeader header;
+  const auto picture = DecodeDigitPicture(BitmapBytes(header, FilledRows8(header, 200)));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->format(), QImage::Format_RGB32);
   for (int y = 0; y < picture->height(); ++y) {
@@ -130,11 +130,11 @@ TEST(DigitPicture, ShowsPixelValuesBeyondTheColourTableAsBlack) {
 TEST(DigitPicture, ShowsRowsThatARunLengthFileLeavesOutAsBlack) {
   // Two rows of colour 3 (the bottom ones: rows are stored bottom up), then the
   // data simply ends, without an end-of-bitmap mark.
-  BitmapHeader spec;
-  spec.compression = 1;
+  BitmapHeader header;
+  header.compression = 1;
   std::vector<std::uint8_t> runs;
   for (int row = 0; row < 2; ++row) runs.insert(runs.end(), {14, 3, 0x00, 0x00});
-  const auto picture = DecodeDigitPicture(BitmapBytes(spec, runs));
+  const auto picture = DecodeDigitPicture(BitmapBytes(header, runs));
   ASSERT_TRUE(picture.has_value());
   const QRgb colour3 = qRgb(0x40, 0xC8, 0x18);
   for (int y = 0; y < picture->height(); ++y) {
@@ -146,9 +146,9 @@ TEST(DigitPicture, ShowsRowsThatARunLengthFileLeavesOutAsBlack) {
 }
 
 TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
-  BitmapHeader spec;
+  BitmapHeader header;
   const std::size_t rowBytes = 16;  // 14 pixels padded to 4 bytes
-  std::vector<std::uint8_t> bottomUp = FilledRows8(spec, 0);
+  std::vector<std::uint8_t> bottomUp = FilledRows8(header, 0);
   for (std::size_t row = 0; row < 28; ++row) {
     std::fill_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), 14,
                 static_cast<std::uint8_t>(row % 7 == 0 ? 3 : row % 3));
@@ -158,10 +158,10 @@ TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
     topDown.insert(topDown.end(), bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
                    bottomUp.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes));
   }
-  BitmapHeader topDownSpec = spec;
-  topDownSpec.height = -spec.height;
+  BitmapHeader topDownSpec = header;
+  topDownSpec.height = -header.height;
 
-  const auto expected = DecodeDigitPicture(BitmapBytes(spec, bottomUp));
+  const auto expected = DecodeDigitPicture(BitmapBytes(header, bottomUp));
   const auto picture = DecodeDigitPicture(BitmapBytes(topDownSpec, topDown));
   ASSERT_TRUE(expected.has_value());
   ASSERT_TRUE(picture.has_value());

@@ -19,37 +19,37 @@ struct BitmapHeader {
 };
 
 // A bitmap with a BITMAPINFOHEADER and `pixels` as its pixel data, taken as given.
-inline std::vector<std::uint8_t> BitmapBytes(const BitmapHeader& spec,
+inline std::vector<std::uint8_t> BitmapBytes(const BitmapHeader& header,
                                              const std::vector<std::uint8_t>& pixels) {
-  const std::uint32_t paletteBytes = static_cast<std::uint32_t>(spec.palette.size()) * 4;
+  const std::uint32_t paletteBytes = static_cast<std::uint32_t>(header.palette.size()) * 4;
   const std::uint32_t offset = 14 + 40 + paletteBytes;
   std::vector<std::uint8_t> out = {'B', 'M'};
   PutLittleEndian(out, offset + static_cast<std::uint32_t>(pixels.size()), 4);
   PutLittleEndian(out, 0, 4);
   PutLittleEndian(out, offset, 4);
   PutLittleEndian(out, 40, 4);
-  PutLittleEndian(out, static_cast<std::uint32_t>(spec.width), 4);
-  PutLittleEndian(out, static_cast<std::uint32_t>(spec.height), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(header.width), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(header.height), 4);
   PutLittleEndian(out, 1, 2);
-  PutLittleEndian(out, spec.bitsPerPixel, 2);
-  PutLittleEndian(out, spec.compression, 4);
+  PutLittleEndian(out, header.bitsPerPixel, 2);
+  PutLittleEndian(out, header.compression, 4);
   PutLittleEndian(out, static_cast<std::uint32_t>(pixels.size()), 4);
   PutLittleEndian(out, 2835, 4);
   PutLittleEndian(out, 2835, 4);
-  PutLittleEndian(out, static_cast<std::uint32_t>(spec.palette.size()), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(header.palette.size()), 4);
   PutLittleEndian(out, 0, 4);
-  for (const std::uint32_t rgb : spec.palette)
+  for (const std::uint32_t rgb : header.palette)
     PutLittleEndian(out, rgb, 4);  // stored as B, G, R, 0
   out.insert(out.end(), pixels.begin(), pixels.end());
   return out;
 }
 
 // Uncompressed 8-bit rows, each pixel `value`, with rows padded to 4 bytes.
-inline std::vector<std::uint8_t> FilledRows8(const BitmapHeader& spec, std::uint8_t value) {
-  const std::size_t row = (static_cast<std::size_t>(spec.width) + 3) / 4 * 4;
-  std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(spec.height), 0);
-  for (std::size_t y = 0; y < static_cast<std::size_t>(spec.height); ++y) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(spec.width); ++x)
+inline std::vector<std::uint8_t> FilledRows8(const BitmapHeader& header, std::uint8_t value) {
+  const std::size_t row = (static_cast<std::size_t>(header.width) + 3) / 4 * 4;
+  std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(header.height), 0);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(header.height); ++y) {
+    for (std::size_t x = 0; x < static_cast<std::size_t>(header.width); ++x)
       pixels[y * row + x] = value;
   }
   return pixels;

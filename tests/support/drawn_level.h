@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/board.h"
+#include "game/level_drawing.h"
 
 namespace quarvent::testing {
 
@@ -42,20 +43,7 @@ inline constexpr std::array<std::string_view, BoardHeight> kDrawnLevel = {
     "............#EEEEEEEE#............", "............#........#............",
 };
 
-// The cell code a drawing character stands for.
-constexpr Cell DrawnCell(char c) {
-  switch (c) {
-    case '#':
-      return cellWall;
-    case 'D':
-      return cellOpenDoor;
-    case 'T':
-      return cellTrigger;
-    case 'E':
-      return cellExit;
-    default:
-      return cellFloor;
-  }
-}
+// The cell code a drawing character stands for, by the level drawings' own legend.
+constexpr Cell DrawnCell(char c) { return CellFromLegend(c).value_or(cellFloor); }
 
 }  // namespace quarvent::testing

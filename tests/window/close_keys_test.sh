@@ -7,6 +7,7 @@ set -eu
 game=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
+# shellcheck source=tests/support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 start_virtual_display
 

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "tests/support/escape_phase.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
@@ -26,13 +27,9 @@ class ControlsTest : public WindowTest {
     Move(Qt::Key_Up);
     ASSERT_FALSE(form->Image321->isHidden());
   }
-  // Every door closed but the one above (23, 33); walking up through it starts the countdown.
   void StartEscapePhase() {
-    SpringTrap();
-    form->SpeedButton1Click();
-    PlaceAt(23, 33);
-    Move(Qt::Key_Up);
-    ASSERT_TRUE(S().EscapePhase);
+    BringToEscapePhase(form->GameRules());
+    form->PaintBoard();
     ASSERT_TRUE(form->Timer3->isActive());
     log.Take();
   }

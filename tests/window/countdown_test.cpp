@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "tests/support/escape_phase.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/image_view.h"
@@ -143,12 +144,7 @@ TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
 }
 
 TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
-  // Walk through the last open door to start the escape phase for real.
-  form->SpeedButton1Click();
-  PlaceAt(23, 33);
-  QTest::keyClick(form.get(), Qt::Key_Up);
-  form->Timer2Timer();
-  ASSERT_TRUE(S().EscapePhase);
+  BringToEscapePhase(form->GameRules());
   EXPECT_TRUE(form->Timer3->isActive());
   EXPECT_FALSE(form->Panel2->isHidden());
   PassMs(999);
@@ -181,11 +177,7 @@ TEST(RealClockCountdown, TicksEverySecondOnItsOwn) {
   MessageAnswerer answerer{log};
   TForm1 form(sounds);
   form.show();
-  form.SpeedButton1Click();
-  PlacePlayer(form.GameRules().State(), 23, 33);
-  form.ArrowPressed(Arrow::Up);
-  form.Timer2Timer();
-  ASSERT_TRUE(form.State().EscapePhase);
+  BringToEscapePhase(form.GameRules());
   QTRY_COMPARE_WITH_TIMEOUT(form.State().Countdown, 58, 10000);
   EXPECT_TRUE(form.Timer3->isActive());
 }

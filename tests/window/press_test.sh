@@ -12,6 +12,7 @@ plan_steps=$2 player_cell=$3 delay=$4
 shift 4
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-press-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
+# shellcheck source=tests/support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 
 name="quarvent${*:+ $*} at $delay ms a press"
@@ -44,7 +45,7 @@ check() {
     fail "$name: after key $1 the player stands on ($at), not on ($expected): a press was lost"
 }
 
-keys= count=0 number=0 doors=0 pause=no expected=
+keys='' count=0 number=0 doors=0 pause=no expected=''
 play_stretch() {
   [ -n "$keys" ] || return 0
   # One call: xdotool sends the presses $delay ms apart by itself.
@@ -54,7 +55,7 @@ play_stretch() {
   # A key that opens messages shows its move once they have been answered.
   [ "${1:-}" = messages ] && answer_messages
   check "$number"
-  keys= count=0
+  keys='' count=0
   if [ "$pause" = yes ]; then sleep 1.5; fi
   pause=no
 }
