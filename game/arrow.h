@@ -7,7 +7,7 @@
 
 namespace quarvent {
 
-// Listed in the order in which one key-polling tick takes their presses.
+// Listed in the order in which one key-polling tick takes presses made at the same moment.
 enum class Arrow { Down, Right, Up, Left };
 
 inline constexpr std::array<Arrow, 4> kArrows = {Arrow::Down, Arrow::Right, Arrow::Up, Arrow::Left};

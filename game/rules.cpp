@@ -39,6 +39,8 @@ void Game::NewGame(const TMap& level) {
   state_.PlayerY = kStartY;
   state_.EscapePhase = false;
   state_.InputEnabled = true;
+  // Presses made before the game (during the opening message) move once it has begun.
+  PressesUsableFromNow();
   state_.ResetButtonShown = false;
   state_.PauseCauses = 0;
   state_.Countdown = kCountdownSeconds;
@@ -145,6 +147,8 @@ bool Game::Pause(PauseCause cause) {
   const bool holdCountdown = CountdownTicking();
   if (holdCountdown) state_.CountdownMsLeft = *MsToNextSecond();
   state_.PauseCauses |= bit;
+  // Presses made before the pause began are dropped with those made during it.
+  arrows_.Clear();
   if (holdCountdown) presentation_.HoldTimer(GameTimer::Countdown, true);
   presentation_.ShowPaused(true);
   return true;
@@ -183,24 +187,20 @@ void Game::Press(GameKey key) {
   }
 }
 
-bool Game::Arrows::Take(Arrow arrow) {
-  bool& pressed = pressed_[static_cast<int>(arrow)];
-  const bool was = pressed;
-  pressed = false;
-  return was;
+void Game::PressArrow(Arrow arrow, std::int64_t madeMs) {
+  if (!Paused()) arrows_.Add(arrow, madeMs);
 }
-
-bool Game::Arrows::Any() const { return pressed_[0] || pressed_[1] || pressed_[2] || pressed_[3]; }
 
 void Game::KeyPollingTick() {
   if (!state_.InputEnabled) return;
-  MoveByArrowPresses(*this, [this](Arrow arrow) { return arrows_.Take(arrow); });
+  arrows_.StartTick(presentation_.ElapsedMs(), pressesUsableSince_);
+  MoveByArrowPresses(*this, [this] { return arrows_.TakeNext(); });
 }
 
 // A press that waits while input is off (the opening message) keeps no timer
 // busy: input comes on with a wake-up of its own.
 bool Game::WantsKeyPolling(bool readingPads) const {
-  return state_.InputEnabled && (arrows_.Any() || readingPads);
+  return state_.InputEnabled && (!arrows_.Empty() || readingPads);
 }
 
 void Game::TogglePause() {
@@ -293,6 +293,7 @@ void Game::SpringTrap() {
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
   for (const std::string_view message : texts::kTrap) ShowMessage(message);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
+  PressesUsableFromNow();
   presentation_.Show(Shown::ResetButton);
   state_.ResetButtonShown = true;
 }
@@ -306,6 +307,7 @@ void Game::StartEscapePhase() {
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, false);
   ShowMessage(texts::kEscape);
   presentation_.SetTimerEnabled(GameTimer::KeyPolling, true);
+  PressesUsableFromNow();
   // The first second starts once the message has been answered.
   state_.CountdownRunning = true;
   state_.CountdownMsLeft = kCountdownSecondMs;

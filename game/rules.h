@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/arrow.h"
+#include "game/arrow_presses.h"
 #include "game/board.h"
 #include "game/game_key.h"
 #include "game/presentation.h"
@@ -98,9 +99,13 @@ class Game {
   // pause, the sound, and the controls, read while the game stands still.
   void Press(GameKey key);
 
-  // An arrow key or a pad's direction was pressed; the next key-polling tick moves.
-  void PressArrow(Arrow arrow) { arrows_.Press(arrow); }
-  // The key-polling timer's tick: the waiting presses move the player, once each.
+  // An arrow key or a pad's direction was pressed, now or at `madeMs` on the
+  // window's clock; it waits in order for the key-polling ticks. While the game
+  // is paused presses are dropped.
+  void PressArrow(Arrow arrow) { PressArrow(arrow, presentation_.ElapsedMs()); }
+  void PressArrow(Arrow arrow, std::int64_t madeMs);
+  // The key-polling timer's tick: the waiting presses move the player in the
+  // order they were made, each arrow at most once a tick.
   void KeyPollingTick();
   // Whether the key-polling timer has work at its next tick: input is on and a
   // press waits, or a gamepad (`readingPads`) must be read at every tick.
@@ -139,21 +144,15 @@ class Game {
   bool CountdownTicking() const;
   void StopCountdown();
 
-  // For each arrow, whether it was pressed since the last tick took it.
-  class Arrows {
-   public:
-    void Press(Arrow arrow) { pressed_[static_cast<int>(arrow)] = true; }
-    bool Take(Arrow arrow);
-    bool Any() const;
-
-   private:
-    bool pressed_[4] = {};
-  };
+  // The moment from which the waiting presses grow old: the game took no
+  // presses before it (the opening message, the rules' messages).
+  void PressesUsableFromNow() { pressesUsableSince_ = presentation_.ElapsedMs(); }
 
   Presentation& presentation_;
   int messagesOpen_ = 0;
   GameState state_;
-  Arrows arrows_;
+  ArrowPresses arrows_;
+  std::int64_t pressesUsableSince_ = 0;
   // The window's clock when the countdown last started running or was resumed.
   std::int64_t countdownSince_ = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <utility>
 
@@ -24,6 +26,15 @@ std::optional<Arrow> ArrowFor(int key) {
   }
 }
 
+// Whether a key event seen at `from` goes on to `to` as it travels: from a
+// window to its widgets, from a widget to its parents in the same window.
+bool FurtherOn(const QObject* from, QObject* to) {
+  if (from == nullptr || from == to || !to->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(to);
+  if (from->isWindowType()) return widget->window()->windowHandle() == from;
+  return from->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(from));
+}
+
 }  // namespace
 
 Qt::Key QtKeyOf(Arrow arrow) {
@@ -40,7 +51,7 @@ Qt::Key QtKeyOf(Arrow arrow) {
   return Qt::Key_Left;
 }
 
-ArrowKeys::ArrowKeys(std::function<void(Arrow)> pressed, QObject* parent)
+ArrowKeys::ArrowKeys(std::function<void(Arrow, std::uint64_t)> pressed, QObject* parent)
     : QObject(parent), pressed_(std::move(pressed)) {
   qApp->installEventFilter(this);
 }
@@ -49,18 +60,25 @@ ArrowKeys::~ArrowKeys() {
   if (qApp) qApp->removeEventFilter(this);
 }
 
-// A key event may pass the filter several times on its way (window, focus
-// widget, its parents); the game's latch takes a press once until its tick, so
-// that does no harm. Arrow keys are kept from the window's controls so that
-// none of them moves focus with them; a modal message still gets them for its
-// buttons.
+// A key event passes the filter several times on its way (the window, the
+// focus widget, its parents), and each press must be queued once: a sighting
+// of the event last seen further along its way is the same press. An event
+// the filter keeps goes no further, so a new event at the same address (a
+// test's events live on the stack) is a new press. Arrow keys are kept from
+// the window's controls so that none of them moves focus with them; a modal
+// message still gets them for its buttons.
 bool ArrowKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* keyEvent = static_cast<QKeyEvent*>(event);
   const std::optional<Arrow> arrow = ArrowFor(keyEvent->key());
   if (!arrow) return false;
-  pressed_(*arrow);
-  return QApplication::activeModalWidget() == nullptr && watched->isWidgetType();
+  const bool seen = event == lastEvent_ && FurtherOn(lastReceiver_, watched);
+  lastEvent_ = event;
+  lastReceiver_ = watched;
+  if (!seen) pressed_(*arrow, keyEvent->timestamp());
+  const bool keep = QApplication::activeModalWidget() == nullptr && watched->isWidgetType();
+  if (keep) lastEvent_ = nullptr;
+  return keep;
 }
 
 }  // namespace quarvent

@@ -102,8 +102,10 @@ void TForm1::ReadGamepads() {
   if (presses.pause) game_.Press(GameKey::Pause);
 }
 
-void TForm1::ArrowPressed(Arrow arrow) {
-  game_.PressArrow(arrow);
+// The press counts from when the key went down, not from when a busy window
+// got round to it, so that a window the system froze drops stale presses.
+void TForm1::ArrowPressed(Arrow arrow, std::uint64_t stampMs) {
+  game_.PressArrow(arrow, eventClock_.MadeAt(stampMs, ElapsedMs()));
   Timer2->Wake();
 }
 

@@ -10,6 +10,7 @@
 #include "gamepad/gamepads.h"
 #include "window/arrow_keys.h"
 #include "window/close_box_watch.h"
+#include "window/event_clock.h"
 #include "window/game_keys.h"
 #include "window/polling_timer.h"
 
@@ -55,8 +56,8 @@ class TForm1 : public QWidget, private Presentation {
   void SpeedButton1Click();
   // R, P, M and F1, and the gamepad's buttons that stand for R and P.
   void GameKeyPressed(GameKey key);
-  // An arrow key or a gamepad's direction.
-  void ArrowPressed(Arrow arrow);
+  // An arrow key, with its event's timestamp (0: none, made now).
+  void ArrowPressed(Arrow arrow, std::uint64_t stampMs = 0);
   // Ends the game as the close box does, also while a message is open.
   void EndGame();
   // True once the game has been ended, e.g. during the opening message.
@@ -140,7 +141,9 @@ class TForm1 : public QWidget, private Presentation {
   QElapsedTimer sinceCreation_;
   std::function<std::int64_t()> clock_;
   Game game_{*this};
-  ArrowKeys arrowKeys_{[this](Arrow arrow) { ArrowPressed(arrow); }};
+  EventClock eventClock_;
+  ArrowKeys arrowKeys_{
+      [this](Arrow arrow, std::uint64_t stampMs) { ArrowPressed(arrow, stampMs); }};
   GameKeys gameKeys_{*this};
   CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
   gamepad::Gamepads gamepads_;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/key_polling.h"
 #include "game/rules.h"
 #include "game/texts.h"
 #include "tests/support/escape_phase.h"
@@ -23,7 +22,8 @@ class PauseTest : public ::testing::Test {
 
   GameState& s() { return game.State(); }
   void PressUp() {
-    MoveByArrowPresses(game, [](Arrow arrow) { return arrow == Arrow::Up; });
+    game.PressArrow(Arrow::Up);
+    game.KeyPollingTick();
   }
   void SpringTrap() {
     testing::PlacePlayer(s(), 16, 36);
@@ -156,8 +156,8 @@ TEST_F(PauseTest, GameKeysResetPauseSwitchTheSoundAndShowTheControls) {
   EXPECT_EQ(s().Countdown, 60);
 }
 
-// Presses wait for the tick; a tick moves each pressed arrow once, and none while paused.
-TEST_F(PauseTest, ArrowPressesWaitForTheTickAndKeepItBusyOnlyWhileTheyWait) {
+// Presses wait for the ticks, one move of an arrow a tick; none is kept across a pause.
+TEST_F(PauseTest, ArrowPressesWaitForTheTicksKeepThemBusyOnlyWhileTheyWaitAndDieInAPause) {
   EXPECT_FALSE(game.WantsKeyPolling(false));
   EXPECT_TRUE(game.WantsKeyPolling(true));  // a gamepad is read at every tick
   game.PressArrow(Arrow::Up);
@@ -165,13 +165,18 @@ TEST_F(PauseTest, ArrowPressesWaitForTheTickAndKeepItBusyOnlyWhileTheyWait) {
   EXPECT_TRUE(game.WantsKeyPolling(false));
   game.KeyPollingTick();
   EXPECT_EQ(s().PlayerY, 45);
+  EXPECT_TRUE(game.WantsKeyPolling(false));
+  game.KeyPollingTick();
+  EXPECT_EQ(s().PlayerY, 44);
   EXPECT_FALSE(game.WantsKeyPolling(false));
+  game.PressArrow(Arrow::Up);  // made before the pause: dropped with it
   game.TogglePause();
   game.PressArrow(Arrow::Up);
   game.KeyPollingTick();
   game.TogglePause();
+  EXPECT_FALSE(game.WantsKeyPolling(false));
   game.KeyPollingTick();
-  EXPECT_EQ(s().PlayerY, 45);
+  EXPECT_EQ(s().PlayerY, 44);
 }
 
 // Each cause of a pause must go before the game goes on; the pause key

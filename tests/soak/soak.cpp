@@ -12,6 +12,7 @@
 
 #include "devtools/map_tools.h"
 #include "game/arrow.h"
+#include "game/arrow_presses.h"
 #include "game/key_polling.h"
 #include "game/level.h"
 #include "game/rules.h"
@@ -135,6 +136,7 @@ class Soak {
     wasEscape_ = false;
     endedByWin_ = false;
     frozenAt_.reset();
+    presses_.Clear();
     const std::uint64_t style = Below(10);
     style_ = style < 3   ? Style::Wander
              : style < 7 ? Style::FollowPlan
@@ -210,9 +212,19 @@ class Soak {
   }
 
   // One key-polling tick, exactly as the window runs it, with these arrows
-  // pressed since the last tick.
+  // pressed since the last tick, in a random order, some at the same moment.
+  // Presses that the tick leaves waiting move at later ticks.
   void ArrowTick(const std::array<bool, 4>& pressed) {
     ++report_.arrowTicks;
+    tickMs_ += 10;
+    std::array<Arrow, 4> order = kArrows;
+    std::shuffle(order.begin(), order.end(), random_);
+    std::int64_t madeMs = tickMs_ - 9;
+    for (const Arrow arrow : order) {
+      if (!pressed[static_cast<std::size_t>(arrow)]) continue;
+      if (Chance(5000)) madeMs += static_cast<std::int64_t>(Below(3));
+      presses_.Add(arrow, madeMs);
+    }
     GameState& s = game_->State();
     // The rules switch key polling off only while their messages are open.
     if (!presentation_->keyPolling) return Fail("key polling left off after the rules' messages");
@@ -221,28 +233,31 @@ class Soak {
     // Each press is checked on its own: from the position the press found to
     // the position the next press (or the end of the tick) finds.
     std::optional<Arrow> current;
+    std::array<bool, 4> movedThisTick{};
     int fromX = 0, fromY = 0;
     bool inputWasOn = true;
     std::uint64_t callsBefore = 0;
     const auto finishMove = [&] {
       if (!current) return;
       CheckMove(*current, fromX, fromY, presentation_->calls - callsBefore);
-      // A win earlier in this tick turned input off: the later presses are
-      // taken, but move nothing.
+      // A win earlier in this tick turned input off: no later press moves.
       if (!inputWasOn && (s.PlayerX != fromX || s.PlayerY != fromY)) {
         Fail("a move after a win in the same tick");
       }
     };
-    MoveByArrowPresses(*game_, [&](Arrow arrow) {
+    presses_.StartTick(tickMs_, 0);
+    MoveByArrowPresses(*game_, [&]() -> std::optional<Arrow> {
       finishMove();
-      current.reset();
-      if (!pressed[static_cast<std::size_t>(arrow)]) return false;
-      current = arrow;
+      current = presses_.TakeNext();
+      if (!current) return current;
+      bool& moved = movedThisTick[static_cast<std::size_t>(*current)];
+      if (moved) Fail("one arrow moved twice in one tick");
+      moved = true;
       fromX = s.PlayerX;
       fromY = s.PlayerY;
       inputWasOn = s.InputEnabled;
       callsBefore = presentation_->calls;
-      return true;
+      return current;
     });
     finishMove();
   }
@@ -368,6 +383,9 @@ class Soak {
   const TMap template_ = BuildLevel();
   const std::vector<solver::Key> plan_ = solver::Solve(template_, {kStartX, kStartY}).plan->keys;
   Style style_ = Style::Wander;
+  // The presses waiting for the next tick, and the clock of the ticks.
+  ArrowPresses presses_;
+  std::int64_t tickMs_ = 0;
   std::size_t nextPlanKey_ = 0;
   std::mt19937_64 random_;
   std::atomic<std::uint64_t>* progress_;

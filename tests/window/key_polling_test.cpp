@@ -1,4 +1,4 @@
-// Arrow keys: latched between polls, taken in a fixed order, reaching the game from anywhere.
+// Arrow keys: each press queued once, taken at the ticks, reaching the game from anywhere.
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -65,17 +65,35 @@ TEST_F(KeyPollingTest, PressMadeDuringTheTrapMessagesMovesThePlayerAfterThem) {
   EXPECT_FALSE(form->Image321->isHidden());
 }
 
-// Right is checked before up, so a right press made during the trap messages
-// waits for the next tick, and keeps the polling awake for it.
-TEST_F(KeyPollingTest, PressOfAnArrowAlreadyCheckedInTheTickIsTakenAtTheNextTick) {
+// Two right presses made during the trap messages, on the message's button
+// (the event goes on from the button to the message): the first moves after
+// the messages in the tick that sprang the trap, the second at the next tick.
+TEST_F(KeyPollingTest, EachPressMadeDuringTheTrapMessagesMovesAfterThemEachArrowOnceATick) {
   PlaceAt(16, 36);
-  answerer.whileOpen = [&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Right); };
+  bool pressed = false;
+  answerer.whileOpen = [&](QMessageBox& box) {
+    if (pressed) return;
+    pressed = true;
+    for (int i = 0; i < 2; ++i) QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Right);
+  };
   Press(Qt::Key_Up);
   form->Timer2Timer();
-  ExpectPlayerAt(16, 34);
+  ExpectPlayerAt(17, 34);
   EXPECT_TRUE(form->Timer2->isTicking());
   form->Timer2Timer();
-  ExpectPlayerAt(17, 34);
+  ExpectPlayerAt(18, 34);
+  form->Timer2Timer();
+  ExpectPlayerAt(18, 34);
+}
+
+// A key press from the display reaches the window first, then its focus
+// widget: it is one press however many receivers see it, and two presses are two.
+TEST_F(KeyPollingTest, APressFromTheDisplayIsOnePressOnItsWayThroughWindowAndWidgets) {
+  form->activateWindow();
+  for (int i = 0; i < 2; ++i) QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+  // The running timer may have taken some at its own ticks meanwhile.
+  for (int tick = 0; tick < 3; ++tick) form->Timer2Timer();
+  ExpectPlayerAt(16, 44);
 }
 
 TEST_F(KeyPollingTest, IdlePollingSleepsUntilAPressOrABoardChangeWakesIt) {
