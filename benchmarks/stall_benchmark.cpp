@@ -24,6 +24,7 @@
 #include "app/application.h"
 #include "app/device_sound_output.h"
 #include "game/level.h"
+#include "sdl/sdl_session.h"
 #include "solver/plan.h"
 #include "window/arrow_keys.h"
 #include "window/main_window.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<quarvent::solver::Key>& keys = solution.plan->keys;
 
+  const quarvent::SdlSession sdl;
   quarvent::DeviceSoundOutput sounds;
   quarvent::TForm1 form(sounds, level);
   form.show();
