@@ -22,12 +22,14 @@ bool DisplayAvailable() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
+// Before anything else of the program's own, even before main: a termination
+// signal at any moment of start-up ends the program with status 0, not with the
+// signal's default death. Only the loading of the libraries comes earlier.
+[[gnu::constructor]] void CatchTerminationSignalsFirst() { quarvent::EndOnTerminationSignals(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before anything else: a termination signal at any moment of start-up ends the
-  // program with status 0, not with the signal's default death.
-  quarvent::EndOnTerminationSignals();
   quarvent::l10n::UseLanguageFromEnvironment();
   // A reader that has gone away (a closed pipe on stdout or stderr) costs the
   // line being written, not the game.

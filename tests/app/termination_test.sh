@@ -1,7 +1,7 @@
 #!/bin/sh
 # The game ends cleanly, with exit status 0 and within about a second, on SIGTERM
-# and on Ctrl+C (SIGINT): at any moment of its start-up (0, 50 and 200 ms after it
-# began, and while it waits for a display that never answers), while its opening
+# and on Ctrl+C (SIGINT): at any moment of its start-up (0, 50 and 200 ms after its own
+# code began, and while it waits for a display that never answers), while its opening
 # message is open, and while it is stuck opening an audio device that never answers
 # (SDL's disk driver writing into a FIFO that nobody reads).
 # Usage: termination_test.sh <path to quarvent>
@@ -42,8 +42,10 @@ run_case() {
   if [ -z "$after" ]; then
     sleep 2
   else
-    # The program itself must be running, not the shell that is about to start it.
-    until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ]; do
+    # Counted from the first moment the program's own code runs, when it catches SIGTERM
+    # (bit 15 of SigCgt): before, the system is still loading its libraries.
+    until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ] &&
+      [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & 0x4000)) -ne 0 ]; do
       kill -0 "$pid" 2>/dev/null || break
     done
     [ "$after" -eq 0 ] || sleep "$((after / 1000)).$(printf '%03d' $((after % 1000)))"
