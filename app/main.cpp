@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
       quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
   std::fputs(options.output.c_str(), stdout);
   std::fputs(options.errors.c_str(), stderr);
-  if (options.exitStatus) return quarvent::l10n::FinishStandardOutput("quarvent", *options.exitStatus);
+  if (options.exitStatus)
+    return quarvent::l10n::FinishStandardOutput("quarvent", *options.exitStatus);
 
   // A refused drawing is told before anything needs a display, like a wrong option.
   const quarvent::StartingLevel start = quarvent::ChooseLevel(options);

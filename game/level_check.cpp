@@ -115,10 +115,10 @@ DrawingProblem Build(const DoorFinding& f) {
             .Arg(CellText(f.x, f.y))
             .Arg(CellText(f.otherX, f.otherY)));
   }
-  Message shape = f.runSize == 3 ? Message(QUARVENT_TEXT("Level", "Tür aus 3 Feldern, die abknickt"))
-                  : f.runSize == 1
-                      ? Message(QUARVENT_TEXT("Level", "Tür aus 1 Feld"))
-                      : Message(QUARVENT_TEXT("Level", "Tür aus %1 Feldern")).Arg(f.runSize);
+  Message shape =
+      f.runSize == 3   ? Message(QUARVENT_TEXT("Level", "Tür aus 3 Feldern, die abknickt"))
+      : f.runSize == 1 ? Message(QUARVENT_TEXT("Level", "Tür aus 1 Feld"))
+                       : Message(QUARVENT_TEXT("Level", "Tür aus %1 Feldern")).Arg(f.runSize);
   return ProblemAtCell(
       f.x, f.y,
       Message(QUARVENT_TEXT("Level", "%1: eine Tür sind 3 Felder in gerader Linie"))
@@ -163,8 +163,8 @@ std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted)
   std::stable_sort(doorFindings.begin(), doorFindings.end(), [](const auto& a, const auto& b) {
     return std::pair(a.y, a.x) < std::pair(b.y, b.x);
   });
-  const std::size_t doorsListed =
-      std::min(doorFindings.size(), kMostListedProblems - std::min(problems.size(), kMostListedProblems));
+  const std::size_t doorsListed = std::min(
+      doorFindings.size(), kMostListedProblems - std::min(problems.size(), kMostListedProblems));
   for (std::size_t i = 0; i < doorsListed; ++i) problems.push_back(Build(doorFindings[i]));
   std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) {
     return std::pair(a.line, a.column) < std::pair(b.line, b.column);

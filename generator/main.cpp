@@ -123,5 +123,6 @@ int Run(int argc, char** argv) {
 
 // What was printed must have arrived: a full disk or /dev/full is a failure.
 int main(int argc, char** argv) {
-  return quarvent::l10n::FinishStandardOutput("quarvent-generate", quarvent::generator::Run(argc, argv));
+  return quarvent::l10n::FinishStandardOutput("quarvent-generate",
+                                              quarvent::generator::Run(argc, argv));
 }

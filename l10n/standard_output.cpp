@@ -29,10 +29,10 @@ int FinishStandardOutput(const char* program, int status) {
   if (StandardOutputWritten()) return status;
   const QString reason = lostErrno != 0 ? QString::fromLocal8Bit(std::strerror(lostErrno))
                                         : Tr("Output", "Schreibfehler");
-  const QString line = QString::fromLocal8Bit(program) + QStringLiteral(": ") +
-                       Tr("Output", "die Standardausgabe ließ sich nicht schreiben: %1")
-                           .arg(reason) +
-                       QStringLiteral("\n");
+  const QString line =
+      QString::fromLocal8Bit(program) + QStringLiteral(": ") +
+      Tr("Output", "die Standardausgabe ließ sich nicht schreiben: %1").arg(reason) +
+      QStringLiteral("\n");
   std::fputs(line.toUtf8().constData(), stderr);
   return status == 0 ? 1 : status;
 }

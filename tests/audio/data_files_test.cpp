@@ -8,7 +8,6 @@
 #include "audio/clip_loader.h"
 #include "files/little_endian.h"
 #include "sdl/sdl_session.h"
-#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
