@@ -2,8 +2,9 @@
 # The game in a Wayland session, on weston's headless compositor: the real program comes up on
 # it and ends with status 0 on SIGTERM; and the real window, driven by key events (weston's
 # headless back end has no input devices of its own), has its opening message answered, wins
-# the built-in building with keys alone (every move must count), pauses and resumes, and closes
-# on Ctrl+Q and Ctrl+W. Skipped (77) where weston is not installed.
+# the built-in building with keys alone (every move must count), and pauses and resumes.
+# Ctrl+Q is not among them: without a seat no window is ever active there, and Qt matches a
+# window's shortcuts only in the active window. Skipped (77) where weston is not installed.
 # Usage: wayland_session_test.sh <quarvent> <test_window>
 set -eu
 game=$1 window_tests=$2
@@ -47,6 +48,6 @@ game_pid=
 echo "the game came up on Wayland and ended with status 0 on SIGTERM"
 
 LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C SDL_AUDIODRIVER=dummy "$window_tests" \
-  --gtest_filter='WindowTest.TheBuiltInBuildingIsWonWithKeysAlone:ControlsTest.PauseFreezes*:CloseKeysTest.*' \
+  --gtest_filter='WindowTest.TheBuiltInBuildingIsWonWithKeysAlone:ControlsTest.PauseFreezes*' \
   || fail "the window's tests failed on Wayland"
-echo "on Wayland: won with keys alone, paused and resumed, closed with Ctrl+Q and Ctrl+W"
+echo "on Wayland: the opening message answered, won with keys alone, paused and resumed"
