@@ -1,6 +1,7 @@
 # Quarvent's everyday commands; each installs what is missing, then works through CMake.
 #   make run    build and start the game
-#   make test   build and run every test headless, plainly and under ASan + UBSan
+#   make test   build and run every test headless, plainly and under ASan + UBSan, and the
+#               threaded libraries' tests (SDL, audio, gamepads) under ThreadSanitizer
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks (board painting, audio device reopening, the
 #               window thread's longest stretch away from its event loop during a game,
@@ -12,7 +13,7 @@
 #   make deb    build the Debian packages from a clean copy of the tree, check them with
 #               lintian, and leave them in build-deb/ (tools/build-deb)
 
-# The configurations are CMake's presets (CMakePresets.json): release, test, asan, bench, fuzz;
+# The configurations are CMake's presets (CMakePresets.json): release, test, asan, tsan, bench, fuzz;
 # each builds in build-<name> (release in build/).
 JOBS ?= 2
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -26,7 +27,7 @@ SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 # Configures a preset, quietly.
 configure = @cmake --preset $(1) >/dev/null
 
-.PHONY: all deps build run test check configure-asan test-sanitize bench fuzz soak deb clean
+.PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean
 
 all: build
 
@@ -52,7 +53,14 @@ test-sanitize: configure-asan
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
-test: check test-sanitize
+# ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread and the
+# gamepads beside them (tests/tsan_suppressions.txt says what of Qt's and SDL's own is excused).
+test-threads: deps
+	$(call configure,tsan)
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
+
+test: check test-sanitize test-threads
 
 bench: deps
 	$(call configure,bench)
@@ -77,4 +85,4 @@ deb:
 	@JOBS=$(JOBS) tools/build-deb
 
 clean:
-	rm -rf build build-test build-asan build-bench build-fuzz build-deb
+	rm -rf build build-test build-asan build-tsan build-bench build-fuzz build-deb

@@ -28,20 +28,55 @@ constexpr std::chrono::milliseconds kGraceAfterSignal{600};
 
 int signalPipe[2] = {-1, -1};
 volatile std::sig_atomic_t signalled = 0;
+// Set once the event loop watches the pipe; before that nothing is running that a
+// signal should let finish.
+volatile std::sig_atomic_t loopWatching = 0;
 sem_t deadlineStart;
 volatile std::sig_atomic_t deadlineArmed = 0;
 
-// Only async-signal-safe work here. A sound being waited for stops at once; the
-// event loop picks the byte up and ends; and if the program is stuck where no
-// event loop runs, the deadline thread ends it.
+// Only async-signal-safe work here. Before the event loop watches, start-up has
+// nothing to save or close: the program ends at once, with status 0. After, a
+// sound being waited for stops at once; the event loop picks the byte up and
+// ends; and if the program is stuck where no event loop runs, the deadline thread
+// ends it.
 void OnTerminationSignal(int) {
   const int savedErrno = errno;
   signalled = 1;
+  if (!loopWatching) ::_exit(0);
   InterruptSoundWaits();
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
   if (deadlineArmed) ::sem_post(&deadlineStart);
   errno = savedErrno;
+}
+
+// Makes sure the program is gone, with status 0, soon after a termination signal,
+// even when it is stuck where no event loop runs.
+void ArmDeadline() {
+  if (deadlineArmed || ::sem_init(&deadlineStart, 0, 0) != 0) return;
+  std::thread([] {
+    while (::sem_wait(&deadlineStart) != 0) {
+      if (errno != EINTR) return;
+    }
+    std::this_thread::sleep_for(kGraceAfterSignal);
+    // Still running: something blocks the way out (an audio device that does
+    // not let go, a file system that hangs). Nothing is saved, so end here.
+    std::_Exit(0);
+  }).detach();
+  deadlineArmed = 1;
+}
+
+void InstallHandlers() {
+  if (signalPipe[0] >= 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  // A burst of signals that fills the socket must not block the handler.
+  ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
+  struct sigaction action = {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace
@@ -56,11 +91,14 @@ void SetUpApplication(QApplication& app) {
   UseGameLook(app);
 }
 
+void EndOnTerminationSignals() {
+  ArmDeadline();
+  InstallHandlers();
+}
+
 void QuitOnTerminationSignals() {
-  if (signalPipe[0] >= 0) return;
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-  // A burst of signals that fills the socket must not block the handler.
-  ::fcntl(signalPipe[1], F_SETFL, ::fcntl(signalPipe[1], F_GETFL) | O_NONBLOCK);
+  InstallHandlers();
+  if (signalPipe[0] < 0 || loopWatching) return;
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);
   QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
     char byte = 0;
@@ -69,28 +107,9 @@ void QuitOnTerminationSignals() {
     // opened before the main loop runs, and keeps later ones from starting.
     QApplication::exit(0);
   });
-  struct sigaction action = {};
-  action.sa_handler = OnTerminationSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  loopWatching = 1;
 }
 
 bool TerminationRequested() { return signalled != 0; }
-
-void EndSoonAfterTerminationSignals() {
-  if (deadlineArmed || ::sem_init(&deadlineStart, 0, 0) != 0) return;
-  std::thread([] {
-    while (::sem_wait(&deadlineStart) != 0) {
-      if (errno != EINTR) return;
-    }
-    std::this_thread::sleep_for(kGraceAfterSignal);
-    // Still running: something blocks the way out (an audio device that does
-    // not let go, a file system that hangs). Nothing is saved, so end here.
-    std::_Exit(0);
-  }).detach();
-  deadlineArmed = 1;
-}
 
 }  // namespace quarvent

@@ -9,14 +9,15 @@ namespace quarvent {
 // language, and the window's look (its style and fonts).
 void SetUpApplication(QApplication& app);
 
-// SIGTERM and SIGINT (Ctrl+C) end the event loop, also from inside a modal
-// message, so the program ends as if the window had been closed. A sound that
-// is being waited for stops at once.
+// First thing in main: from here on SIGTERM and SIGINT (Ctrl+C) end the program
+// with status 0, at once while it starts up, and within a second at the latest
+// once its event loop runs, even when it is stuck where no event loop runs.
+void EndOnTerminationSignals();
+
+// Once the application object exists: SIGTERM and SIGINT end the event loop, also
+// from inside a modal message, so the program ends as if the window had been
+// closed. A sound that is being waited for stops at once.
 void QuitOnTerminationSignals();
 bool TerminationRequested();
-
-// Makes sure the program is gone, with status 0, within a second of a
-// termination signal, even when it is stuck where no event loop runs.
-void EndSoonAfterTerminationSignals();
 
 }  // namespace quarvent

@@ -9,7 +9,9 @@
 #include "app/device_sound_output.h"
 #include "app/display_check.h"
 #include "app/starting_level.h"
+#include "l10n/standard_output.h"
 #include "l10n/translation.h"
+#include "sdl/sdl_session.h"
 #include "window/main_window.h"
 
 namespace {
@@ -19,6 +21,11 @@ namespace {
 bool DisplayAvailable() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
+
+// Before anything else of the program's own, even before main: a termination
+// signal at any moment of start-up ends the program with status 0, not with the
+// signal's default death. Only the loading of the libraries comes earlier.
+[[gnu::constructor]] void CatchTerminationSignalsFirst() { quarvent::EndOnTerminationSignals(); }
 
 }  // namespace
 
@@ -32,14 +39,17 @@ int main(int argc, char** argv) {
       quarvent::ParseCommandLine(quarvent::ArgumentList(argc, argv));
   std::fputs(options.output.c_str(), stdout);
   std::fputs(options.errors.c_str(), stderr);
-  if (options.exitStatus) return *options.exitStatus;
+  if (options.exitStatus)
+    return quarvent::l10n::FinishStandardOutput("quarvent", *options.exitStatus);
 
   // A refused drawing is told before anything needs a display, like a wrong option.
   const quarvent::StartingLevel start = quarvent::ChooseLevel(options);
   std::fputs(start.output.c_str(), stdout);
   std::fputs(start.errors.c_str(), stderr);
-  std::fflush(stdout);  // the building's number shows while the game runs, also through a pipe
-  if (!start.level) return 2;
+  if (!start.level) return quarvent::l10n::FinishStandardOutput("quarvent", 2);
+  // The building's number shows while the game runs, also through a pipe. Lost, it
+  // is told on stderr, and the game is played all the same.
+  quarvent::l10n::FinishStandardOutput("quarvent", 0);
 
   if (!DisplayAvailable()) {
     std::fputs(quarvent::DisplayFailureMessage().c_str(), stderr);
@@ -50,8 +60,10 @@ int main(int argc, char** argv) {
   displayGuard.Done();
   quarvent::SetUpApplication(app);
   quarvent::QuitOnTerminationSignals();
-  quarvent::EndSoonAfterTerminationSignals();
 
+  // SDL is set up here, on this thread, before the sound's threads start and the
+  // window looks for gamepads, and shut down after both are gone.
+  const quarvent::SdlSession sdl;
   quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
                                                   : quarvent::SoundDevice::Open);
   quarvent::TForm1 form(sounds, *start.level);

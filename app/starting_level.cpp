@@ -20,7 +20,7 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
   if (options.levelFile) {
     const LevelReading reading = LoadLevelFile(*options.levelFile);
     start.level = reading.level;
-    start.errors = DescribeProblems(*options.levelFile, reading.problems, l10n::TranslateText);
+    start.errors = DescribeProblems(*options.levelFile, reading, l10n::TranslateText);
     start.building = QFileInfo(QFile::decodeName(options.levelFile->c_str())).fileName();
     if (start.level) {
       // The checks keep out what the game cannot play, not every building that cannot be

@@ -2,7 +2,6 @@
 #include "audio/audio_output.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "audio/wait_interruption.h"
+#include "sdl/sdl_session.h"
 
 namespace quarvent {
 namespace {
@@ -43,53 +43,18 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
-// ALSA's library writes every failed look-up for a sound card on stderr, eight
-// lines on a machine without one. SDL loads the library at run time; loaded here
-// first, it takes a handler that keeps quiet, and the game says in one line of
-// its own when no device could be opened.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-void QuietenAlsa() {
-  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-  using SetHandler = int (*)(ErrorHandler);
-  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (alsa == nullptr) return;
-  // Kept loaded: SDL uses the same library, with this handler.
-  if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
-    set(&IgnoreAlsaError);
-  }
-}
-
 }  // namespace
 
 AudioOutput::AudioOutput(AudioDeviceChoice choice) {
-  // The game's own handlers (and the default ones) must still see SIGINT and SIGTERM.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quarvent");
   if (choice == AudioDeviceChoice::None) return;
-
-  QuietenAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    init_ = Init::Subsystem;
-    if (TryOpenDevice()) {
-      SDL_PauseAudioDevice(device_, 0);
-      return;
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    init_ = Init::None;
+  // SDL's audio was started on the main thread (see SdlSession); here only a device
+  // is opened. A device that cannot be opened (a busy one, a driver without any)
+  // leaves the sounds silent but timed, as without a device.
+  if (SdlSession::AudioReady() && TryOpenDevice()) {
+    SDL_PauseAudioDevice(device_, 0);
+    if (!SdlSession::AudioFellBack()) return;
   }
-  // No sound server, a busy device or an unknown driver named in SDL_AUDIODRIVER:
-  // the dummy driver keeps the timing of sounds without making any noise.
   std::fputs("Quarvent: no audio device could be opened; the game plays without sound.\n", stderr);
-  if (SDL_AudioInit("dummy") == 0) {
-    init_ = Init::DummyDriver;
-    if (TryOpenDevice()) {
-      SDL_PauseAudioDevice(device_, 0);
-      return;
-    }
-    SDL_AudioQuit();
-    init_ = Init::None;
-  }
 }
 
 AudioOutput::~AudioOutput() { Close(); }
@@ -166,11 +131,6 @@ std::size_t AudioOutput::SamplesHandedOver() {
 void AudioOutput::Close() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);  // joins the callback's thread
   device_ = 0;
-  if (init_ == Init::Subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  if (init_ == Init::DummyDriver) SDL_AudioQuit();
-  init_ = Init::None;
-  // Frees SDL's hints and thread data once nothing else in the program uses SDL.
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void AudioOutput::Fill(void* userdata, std::uint8_t* stream, int length) {

@@ -12,7 +12,7 @@ namespace quarvent {
 
 // Which output to try; the game always asks for a real device.
 enum class AudioDeviceChoice {
-  Any,   // the device SDL picks, else the "dummy" driver, else none
+  Any,   // the device of the driver SdlSession started (maybe "dummy"), else none
   None,  // no device at all: sounds are only waited for
 };
 
@@ -92,8 +92,6 @@ class AudioOutput {
   };
   void WaitUntilHeard();
 
-  enum class Init { None, Subsystem, DummyDriver };
-  Init init_ = Init::None;
   std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 without a device
   std::string driverName_;
   ClipFormat format_;

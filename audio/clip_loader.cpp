@@ -168,10 +168,9 @@ std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, Cl
   }
   if (!FitsTheBudget(*wave, to, problem)) return std::nullopt;
 
-  // A data chunk shorter than its header claims means the file is damaged; the
-  // chunk walk stops at the first fmt and data chunk, as the check above did.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "ignore");
+  // SdlSession has told SDL that a data chunk shorter than its header claims means
+  // the file is damaged; the chunk walk stops at the first fmt and data chunk, as
+  // the check above did.
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return std::nullopt;
   DecodedWave decoded;

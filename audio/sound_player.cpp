@@ -13,6 +13,7 @@
 #include "audio/clip_loader.h"
 #include "audio/default_sound.h"
 #include "audio/wait_interruption.h"
+#include "sdl/sdl_session.h"
 
 namespace quarvent {
 namespace {
@@ -28,8 +29,9 @@ constexpr milliseconds kHeardAtTheLatest{500};
 // counts as heard, so that nobody waits for it for ever.
 constexpr milliseconds kNotTakenUp{2000};
 // How long closing the player waits for the owner to close the device. An owner
-// that hangs in the device is left behind; the program ends without it.
-constexpr milliseconds kClosingGrace{1000};
+// that hangs in the device is left behind; the program ends without it. Short, so
+// that the window closes at once even then: a device closes in a few milliseconds.
+constexpr milliseconds kClosingGrace{300};
 
 }  // namespace
 
@@ -91,6 +93,8 @@ std::shared_ptr<const Clip> SoundPlayer::Owner::Chime(const AudioOutput& output)
 }
 
 void SoundPlayer::Owner::Run() {
+  // SDL stays up while this thread may use it, even when it is left behind.
+  const SdlSession::ThreadUse usingSdl;
   std::optional<AudioOutput> output;
   output.emplace(device == SoundDevice::Open ? AudioDeviceChoice::Any : AudioDeviceChoice::None);
   ClipCache cache(output->Format());

@@ -29,6 +29,8 @@ enum class SoundDevice {
 // requests and read what it last reported, so none of them waits for the device,
 // except the Sync ones, which are for callers that want to wait. A device that
 // hangs holds only that thread: later sounds are lost, not the caller.
+// SDL itself is set up by an SdlSession, which must outlive the player: without
+// one, sounds only take their time, as without a device.
 class SoundPlayer {
  public:
   // How long after the last sound the audio device is closed. Long enough that the

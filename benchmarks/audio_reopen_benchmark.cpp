@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "audio/audio_output.h"
+#include "sdl/sdl_session.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr double kLimitMs = 50.0;
 double slowestMs = 0;
 
 void BM_FirstSampleAfterRelease(benchmark::State& state) {
+  const quarvent::SdlSession sdl;
   quarvent::AudioOutput output(quarvent::AudioDeviceChoice::Any);
   if (output.DriverName() != "dummy") {
     state.SkipWithError("SDL's dummy audio driver is not available");

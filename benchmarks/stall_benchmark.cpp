@@ -33,6 +33,7 @@
 #include "app/device_sound_output.h"
 #include "game/level.h"
 #include "game/silent_presentation.h"
+#include "sdl/sdl_session.h"
 #include "solver/plan.h"
 #include "solver/replay.h"
 #include "window/arrow_keys.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<quarvent::solver::Key>& keys = solution.plan->keys;
 
+  const quarvent::SdlSession sdl;
   const Run quiet = PlayThePlan(level, keys);
   if (quiet.stretches.empty()) return 1;
   const std::vector<double>& stretches = quiet.stretches;

@@ -94,19 +94,43 @@ void CheckStartAndLevelDoor(const TMap& level, std::vector<DrawingProblem>& prob
   }
 }
 
-void CheckDoors(const TMap& level, std::vector<DrawingProblem>& problems) {
+// A door problem as found: where it is and what its message needs. A drawing can
+// hold thousands (a checkerboard of door cells); only those that are listed are
+// built into messages.
+struct DoorFinding {
+  int x = 0;
+  int y = 0;
+  int runSize = 0;  // a door of the wrong shape: its cells; 0 for a door reaching another
+  int otherX = 0;   // a door reaching another: the other door's cell
+  int otherY = 0;
+};
+
+DrawingProblem Build(const DoorFinding& f) {
+  if (f.runSize == 0) {
+    return ProblemAtCell(
+        f.x, f.y,
+        Message(QUARVENT_TEXT("Level",
+                              "der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: "
+                              "zwischen Türen liegen in gerader Linie mindestens 2 Felder"))
+            .Arg(CellText(f.x, f.y))
+            .Arg(CellText(f.otherX, f.otherY)));
+  }
+  Message shape =
+      f.runSize == 3   ? Message(QUARVENT_TEXT("Level", "Tür aus 3 Feldern, die abknickt"))
+      : f.runSize == 1 ? Message(QUARVENT_TEXT("Level", "Tür aus 1 Feld"))
+                       : Message(QUARVENT_TEXT("Level", "Tür aus %1 Feldern")).Arg(f.runSize);
+  return ProblemAtCell(
+      f.x, f.y,
+      Message(QUARVENT_TEXT("Level", "%1: eine Tür sind 3 Felder in gerader Linie"))
+          .Arg(std::move(shape)));
+}
+
+std::vector<DoorFinding> CheckDoors(const TMap& level) {
+  std::vector<DoorFinding> findings;
   const Doors doors = FindDoors(level);
   for (const std::vector<Position>& run : doors.cells) {
     if (StraightRunOfThree(run)) continue;
-    Message shape =
-        run.size() == 3 ? Message(QUARVENT_TEXT("Level", "Tür aus 3 Feldern, die abknickt"))
-        : run.size() == 1
-            ? Message(QUARVENT_TEXT("Level", "Tür aus 1 Feld"))
-            : Message(QUARVENT_TEXT("Level", "Tür aus %1 Feldern")).Arg(int(run.size()));
-    problems.push_back(
-        ProblemAtCell(run[0].x, run[0].y,
-                      Message(QUARVENT_TEXT("Level", "%1: eine Tür sind 3 Felder in gerader Linie"))
-                          .Arg(std::move(shape))));
+    findings.push_back({run[0].x, run[0].y, int(run.size()), 0, 0});
   }
   // Each pair of doors once, at the first cell (in drawing order) that reaches the other.
   std::set<std::pair<int, int>> reported;
@@ -121,27 +145,31 @@ void CheckDoors(const TMap& level, std::vector<DrawingProblem>& problems) {
         const int other = doors.At(nx, ny);
         if (other < 0 || other == door) continue;
         if (!reported.insert(std::minmax(door, other)).second) continue;
-        problems.push_back(ProblemAtCell(
-            x, y,
-            Message(QUARVENT_TEXT("Level",
-                                  "der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: "
-                                  "zwischen Türen liegen in gerader Linie mindestens 2 Felder"))
-                .Arg(CellText(x, y))
-                .Arg(CellText(nx, ny))));
+        findings.push_back({x, y, 0, nx, ny});
       }
     }
   }
+  return findings;
 }
 
 }  // namespace
 
-std::vector<DrawingProblem> CheckLevel(const TMap& level) {
+std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted) {
   std::vector<DrawingProblem> problems;
   CheckStartAndLevelDoor(level, problems);
-  CheckDoors(level, problems);
+  std::vector<DoorFinding> doorFindings = CheckDoors(level);
+  // In the order of the drawing; the door findings are already in that order
+  // within each kind, and a stable sort keeps equal places as they were found.
+  std::stable_sort(doorFindings.begin(), doorFindings.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+  });
+  const std::size_t doorsListed = std::min(
+      doorFindings.size(), kMostListedProblems - std::min(problems.size(), kMostListedProblems));
+  for (std::size_t i = 0; i < doorsListed; ++i) problems.push_back(Build(doorFindings[i]));
   std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) {
     return std::pair(a.line, a.column) < std::pair(b.line, b.column);
   });
+  if (unlisted != nullptr) *unlisted = doorFindings.size() - doorsListed;
   return problems;
 }
 
@@ -149,9 +177,15 @@ LevelReading ReadLevel(std::string_view drawing) {
   LevelReading reading;
   std::optional<TMap> level = ParseLevelDrawing(drawing, reading.problems);
   if (!level) return reading;
-  reading.problems = CheckLevel(*level);
+  reading.problems = CheckLevel(*level, &reading.unlisted);
   if (reading.problems.empty()) reading.level = level;
   return reading;
+}
+
+std::string DescribeProblems(std::string_view fileName, const LevelReading& reading,
+                             TranslateText translate) {
+  return DescribeProblems(fileName, reading.problems, translate, kListedInDescription,
+                          reading.unlisted);
 }
 
 }  // namespace quarvent

@@ -99,13 +99,17 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text,
     }
   }
   if (y != BoardHeight) {
-    problems.push_back(
-        {y + 1, 1,
-         Message(QUARVENT_TEXT("Level",
-                               "die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für "
-                               "jede Reihe"))
-             .Arg(y)
-             .Arg(BoardHeight)});
+    // One line is said in the singular, in German as in English.
+    Message ends = y == 1 ? Message(QUARVENT_TEXT("Level",
+                                                  "die Zeichnung endet nach 1 Zeile, braucht "
+                                                  "aber %1, eine für jede Reihe"))
+                                .Arg(BoardHeight)
+                          : Message(QUARVENT_TEXT("Level",
+                                                  "die Zeichnung endet nach %1 Zeilen, braucht "
+                                                  "aber %2, eine für jede Reihe"))
+                                .Arg(y)
+                                .Arg(BoardHeight);
+    problems.push_back({y + 1, 1, std::move(ends)});
   }
   if (problems.size() != problemsBefore) return std::nullopt;
   return level;
@@ -122,7 +126,10 @@ std::string WriteLevelDrawing(const TMap& level) {
 }
 
 std::string DescribeProblems(std::string_view fileName, const std::vector<DrawingProblem>& problems,
-                             TranslateText translate, std::size_t limit) {
+                             TranslateText translate, std::size_t limit, std::size_t unlisted) {
+  // An empty name (--level "") is shown as the shell writes it, so that every
+  // line still starts with the name.
+  if (fileName.empty()) fileName = "''";
   std::string text;
   for (std::size_t i = 0; i < problems.size() && i < limit; ++i) {
     const DrawingProblem& p = problems[i];
@@ -131,11 +138,11 @@ std::string DescribeProblems(std::string_view fileName, const std::vector<Drawin
     if (p.line > 0 && p.column > 0) text += ":" + std::to_string(p.column);
     text += ": " + Render(p.what, translate) + "\n";
   }
-  if (problems.size() > limit) {
+  const std::size_t more = problems.size() - std::min(problems.size(), limit) + unlisted;
+  if (more > 0) {
     text += fileName;
     text += ": " +
-            Render(Message(QUARVENT_TEXT("Level", "und %1 weitere"))
-                       .Arg(std::to_string(problems.size() - limit)),
+            Render(Message(QUARVENT_TEXT("Level", "und %1 weitere")).Arg(std::to_string(more)),
                    translate) +
             "\n";
   }

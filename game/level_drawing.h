@@ -83,9 +83,12 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text, std::vector<Drawing
 std::string WriteLevelDrawing(const TMap& level);
 
 // "level.txt:12:7: what", or "level.txt: what" for the file as a whole; one
-// line per problem, at most `limit` of them, then how many more there are.
-// The messages are rendered with `translate`.
+// line per problem, at most `limit` of them, then how many more there are
+// (`unlisted` counts those found but not in `problems`). The messages are
+// rendered with `translate`.
+inline constexpr std::size_t kListedInDescription = 10;
 std::string DescribeProblems(std::string_view fileName, const std::vector<DrawingProblem>& problems,
-                             TranslateText translate = SourceText, std::size_t limit = 10);
+                             TranslateText translate = SourceText,
+                             std::size_t limit = kListedInDescription, std::size_t unlisted = 0);
 
 }  // namespace quarvent

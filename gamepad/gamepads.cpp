@@ -9,12 +9,17 @@
 namespace quarvent::gamepad {
 
 struct Gamepads::Pads {
-  bool initialised = false;
   std::vector<SDL_GameController*> open;
 
   // Closes the pads that are gone, opens those that are new.
   void Refresh() {
-    if (!initialised) return;
+    // SDL's game-controller support is started and ended by the program's start-up
+    // (SdlSession), never here. Without it there are no pads; once it has ended,
+    // SDL has closed every pad itself.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
+      open.clear();
+      return;
+    }
     // Updates SDL's view of the devices: hot-plugging is detected here, as
     // events are ignored and nothing else pumps them.
     SDL_GameControllerUpdate();
@@ -36,20 +41,11 @@ struct Gamepads::Pads {
   }
 };
 
-Gamepads::Gamepads() : pads_(std::make_unique<Pads>()) {
-  // The game reads the pads' state itself; queued events would only pile up.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-  pads_->initialised = true;
-  SDL_GameControllerEventState(SDL_IGNORE);
-  SDL_JoystickEventState(SDL_IGNORE);
-  pads_->Refresh();
-}
+Gamepads::Gamepads() : pads_(std::make_unique<Pads>()) { pads_->Refresh(); }
 
 Gamepads::~Gamepads() {
-  if (!pads_->initialised) return;
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
   for (SDL_GameController* pad : pads_->open) SDL_GameControllerClose(pad);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool Gamepads::LookForPads() {

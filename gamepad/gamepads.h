@@ -9,9 +9,10 @@ namespace quarvent::gamepad {
 
 // Opens every game controller SDL knows, now and as they are plugged in, and
 // reads them all as one. Nothing is read unless asked: the owner polls it from
-// its own timer, and only as long as it wants input. Without SDL's
-// game-controller support (no joystick devices, a failing SDL) it simply finds
-// no pads. Calls come from one thread.
+// its own timer, and only as long as it wants input. SDL's game-controller
+// support is started by the program (SdlSession) before this exists and ended
+// after it; without it (not started, no joystick devices, a failing SDL) this
+// simply finds no pads. Calls come from the main thread.
 class Gamepads {
  public:
   Gamepads();

@@ -8,6 +8,7 @@
 #include "game/level_drawing.h"
 #include "generator/floor_plan.h"
 #include "generator/generator.h"
+#include "l10n/standard_output.h"
 #include "l10n/translation.h"
 
 namespace quarvent::generator {
@@ -120,4 +121,8 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace quarvent::generator
 
-int main(int argc, char** argv) { return quarvent::generator::Run(argc, argv); }
+// What was printed must have arrived: a full disk or /dev/full is a failure.
+int main(int argc, char** argv) {
+  return quarvent::l10n::FinishStandardOutput("quarvent-generate",
+                                              quarvent::generator::Run(argc, argv));
+}

@@ -335,6 +335,21 @@ locale and for C or POSIX, English for any other.</translation>
         <source>kann nicht gewonnen werden: %1</source>
         <translation>cannot be won: %1</translation>
     </message>
+    <message>
+        <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
+        <translation>the drawing ends after 1 line, but it needs %1, one for each row</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ließ sich nicht schreiben: %1</source>
+        <translation>standard output could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>

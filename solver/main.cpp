@@ -6,6 +6,7 @@
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/rules.h"
+#include "l10n/standard_output.h"
 #include "l10n/translation.h"
 #include "solver/plan.h"
 #include "solver/plan_text.h"
@@ -117,7 +118,7 @@ int Run(int argc, char** argv) {
     // The game would refuse a drawing that breaks its rules; so does the solver.
     const LevelReading drawn = LoadLevelFile(argv[1]);
     if (!drawn.level) {
-      std::cerr << DescribeProblems(argv[1], drawn.problems, l10n::TranslateText);
+      std::cerr << DescribeProblems(argv[1], drawn, l10n::TranslateText);
       return kExitUsage;
     }
     level = *drawn.level;
@@ -141,4 +142,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace quarvent::solver
 
-int main(int argc, char** argv) { return quarvent::solver::Run(argc, argv); }
+// What was printed must have arrived: a full disk or /dev/full is a failure.
+int main(int argc, char** argv) {
+  return quarvent::l10n::FinishStandardOutput("quarvent-solve", quarvent::solver::Run(argc, argv));
+}

@@ -10,6 +10,7 @@
 
 #include "app/device_sound_output.h"
 #include "audio/default_sound.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_bytes.h"
 
@@ -26,6 +27,7 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
   ::setenv("SDL_DISKAUDIOFILE", stream.c_str(), 1);
   ::unsetenv("SDL_DISKAUDIODELAY");
   {
+    const SdlSession sdl;
     DeviceSoundOutput sounds(SoundDevice::Open, 100ms);
     // Released by the device's owner while nothing plays; the timeouts only bound a hang.
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
@@ -40,6 +42,7 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
 // A sound that is still playing keeps the device, however long it is.
 TEST(IdleSoundTest, DeviceStaysOpenWhileASoundPlays) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession sdl;
   DeviceSoundOutput sounds(SoundDevice::Open, 50ms);
   sounds.Play("missing.wav", SoundWait::Async);
   QTest::qWait(100);  // the chime is longer than this plus the quiet time
@@ -49,6 +52,7 @@ TEST(IdleSoundTest, DeviceStaysOpenWhileASoundPlays) {
 
 TEST(IdleSoundTest, MutedSoundsOpenNoDevice) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession sdl;
   DeviceSoundOutput sounds(SoundDevice::None);
   EXPECT_FALSE(sounds.DeviceOpen());
   sounds.Play("missing.wav", SoundWait::Async);

@@ -12,11 +12,13 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "app/application.h"
 #include "app/device_sound_output.h"
 #include "audio/wait_interruption.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_bytes.h"
 #include "tests/support/window_fixture.h"
@@ -35,9 +37,11 @@ class LongGameOverSound {
   LongGameOverSound() {
     WriteFile(data_.Path() / "gameover.wav", WaveBytes(Pattern(30 * 8000, 200), 8000));
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl_.emplace();
   }
 
  private:
+  std::optional<SdlSession> sdl_;  // started with the driver named above
   const TempDir data_;
   const ScopedWorkingDirectory cwd_{data_.Path()};
 };

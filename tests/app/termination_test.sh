@@ -1,28 +1,55 @@
 #!/bin/sh
 # The game ends cleanly, with exit status 0 and within about a second, on SIGTERM
-# and on Ctrl+C (SIGINT): while its opening message is open, and while it is stuck
-# opening an audio device that never answers (SDL's disk driver writing into a FIFO
-# that nobody reads).
+# and on Ctrl+C (SIGINT): at any moment of its start-up (0, 50 and 200 ms after its own
+# code began, and while it waits for a display that never answers), while its opening
+# message is open, and while it is stuck opening an audio device that never answers
+# (SDL's disk driver writing into a FIFO that nobody reads).
 # Usage: termination_test.sh <path to quarvent>
 set -eu
 game=$1
 workdir=$(mktemp -d)
-trap 'rm -rf "$workdir"' EXIT
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill -CONT "$xvfb_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
+game_program=$(readlink -f "$game")
 cd "$workdir"
 mkfifo "$workdir/stuck-device"
 
 # Milliseconds since some fixed moment.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# run_case <what> <signal> <audio driver>
+# run_case <what> <signal> <audio driver> [<ms after start> [<display>]]: without a time, the
+# signal comes once the game has had 2 s to come up to its opening message (or to get stuck
+# on the device); with one, that long after the program began (0: as soon as it runs). With a
+# display, the game is started on it instead of on Qt's offscreen platform.
 run_case() {
-  what=$1 signal=$2 driver=$3
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE="$workdir/stuck-device" \
-    "$game" >"$workdir/out.log" 2>&1 &
+  what=$1 signal=$2 driver=$3 after=${4:-} display=${5:-}
+  if [ -n "$display" ]; then
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" SDL_AUDIODRIVER="$driver" \
+      "$game" >"$workdir/out.log" 2>&1 &
+  else
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=$driver SDL_DISKAUDIOFILE="$workdir/stuck-device" \
+      "$game" >"$workdir/out.log" 2>&1 &
+  fi
   pid=$!
-  # Give it time to come up to its opening message (or to get stuck on the device); a
-  # game that died already fails below.
-  sleep 2
+  if [ -z "$after" ]; then
+    sleep 2
+  else
+    # Counted from the first moment the program's own code runs, when it catches SIGTERM
+    # (bit 15 of SigCgt): before, the system is still loading its libraries.
+    until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ] &&
+      [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & 0x4000)) -ne 0 ]; do
+      kill -0 "$pid" 2>/dev/null || break
+    done
+    [ "$after" -eq 0 ] || sleep "$((after / 1000)).$(printf '%03d' $((after % 1000)))"
+  fi
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "$what: the game ended by itself before SIG$signal"; cat "$workdir/out.log"; exit 1
   fi
@@ -47,6 +74,24 @@ run_case() {
 }
 
 for signal in TERM INT; do
+  for after in 0 50 200; do
+    run_case "start-up, $after ms in" "$signal" dummy "$after"
+  done
   run_case "opening message" "$signal" dummy
   run_case "audio device that never answers" "$signal" disk
 done
+
+# A stopped X server: the kernel still takes the connection, nothing ever answers it, and the
+# game waits up to 5 s for an answer.
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$workdir/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  tries=0
+  until [ -s "$workdir/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 200 ] || { echo "Xvfb did not start within 20 s"; exit 1; }
+    sleep 0.1
+  done
+  kill -STOP "$xvfb_pid"
+  run_case "waiting for a display that never answers" TERM dummy 1000 ":$(tr -d '\n' <"$workdir/display")"
+fi

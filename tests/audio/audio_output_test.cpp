@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "audio/audio_output.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
@@ -17,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 // A hang here would show as the test's timeout in ctest.
 TEST(AudioOutput, WaitsEndWhenTheDeviceStopsAskingForAudio) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession sdl;
   AudioOutput output(AudioDeviceChoice::Any);
   ASSERT_EQ(output.DriverName(), "dummy");
   auto clip = std::make_shared<Clip>();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/clip_cache.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
@@ -15,6 +16,7 @@ using testing::WriteFile;
 
 class ClipCacheTest : public ::testing::Test {
  protected:
+  const SdlSession sdl_;  // SDL as the program sets it up
   TempDir dir_;
   ScopedWorkingDirectory cwd_{dir_.Path()};
   ClipCache cache_{ClipFormat{44100, 1}};
@@ -64,6 +66,7 @@ TEST_F(ClipCacheTest, AnswersNothingForAFileThatCannotBePlayed) {
 // A file that is there but cannot be played gets one line saying why; a missing
 // file is the ordinary case of the built-in chime and says nothing.
 TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
+  const SdlSession sdl;  // SDL as the program sets it up
   TempDir dir;
   ScopedWorkingDirectory cwd(dir.Path());
   std::vector<std::string> lines;

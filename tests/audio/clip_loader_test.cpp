@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audio/clip_loader.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
@@ -22,6 +23,7 @@ using testing::WriteFile;
 constexpr ClipFormat kMono44k{44100, 1};
 
 TEST(ClipLoader, KeepsSamplesThatAlreadyHaveTheDeviceLayout) {
+  const SdlSession sdl;  // SDL as the program sets it up
   const TempDir dir;
   const auto samples = Pattern(1000, 3000);
   WriteFile(dir.Path() / "a.wav", WaveBytes(samples));
@@ -33,6 +35,7 @@ TEST(ClipLoader, KeepsSamplesThatAlreadyHaveTheDeviceLayout) {
 }
 
 TEST(ClipLoader, ConvertsRateChannelsAndSampleSizeToTheDevice) {
+  const SdlSession sdl;  // SDL as the program sets it up
   // A steady level in, a steady level out: only the layout may change.
   struct Case {
     const char* what;
@@ -81,6 +84,7 @@ std::vector<std::uint8_t> SilentWave(double seconds, std::uint32_t frequency,
 }
 
 TEST(ClipLoader, RefusesFilesThatCannotBePlayed) {
+  const SdlSession sdl;  // SDL as the program sets it up
   const TempDir dir;
   const auto write = [&](std::vector<std::uint8_t> bytes) {
     return
@@ -124,6 +128,7 @@ TEST(ClipLoader, RefusesFilesThatCannotBePlayed) {
 }
 
 TEST(ClipLoader, RefusesAFileItMayNotRead) {
+  const SdlSession sdl;  // SDL as the program sets it up
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const TempDir dir;
   const auto path = dir.Path() / "locked.wav";
@@ -133,6 +138,7 @@ TEST(ClipLoader, RefusesAFileItMayNotRead) {
 }
 
 TEST(ClipLoader, RefusesEveryTruncationOfAValidFile) {
+  const SdlSession sdl;  // SDL as the program sets it up
   const auto valid = WaveBytes(Pattern(64, 1000));
   ASSERT_TRUE(DecodeWave(valid, kMono44k).has_value());
   for (std::size_t length = 0; length < valid.size(); ++length) {
@@ -155,6 +161,7 @@ class Scrambler {
 };
 
 TEST(ClipLoader, SurvivesGarbledHeadersOfEveryEncoding) {
+  const SdlSession sdl;  // SDL as the program sets it up
   // Header fields are rewritten at random, with the encodings SDL can decode
   // (PCM, ADPCM, float, A-law, mu-law, extensible) among the format tags.
   constexpr std::uint16_t kFormatTags[] = {1, 2, 3, 6, 7, 0x11, 0xFFFE};
@@ -189,6 +196,7 @@ TEST(ClipLoader, SurvivesGarbledHeadersOfEveryEncoding) {
 }
 
 TEST(ClipLoader, ConvertsTheBuiltInSamplesLikeAFile) {
+  const SdlSession sdl;  // SDL as the program sets it up
   const auto samples = Pattern(441, 1000);
   const auto same = ConvertSamples(samples, kMono44k, kMono44k);
   ASSERT_TRUE(same.has_value());

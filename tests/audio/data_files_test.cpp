@@ -7,12 +7,14 @@
 
 #include "audio/clip_loader.h"
 #include "files/little_endian.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
 namespace {
 
 TEST(DataFiles, EachSoundIsCleanMonoPcmOfAFittingLength) {
+  const SdlSession sdl;  // SDL as the program sets it up
   struct Case {
     std::string_view name;
     double minSeconds;

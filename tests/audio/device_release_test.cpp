@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "audio/audio_output.h"
 #include "audio/default_sound.h"
 #include "audio/sound_player.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
@@ -55,12 +57,15 @@ class DeviceReleaseTest : public ::testing::Test {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", Stream().c_str(), 1);
     ::unsetenv("SDL_DISKAUDIODELAY");
+    sdl_.emplace();  // started with the disk driver named above
   }
   std::filesystem::path Stream() const { return dir_.Path() / "device.raw"; }
   void WriteSound(const char* name, const std::vector<std::int16_t>& samples) {
     WriteFile(name, WaveBytes(samples));
   }
 
+  // Declared first, so that it ends last, after every player.
+  std::optional<SdlSession> sdl_;
   TempDir dir_;
   ScopedWorkingDirectory cwd_{dir_.Path()};
 };
@@ -152,6 +157,7 @@ TEST_F(DeviceReleaseTest, AnOutputThatBlocksCostsAtMostTheSound) {
 // A device that has not taken all of its sound yet is not closed, however long that takes.
 TEST(AudioOutputRelease, WaitsForADeviceThatIsBehind) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession sdl;
   AudioOutput output(AudioDeviceChoice::Any);
   ASSERT_EQ(output.DriverName(), "dummy");
   auto clip = std::make_shared<Clip>();

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "audio/clip_loader.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/little_endian_writer.h"
 #include "tests/support/wave_bytes.h"
@@ -57,6 +58,7 @@ constexpr std::size_t kDataLength = 40;
 
 // Each kind of broken file is refused with a reason, without blocking on a FIFO.
 TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
+  const SdlSession sdl;  // SDL as the program sets it up
   const testing::TempDir dir;
   const auto valid = WaveBytes(Pattern(2000, 3000));
   int index = 0;
@@ -71,6 +73,7 @@ TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
 }
 
 TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
+  const SdlSession sdl;  // SDL as the program sets it up
   // The 444-byte file that once made SDL reserve 4 GiB, and its relatives.
   const auto valid = WaveBytes(WaveHeader{}, std::vector<std::uint8_t>(400, 0x40));
   ASSERT_EQ(valid.size(), 444u);
@@ -103,6 +106,7 @@ TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
 }
 
 TEST(HostileWave, GarbledHeadersNeverMakeSdlReserveBeyondTheBudget) {
+  const SdlSession sdl;  // SDL as the program sets it up
   std::uint32_t state = 0x9E3779B9u;
   const auto next = [&state] {
     state ^= state << 13;
@@ -142,6 +146,7 @@ std::vector<std::uint8_t> EightBitWave(double seconds, std::uint32_t frequency) 
 }
 
 TEST(HostileWave, LongSoundsWithinTheBudgetPlay) {
+  const SdlSession sdl;  // SDL as the program sets it up
   // A minute of 8 kHz: half a megabyte, about 5 MiB for the device.
   const auto clip = DecodeWave(EightBitWave(60.0, 8000), kMono44k);
   ASSERT_TRUE(clip.has_value());
@@ -150,6 +155,7 @@ TEST(HostileWave, LongSoundsWithinTheBudgetPlay) {
 }
 
 TEST(HostileWave, SoundsBeyondTheBudgetAreRefusedWithTheReason) {
+  const SdlSession sdl;  // SDL as the program sets it up
   std::string problem;
   const SdlAllocationWatch watch;
   EXPECT_FALSE(DecodeWave(EightBitWave(800.0, 1000), kMono44k, &problem).has_value());
@@ -168,6 +174,7 @@ std::vector<std::uint8_t> FloatWave(const std::vector<float>& samples) {
 }
 
 TEST(HostileWave, FloatSamplesThatAreNotNumbersAreRefused) {
+  const SdlSession sdl;  // SDL as the program sets it up
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();
   for (const float bad : {kNaN, -kNaN, kInf, -kInf}) {
@@ -183,6 +190,7 @@ TEST(HostileWave, FloatSamplesThatAreNotNumbersAreRefused) {
 }
 
 TEST(HostileWave, FloatSamplesBeyondFullScaleAreClipped) {
+  const SdlSession sdl;  // SDL as the program sets it up
   std::vector<float> samples(4000, 0.25f);
   std::fill(samples.begin() + 1000, samples.begin() + 2000, 3.0e30f);
   std::fill(samples.begin() + 2000, samples.begin() + 3000, -7.0f);

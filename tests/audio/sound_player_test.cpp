@@ -10,6 +10,7 @@
 #include "audio/default_sound.h"
 #include "audio/sound_player.h"
 #include "audio/wait_interruption.h"
+#include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
 namespace quarvent {
@@ -50,6 +51,7 @@ class DeviceStreamTest : public SoundPlayerTest {
 
   std::vector<std::int16_t> Record(const std::function<void(SoundPlayer&)>& scene) {
     {
+      const SdlSession sdl;  // started with the disk driver
       SoundPlayer player;
       EXPECT_EQ(player.DriverName(), "disk");
       // Test sounds match this layout, so they reach the stream unchanged.
@@ -170,6 +172,7 @@ TEST_F(SoundPlayerTest, SyncPlayLastsAtLeastTheSoundWithAnyOutput) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.driver);
     ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+    const SdlSession sdl;
     SoundPlayer player(c.device);
     EXPECT_EQ(player.DriverName(), c.expectedDriver);
 
@@ -194,6 +197,7 @@ TEST_F(SoundPlayerTest, SyncPlayEndsAtOnceWhenWaitsAreInterrupted) {
   for (const SoundDevice device : {SoundDevice::Open, SoundDevice::None}) {
     SCOPED_TRACE(device == SoundDevice::Open ? "device" : "no device");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const SdlSession sdl;
     SoundPlayer player(device);
     std::thread signal([] {
       std::this_thread::sleep_for(200ms);

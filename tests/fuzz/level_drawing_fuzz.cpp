@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a level drawing, parsed and checked; what is accepted writes back the
 // same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!placed || Render(problem.what).empty()) __builtin_trap();
   }
   if (reading.level.has_value() == !reading.problems.empty()) __builtin_trap();
-  if (DescribeProblems("fuzz.txt", reading.problems).size() < reading.problems.size())
-    __builtin_trap();
+  // The description lists at most ten problems, one a line, then one line with
+  // how many more there are; never more than the check may list.
+  if (reading.problems.size() > kMostListedProblems) __builtin_trap();
+  const std::size_t found = reading.problems.size() + reading.unlisted;
+  const std::string description = DescribeProblems("fuzz.txt", reading);
+  const std::size_t lines = std::size_t(std::count(description.begin(), description.end(), '\n'));
+  const std::size_t listed = std::min(found, kListedInDescription);
+  if (lines != listed + (found > listed ? 1 : 0)) __builtin_trap();
   if (reading.level) {
     const LevelReading again = ReadLevel(WriteLevelDrawing(*reading.level));
     if (!again.level || *again.level != *reading.level) __builtin_trap();

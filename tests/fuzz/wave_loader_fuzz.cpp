@@ -7,6 +7,7 @@
 
 #include "audio/clip_loader.h"
 #include "audio/wave_layout.h"
+#include "sdl/sdl_session.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ void Require(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quarvent;
+  // SDL's hints, set once as the program sets them, before the first decode.
+  static const SdlSession sdl;
   const std::span<const std::uint8_t> bytes(data, size);
   // Both usual device layouts get their share of the inputs.
   const ClipFormat device = size % 2 == 0 ? ClipFormat{44100, 1} : ClipFormat{48000, 2};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -204,6 +205,53 @@ TEST(LevelDrawing, CountsAtMostAHundredLineProblems) {
   for (int y = 0; y < BoardHeight; ++y) text += std::string(40, 'x') + "\n";
   const LevelReading reading = ReadLevel(text);
   EXPECT_EQ(reading.problems.size(), 100u);
+}
+
+// A checkerboard of door cells breaks the door rules thousands of times in 1.7 KB: the
+// check lists the first hundred in the drawing's order and only counts the others.
+TEST(LevelCheck, ListsAtMostAHundredProblemsAndCountsTheRest) {
+  std::string board;
+  for (int y = 0; y < BoardHeight; ++y) {
+    for (int x = 0; x < BoardWidth; ++x) board += (x + y) % 2 == 0 ? 'D' : '.';
+    board += '\n';
+  }
+  const LevelReading reading = ReadLevel(board);
+  ASSERT_FALSE(reading.level);
+  ASSERT_EQ(reading.problems.size(), kMostListedProblems);
+  EXPECT_GT(reading.unlisted, 2000u);
+  for (std::size_t i = 1; i < reading.problems.size(); ++i) {
+    const DrawingProblem& a = reading.problems[i - 1];
+    const DrawingProblem& b = reading.problems[i];
+    EXPECT_LE(std::pair(a.line, a.column), std::pair(b.line, b.column)) << i;
+  }
+  // The first problem of the drawing leads the list.
+  EXPECT_EQ(std::pair(reading.problems[0].line, reading.problems[0].column), std::pair(1, 1));
+  const std::string text = DescribeProblems("board.txt", reading);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+  const std::string more = "board.txt: und " +
+                           std::to_string(reading.problems.size() + reading.unlisted - 10) +
+                           " weitere\n";
+  EXPECT_TRUE(text.ends_with(more)) << text;
+}
+
+// The words around the file name and the line count, in the cases that need their own.
+TEST(DescribeProblems, NamesAnEmptyFileNameAndOneLineInTheSingular) {
+  struct Case {
+    std::string fileName;
+    std::string drawing;
+    std::string described;
+  };
+  const Case cases[] = {
+      {"", std::string(), "'': die Datei ist leer"},
+      {"a.txt", kBuiltIn.substr(0, BoardWidth + 1),
+       "a.txt:2:1: die Zeichnung endet nach 1 Zeile, braucht aber 50, eine für jede Reihe\n"},
+      {"a.txt", kBuiltIn.substr(0, 2 * (BoardWidth + 1)),
+       "a.txt:3:1: die Zeichnung endet nach 2 Zeilen, braucht aber 50, eine für jede Reihe\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = DescribeProblems(c.fileName, ReadLevel(c.drawing));
+    EXPECT_TRUE(text.starts_with(c.described)) << text;
+  }
 }
 
 TEST(DescribeProblems, NamesFileLineAndColumnAndCountsTheRest) {

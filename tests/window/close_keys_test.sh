@@ -40,3 +40,26 @@ run_case() {
 
 run_case ctrl+q no --mute
 run_case ctrl+w yes
+
+# An audio output that hangs (the disk driver's file is a FIFO that nobody reads): only the
+# device's own thread waits in it, and Ctrl+Q still ends the game at once, with status 0.
+rm -f "$tmp/out.raw"
+mkfifo "$tmp/out.raw"
+start_game "$tmp" "$game"
+pass_opening_message "hanging audio output"
+sent=$(date +%s%N)
+x key ctrl+q
+waited=0
+while kill -0 "$game_pid" 2>/dev/null; do
+  waited=$((waited + 1))
+  [ "$waited" -le 1000 ] || fail "hanging audio output: ctrl+q did not end the game within 10 s"
+  sleep 0.01
+done
+took=$((($(date +%s%N) - sent) / 1000000))
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || fail "hanging audio output: ctrl+q ended the game with status $status"
+# About a second is the promise; the bound is generous for sanitizer builds on a busy machine.
+[ "$took" -le 3000 ] || fail "hanging audio output: ctrl+q took $took ms"
+echo "hanging audio output: ctrl+q ended it with status 0 after $took ms"

@@ -1,0 +1,53 @@
+#!/bin/sh
+# The game in a Wayland session, on weston's headless compositor: the real program comes up on
+# it and ends with status 0 on SIGTERM; and the real window, driven by key events (weston's
+# headless back end has no input devices of its own), has its opening message answered, wins
+# the built-in building with keys alone (every move must count), and pauses and resumes.
+# Ctrl+Q is not among them: without a seat no window is ever active there, and Qt matches a
+# window's shortcuts only in the active window. Skipped (77) where weston is not installed.
+# Usage: wayland_session_test.sh <quarvent> <test_window>
+set -eu
+game=$1 window_tests=$2
+command -v weston >/dev/null || { echo "weston is not installed: skipped"; exit 77; }
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-wayland.XXXXXX")
+chmod 700 "$tmp"
+weston_pid=
+game_pid=
+cleanup() {
+  [ -z "$game_pid" ] || kill -9 "$game_pid" 2>/dev/null || :
+  [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || :
+  [ -z "$weston_pid" ] || wait "$weston_pid" 2>/dev/null || :
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
+
+export XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=quarvent-test QT_QPA_PLATFORM=wayland
+unset DISPLAY
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
+  >"$tmp/weston.log" 2>&1 &
+weston_pid=$!
+tries=0
+until [ -S "$tmp/$WAYLAND_DISPLAY" ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 200 ] || { cat "$tmp/weston.log"; fail "weston did not start within 20 s"; }
+  kill -0 "$weston_pid" 2>/dev/null || { cat "$tmp/weston.log"; fail "weston ended at its start"; }
+  sleep 0.1
+done
+
+# The real program, at its opening message on the compositor, ends with status 0 on SIGTERM.
+SDL_AUDIODRIVER=dummy "$game" >"$tmp/game.log" 2>&1 &
+game_pid=$!
+sleep 2
+kill -0 "$game_pid" 2>/dev/null || { cat "$tmp/game.log"; fail "the game did not stay up on Wayland"; }
+kill -s TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 0 ] || { cat "$tmp/game.log"; fail "SIGTERM on Wayland: status $status"; }
+echo "the game came up on Wayland and ended with status 0 on SIGTERM"
+
+LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C SDL_AUDIODRIVER=dummy "$window_tests" \
+  --gtest_filter='WindowTest.TheBuiltInBuildingIsWonWithKeysAlone:ControlsTest.PauseFreezes*' \
+  || fail "the window's tests failed on Wayland"
+echo "on Wayland: the opening message answered, won with keys alone, paused and resumed"
