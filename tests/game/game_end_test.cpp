@@ -17,8 +17,9 @@ namespace {
 
 using Actions = std::vector<std::string>;
 
+// Public, so that the cases of a table can set up their situation.
 class GameEndTest : public ::testing::Test {
- protected:
+ public:
   GameEndTest() { game.NewGame(); }
 
   GameState& s() { return game.State(); }
