@@ -64,11 +64,12 @@ QString HelpText() {
                     Tr("CommandLine", "Zeigt die Version des Programms und endet."));
   text += HelpEntry(QStringLiteral("--mute"),
                     Tr("CommandLine", "Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit."));
-  text += HelpEntry(QStringLiteral("--no-records"),
-                    Tr("CommandLine",
-                       "Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt "
-                       "jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, "
-                       "ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt)."));
+  text +=
+      HelpEntry(QStringLiteral("--no-records"),
+                Tr("CommandLine",
+                   "Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt "
+                   "jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, "
+                   "ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt)."));
   text += HelpEntry(
       QStringLiteral("--level ") + Tr("CommandLine", "DATEI"),
       Tr("CommandLine",

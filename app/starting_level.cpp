@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "files/regular_file.h"
 #include "game/level.h"
 #include "game/level_file.h"
-#include "files/regular_file.h"
 #include "game/rules.h"
 #include "generator/generator.h"
 #include "l10n/translation.h"
@@ -26,7 +26,8 @@ std::string DrawingRecordName(const std::string& file) {
   const std::optional<std::vector<std::uint8_t>> bytes = ReadRegularFile(file, kMaxDrawingBytes);
   if (!bytes) return "builtin";
   const QByteArray data(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
-  return "sha256:" + QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
+  return "sha256:" +
+         QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 std::string RandomRecordName(std::uint64_t seed) { return "random:" + std::to_string(seed); }

@@ -28,8 +28,8 @@ std::string RecordsOfManyGames() {
     const std::string random = "random:" + std::to_string(4839201170ULL + std::uint64_t(i % 500));
     const std::string_view building = i % 3 == 0 ? "builtin" : i % 3 == 1 ? random : kDrawing;
     const auto outcome = static_cast<quarvent::Outcome>(i % 4);
-    quarvent::records::Record r{"2024-05-01T12:34:56+0200", building, outcome, 600 + i % 900,
-                                std::nullopt, i % 3, i % 7};
+    quarvent::records::Record r{
+        "2024-05-01T12:34:56+0200", building, outcome, 600 + i % 900, std::nullopt, i % 3, i % 7};
     if (outcome == quarvent::Outcome::Won) r.secondsLeft = i % 60;
     text += quarvent::records::FormatRecord(r);
   }
@@ -74,14 +74,15 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 20; ++i) {
     const auto start = std::chrono::steady_clock::now();
     ReadAndSum();
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(
-                                    std::chrono::steady_clock::now() - start)
-                                    .count());
+    slowest = std::max(
+        slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count());
   }
   const auto size = std::filesystem::file_size(Path());
   std::filesystem::remove(Path());
   const bool ok = slowest <= kLimitMs;
-  std::printf("Records of %d games (%.1f MB), read and summed: slowest of 20 %.2f ms (limit %.0f ms): %s\n",
-              kGames, double(size) / 1e6, slowest, kLimitMs, ok ? "ok" : "TOO SLOW");
+  std::printf(
+      "Records of %d games (%.1f MB), read and summed: slowest of 20 %.2f ms (limit %.0f ms): %s\n",
+      kGames, double(size) / 1e6, slowest, kLimitMs, ok ? "ok" : "TOO SLOW");
   return ok ? 0 : 1;
 }

@@ -21,7 +21,7 @@ struct Record {
   std::string_view when;      // local time with its offset: 2024-05-01T12:34:56+0200
   std::string_view building;  // builtin, random:N or sha256:HEX (of a drawing file)
   Outcome outcome = Outcome::Quit;
-  std::int64_t tenths = 0;                // tenths of a second from the first move to the end
+  std::int64_t tenths = 0;                  // tenths of a second from the first move to the end
   std::optional<std::int32_t> secondsLeft;  // on the countdown, at a win
   std::int32_t hints = 0;
   std::int32_t resets = 0;

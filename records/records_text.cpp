@@ -52,11 +52,10 @@ std::vector<Message> RecordsMessage(const Summary& s, const std::optional<std::s
     }
   }
   lines.push_back(Message::Value(""));
-  lines.push_back(
-      Message(QUARVENT_TEXT("Records", "Alle Gebäude (%3) – Spiele: %1, gewonnen: %2"))
-          .Arg(s.totalGames)
-          .Arg(s.totalWins)
-          .Arg(s.buildings));
+  lines.push_back(Message(QUARVENT_TEXT("Records", "Alle Gebäude (%3) – Spiele: %1, gewonnen: %2"))
+                      .Arg(s.totalGames)
+                      .Arg(s.totalWins)
+                      .Arg(s.buildings));
   if (s.skipped > 0) {
     lines.push_back(
         Message(QUARVENT_TEXT("Records", "Unlesbare Zeilen übersprungen: %1")).Arg(s.skipped));

@@ -20,7 +20,8 @@ Message TimeText(std::int64_t tenths);
 // The S message, one Message per line: this building's games, wins, best
 // time and last results, then every building's totals, then any lines skipped
 // and a reason the file could not be read.
-std::vector<Message> RecordsMessage(const Summary& summary, const std::optional<std::string>& error);
+std::vector<Message> RecordsMessage(const Summary& summary,
+                                    const std::optional<std::string>& error);
 // Shown instead when the game keeps no records.
 Message RecordsOffMessage();
 

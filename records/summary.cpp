@@ -37,7 +37,8 @@ Summary Summarize(std::string_view text, std::string_view building) {
   // Oldest first.
   if (summary.lastCount == kLastResults && next != 0) {
     std::array<Record, kLastResults> ordered{};
-    for (std::size_t i = 0; i < kLastResults; ++i) ordered[i] = summary.last[(next + i) % kLastResults];
+    for (std::size_t i = 0; i < kLastResults; ++i)
+      ordered[i] = summary.last[(next + i) % kLastResults];
     summary.last = ordered;
   }
   summary.buildings = static_cast<int>(played.size());

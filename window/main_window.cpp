@@ -155,9 +155,9 @@ void TForm1::GameEnded(Outcome outcome) {
     }
     const std::string line = records::GameRecordLine(game_, recordName_, std::time(nullptr));
     if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
-      const QString text = l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
-                               .arg(QString::fromStdString(recordsPath_),
-                                    QString::fromStdString(*error));
+      const QString text =
+          l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
+              .arg(QString::fromStdString(recordsPath_), QString::fromStdString(*error));
       std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     }
   }

@@ -192,10 +192,10 @@ void TForm1::CreateControls() {
   // Over the board while the game is paused, so that a paused game cannot be
   // studied; clicks on it reach nothing.
   // It says how to go on.
-  PauseCover = new QLabel(QStringLiteral("%1<br><span style=\"font-size:18px\">%2</span>")
-                              .arg(l10n::Tr("Window", "Pause"),
-                                   l10n::Tr("Window", "Weiter mit P").toHtmlEscaped()),
-                          this);
+  PauseCover = new QLabel(
+      QStringLiteral("%1<br><span style=\"font-size:18px\">%2</span>")
+          .arg(l10n::Tr("Window", "Pause"), l10n::Tr("Window", "Weiter mit P").toHtmlEscaped()),
+      this);
   PauseCover->setTextFormat(Qt::RichText);
   PauseCover->setObjectName("PauseCover");
   PauseCover->setAlignment(Qt::AlignCenter);

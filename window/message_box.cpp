@@ -48,8 +48,7 @@ void ShowModalMessage(QWidget* parent, const QString& title, const QString& text
 }
 
 bool AskModalQuestion(QWidget* parent, const QString& title, const QString& question) {
-  QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No,
-                  parent);
+  QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No, parent);
   box.button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
   box.button(QMessageBox::No)->setText(ui::Text(ui::kNoButton));
   box.setDefaultButton(QMessageBox::No);

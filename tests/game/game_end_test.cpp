@@ -47,16 +47,24 @@ TEST_F(GameEndTest, NextBuildingAsksOnlyWhileAGameIsGoingOn) {
     bool startsNext;
   } cases[] = {
       {"before the first step", [](GameEndTest&) {}, false, {"start next"}, true},
-      {"after a step, answered no", [](GameEndTest& t) { t.Press(Arrow::Up); }, false,
-       {"paused", ask, "going on"}, false},
-      {"after a step, answered yes", [](GameEndTest& t) { t.Press(Arrow::Up); }, true,
-       {"paused", ask, "going on", "ended gave up", "start next"}, true},
+      {"after a step, answered no",
+       [](GameEndTest& t) { t.Press(Arrow::Up); },
+       false,
+       {"paused", ask, "going on"},
+       false},
+      {"after a step, answered yes",
+       [](GameEndTest& t) { t.Press(Arrow::Up); },
+       true,
+       {"paused", ask, "going on", "ended gave up", "start next"},
+       true},
       {"paused by the player, answered yes",
        [](GameEndTest& t) {
          t.Press(Arrow::Up);
          t.game.TogglePause();
        },
-       true, {ask, "ended gave up", "start next"}, true},
+       true,
+       {ask, "ended gave up", "start next"},
+       true},
       {"after a win", [](GameEndTest& t) { t.Win(); }, false, {"start next"}, true},
   };
   for (const auto& c : cases) {

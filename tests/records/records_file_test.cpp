@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <csignal>
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 
 #include "records/record_line.h"
@@ -91,11 +91,10 @@ std::vector<Damage> Damages() {
   const std::string good = Line("builtin");
   return {
       {"garbage between good lines",
-       [good](const std::string& p) { WriteFile(p, good + "\x01\xff garbage\n\n" + good); },
-       2, 2, false, false},
-      {"NUL bytes", [good](const std::string& p) {
-         WriteFile(p, good + std::string(100, '\0') + "\n" + good);
-       },
+       [good](const std::string& p) { WriteFile(p, good + "\x01\xff garbage\n\n" + good); }, 2, 2,
+       false, false},
+      {"NUL bytes",
+       [good](const std::string& p) { WriteFile(p, good + std::string(100, '\0') + "\n" + good); },
        2, 1, false, false},
       {"a truncated last line",
        [good](const std::string& p) { WriteFile(p, good + good.substr(0, 20)); }, 1, 0, false,

@@ -62,7 +62,9 @@ class RecordingPresentation : public Presentation {
     static constexpr const char* kNames[] = {"won", "lost", "gave up", "quit"};
     actions.push_back(std::string("ended ") + kNames[static_cast<int>(outcome)]);
   }
-  void StartBuilding(bool fresh) override { actions.push_back(fresh ? "start next" : "start again"); }
+  void StartBuilding(bool fresh) override {
+    actions.push_back(fresh ? "start next" : "start again");
+  }
   void ShowRecords() override { actions.push_back("records"); }
 
   std::vector<std::string> Take() { return std::exchange(actions, {}); }

@@ -47,9 +47,7 @@ TEST_F(NextBuildingTest, BeforeTheFirstStepNStartsTheNextBuildingWithoutAQuestio
   form->GameKeyPressed(GameKey::NextBuilding);
   ASSERT_TRUE(NewGameBegun());
   const std::vector<std::string> lines = log.Take();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                       "message " + std::string(texts::kOpening)),
-            1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "message " + std::string(texts::kOpening)), 1);
   EXPECT_TRUE(form->windowTitle().endsWith("Gebäude 7"));
   EXPECT_EQ(S().PlayerX, kStartX);
   EXPECT_EQ(S().PlayerY, kStartY);
@@ -61,8 +59,7 @@ TEST_F(NextBuildingTest, AfterAStepNAsksAndNoKeepsTheGame) {
   answerer.answerYes = false;
   form->GameKeyPressed(GameKey::NextBuilding);
   QTest::qWait(50);
-  EXPECT_EQ(log.Take(), std::vector<std::string>{"question " +
-                                                 std::string(texts::kGiveUp)});
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"question " + std::string(texts::kGiveUp)});
   EXPECT_EQ(S().PlayerY, kStartY - 1);
   EXPECT_TRUE(S().InputEnabled);
   EXPECT_FALSE(form->PauseCover->isVisible());
