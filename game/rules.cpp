@@ -213,7 +213,10 @@ void Game::AskForNextBuilding() {
   if (messagesOpen_ > 0) return;
   if (InProgress()) {
     Pause(PauseCause::Asked);
+    // Counted as the rules' message: a pad's N while it is open asks no second time.
+    ++messagesOpen_;
     const bool giveUp = presentation_.AskYesNo(texts::kGiveUp);
+    --messagesOpen_;
     Resume(PauseCause::Asked);
     if (!giveUp) return;
     End(Outcome::GaveUp);
