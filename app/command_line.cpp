@@ -53,9 +53,10 @@ QString HelpText() {
   text += QStringLiteral("\n\n");
   text += Tr("CommandLine",
              "Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und\n"
-             "spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q\n"
-             "beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere\n"
-             "Taste (A) ist R, Start ist P.");
+             "spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung), F1\n"
+             "zeigt die Steuerung, N (oder Strg+N) bringt ein neues Gebäude, S zeigt die\n"
+             "Spielstände, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick\n"
+             "bewegen, die untere Taste (A) ist R, Start ist P, die obere Taste (Y) ist N.");
   text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
   text +=
       HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));
@@ -63,6 +64,12 @@ QString HelpText() {
                     Tr("CommandLine", "Zeigt die Version des Programms und endet."));
   text += HelpEntry(QStringLiteral("--mute"),
                     Tr("CommandLine", "Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit."));
+  text +=
+      HelpEntry(QStringLiteral("--no-records"),
+                Tr("CommandLine",
+                   "Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt "
+                   "jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, "
+                   "ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt)."));
   text += HelpEntry(
       QStringLiteral("--level ") + Tr("CommandLine", "DATEI"),
       Tr("CommandLine",
@@ -96,12 +103,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption mute(QStringLiteral("mute"));
+  const QCommandLineOption noRecords(QStringLiteral("no-records"));
   const QCommandLineOption level(QStringLiteral("level"), QString(), QStringLiteral("FILE"));
   // N is an optional positional argument: an option cannot have an optional value.
   const QCommandLineOption random(QStringLiteral("random"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(mute);
+  parser.addOption(noRecords);
   parser.addOption(level);
   parser.addOption(random);
 
@@ -158,6 +167,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.levelFile = QFile::encodeName(parser.value(level)).toStdString();
   }
   result.mute = parser.isSet(mute);
+  result.records = !parser.isSet(noRecords);
   return result;
 }
 

@@ -17,7 +17,8 @@ struct CommandLine {
   std::string output;
   std::string errors;
 
-  bool mute = false;  // no sound reaches the audio device
+  bool mute = false;    // no sound reaches the audio device
+  bool records = true;  // --no-records: the records file is neither read nor written
 
   // Which building to play, when not the built-in one.
   std::optional<std::string> levelFile;  // --level FILE: the building drawn in FILE

@@ -12,6 +12,7 @@
 #include "l10n/standard_output.h"
 #include "l10n/translation.h"
 #include "sdl/sdl_session.h"
+#include "records/records_file.h"
 #include "window/main_window.h"
 
 namespace {
@@ -67,9 +68,13 @@ int main(int argc, char** argv) {
   quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
                                                   : quarvent::SoundDevice::Open);
   quarvent::TForm1 form(sounds, *start.level);
+  // The records file is only named here; it is read when the player asks (S)
+  // or wins, so that the start never waits for it.
+  if (options.records) form.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
+  form.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
   // Ended already during the opening message: by a signal or the close keys.
   if (quarvent::TerminationRequested() || form.Ending()) return 0;
-  if (!start.building.isEmpty()) form.ShowBuildingInTitle(start.building);
+  if (!start.building.isEmpty()) form.PlayChosenBuilding(start.building, start.recordName);
   form.show();
   return QApplication::exec();
 }

@@ -1,8 +1,11 @@
 // Reads the drawing or generates the building that the command line asks for.
 #include "app/starting_level.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <cstdio>
 
+#include "files/regular_file.h"
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/rules.h"
@@ -15,6 +18,22 @@ namespace quarvent {
 
 using l10n::Tr;
 
+namespace {
+
+// A drawing is known in the records by the SHA-256 of its bytes, so that the
+// same drawing under any name or path counts as one building.
+std::string DrawingRecordName(const std::string& file) {
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadRegularFile(file, kMaxDrawingBytes);
+  if (!bytes) return "builtin";
+  const QByteArray data(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+  return "sha256:" +
+         QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+std::string RandomRecordName(std::uint64_t seed) { return "random:" + std::to_string(seed); }
+
+}  // namespace
+
 StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)()) {
   StartingLevel start;
   if (options.levelFile) {
@@ -23,6 +42,7 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
     start.errors = DescribeProblems(*options.levelFile, reading, l10n::TranslateText);
     start.building = QFileInfo(QFile::decodeName(options.levelFile->c_str())).fileName();
     if (start.level) {
+      start.recordName = DrawingRecordName(*options.levelFile);
       // The checks keep out what the game cannot play, not every building that cannot be
       // won; such a building still plays, but the designer learns why it cannot be won.
       const solver::Solution solution = solver::Solve(*start.level, {kStartX, kStartY});
@@ -39,6 +59,7 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
     const QString building = Tr("Window", "Gebäude %1").arg(seed);
     if (!options.seed) start.output = building.toUtf8().toStdString() + "\n";
     start.building = building;
+    start.recordName = RandomRecordName(seed);
     if (const std::optional<generator::Building> generated = generator::GenerateBuilding(seed)) {
       start.level = generated->level;
     } else {
@@ -53,6 +74,25 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
     start.level = BuildLevel();
   }
   return start;
+}
+
+std::optional<PlayedBuilding> NextGeneratedBuilding(std::uint64_t (*freshSeed)()) {
+  // Almost every number gives a building; a few tries make sure one comes.
+  constexpr int kTries = 8;
+  for (int i = 0; i < kTries; ++i) {
+    const std::uint64_t seed = freshSeed();
+    const std::optional<generator::Building> generated = generator::GenerateBuilding(seed);
+    if (!generated) continue;
+    const QString title = Tr("Window", "Gebäude %1").arg(seed);
+    std::fputs((title.toUtf8().toStdString() + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    return PlayedBuilding{generated->level, title, RandomRecordName(seed)};
+  }
+  return std::nullopt;
+}
+
+std::optional<PlayedBuilding> NextGeneratedBuilding() {
+  return NextGeneratedBuilding(generator::FreshSeed);
 }
 
 StartingLevel ChooseLevel(const CommandLine& options) {

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "game/board.h"
+#include "window/main_window.h"
 
 namespace quarvent {
 
@@ -17,6 +18,7 @@ struct StartingLevel {
   std::string errors;         // for standard error: why the building was refused or cannot be won
   QString building;           // for the title: "Gebäude N" or the drawing's file name; empty for
                               // the built-in building
+  std::string recordName = "builtin";  // for the records: random:N or sha256:HEX of the drawing
 };
 
 // Chooses the building from the options, in the player's language. A drawing
@@ -26,5 +28,10 @@ struct StartingLevel {
 // so that 'quarvent --random N' plays that building again.
 StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)());
 StartingLevel ChooseLevel(const CommandLine& options);
+
+// The next building (N): a generated one with a fresh number, told on standard
+// output as --random tells it. Nothing when no number gave a building.
+std::optional<PlayedBuilding> NextGeneratedBuilding(std::uint64_t (*freshSeed)());
+std::optional<PlayedBuilding> NextGeneratedBuilding();
 
 }  // namespace quarvent

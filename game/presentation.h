@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/outcome.h"
+
 namespace quarvent {
 
 // How a sound call waits: Async returns at once and plays in the background,
@@ -53,6 +55,21 @@ class Presentation {
   virtual void ShowPaused(bool paused) { static_cast<void>(paused); }
   // The mute key: the sound goes off, or comes back on.
   virtual void SwitchSound() {}
+
+  // A modal question with Yes and No, No chosen at first; returns whether
+  // the answer was Yes. The default answers No.
+  virtual bool AskYesNo(std::string_view question) {
+    static_cast<void>(question);
+    return false;
+  }
+  // The game has ended (its state says how, when and with what help): the
+  // window keeps its record.
+  virtual void GameEnded(Outcome outcome) { static_cast<void>(outcome); }
+  // Once the rules have returned, the window starts a game of a new generated
+  // building (`fresh`) or of the same building again, with the opening message.
+  virtual void StartBuilding(bool fresh) { static_cast<void>(fresh); }
+  // The records key: the window shows this building's and all records.
+  virtual void ShowRecords() {}
 
   // The window's clock: milliseconds since it started, never going back. The
   // rules keep the game's time from it (the countdown's seconds and the rest of

@@ -2,6 +2,7 @@
 // game keys, the arrow presses of a key-polling tick and the countdown's time.
 #include "game/rules.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/arrow.h"
@@ -46,6 +47,12 @@ void Game::NewGame(const TMap& level) {
   state_.Countdown = kCountdownSeconds;
   state_.CountdownRunning = false;
   state_.CountdownMsLeft = kCountdownSecondMs;
+  state_.FirstMoveMs.reset();
+  state_.PausedMs = 0;
+  state_.EndMs = 0;
+  state_.Ended.reset();
+  state_.HintsUsed = 0;
+  state_.ResetsUsed = 0;
 }
 
 // A slide is a run of moves in one direction; each move finishes its trap and
@@ -66,6 +73,7 @@ void Game::MovePlayer(int tx, int ty) {
 
     const bool stepped = OnBoard(tx, ty) && CanEnter(s.LiveMap(tx, ty));
     if (stepped) {
+      if (!s.FirstMoveMs) s.FirstMoveMs = presentation_.ElapsedMs();
       s.LiveMap(s.PlayerX, s.PlayerY) = cellFloor;
       s.LiveMap(tx, ty) = cellPlayer;
       s.PlayerX = tx;
@@ -130,6 +138,7 @@ void Game::ResetDoors() {
 bool Game::PressReset() {
   if (!state_.ResetButtonShown || Paused()) return false;
   ResetDoors();
+  ++state_.ResetsUsed;
   return true;
 }
 
@@ -149,6 +158,7 @@ bool Game::Pause(PauseCause cause) {
   state_.PauseCauses |= bit;
   // Presses made before the pause began are dropped with those made during it.
   arrows_.Clear();
+  pausedSince_ = presentation_.ElapsedMs();
   if (holdCountdown) presentation_.HoldTimer(GameTimer::Countdown, true);
   presentation_.ShowPaused(true);
   return true;
@@ -159,6 +169,11 @@ void Game::Resume(PauseCause cause) {
   if ((state_.PauseCauses & bit) == 0) return;
   state_.PauseCauses &= static_cast<std::uint8_t>(~bit);
   if (Paused()) return;
+  // The game's time leaves out the pause, as far as it lay after the first step.
+  if (InProgress()) {
+    const std::int64_t from = std::max(pausedSince_, *state_.FirstMoveMs);
+    state_.PausedMs += std::max<std::int64_t>(0, presentation_.ElapsedMs() - from);
+  }
   presentation_.ShowPaused(false);
   if (CountdownTicking()) {
     countdownSince_ = presentation_.ElapsedMs();
@@ -184,7 +199,57 @@ void Game::Press(GameKey key) {
       ShowMessage(texts::kControls);
       Resume(PauseCause::Help);
       break;
+    case GameKey::NextBuilding:
+      AskForNextBuilding();
+      break;
+    case GameKey::Records:
+      // Like the controls: read while the game stands still.
+      Pause(PauseCause::Asked);
+      presentation_.ShowRecords();
+      Resume(PauseCause::Asked);
+      break;
   }
+}
+
+// Not while one of the rules' messages is open: the rules are in the middle
+// of something. A game going on is given up only when the player says so.
+void Game::AskForNextBuilding() {
+  if (messagesOpen_ > 0) return;
+  if (InProgress()) {
+    Pause(PauseCause::Asked);
+    // Counted as the rules' message: a pad's N while it is open asks no second time.
+    ++messagesOpen_;
+    const bool giveUp = presentation_.AskYesNo(texts::kGiveUp);
+    --messagesOpen_;
+    Resume(PauseCause::Asked);
+    if (!giveUp) return;
+    End(Outcome::GaveUp);
+  }
+  state_.InputEnabled = false;
+  StopCountdown();
+  presentation_.StartBuilding(true);
+}
+
+std::int64_t Game::PlayedMs() const {
+  if (!state_.FirstMoveMs) return 0;
+  const std::int64_t end = state_.Ended ? state_.EndMs : presentation_.ElapsedMs();
+  return std::max<std::int64_t>(0, end - *state_.FirstMoveMs - state_.PausedMs);
+}
+
+void Game::Quit() {
+  if (InProgress()) End(Outcome::Quit);
+}
+
+// A game that is paused as it ends (a quit from the pause) leaves the pause
+// out of its time.
+void Game::End(Outcome outcome) {
+  if (Paused() && state_.FirstMoveMs) {
+    const std::int64_t from = std::max(pausedSince_, *state_.FirstMoveMs);
+    state_.PausedMs += std::max<std::int64_t>(0, presentation_.ElapsedMs() - from);
+  }
+  state_.EndMs = presentation_.ElapsedMs();
+  state_.Ended = outcome;
+  presentation_.GameEnded(outcome);
 }
 
 void Game::PressArrow(Arrow arrow, std::int64_t madeMs) {
@@ -222,14 +287,21 @@ void Game::CountdownTick() {
   const bool timeUp = CountDownOneSecond();
   // Stopped at once: a tick falling due while the game-over message is open
   // must not start a second game-over sequence.
-  if (timeUp) StopCountdown();
+  if (timeUp) {
+    StopCountdown();
+    End(Outcome::Lost);
+  }
   presentation_.ShowCountdown(state_.Countdown);
   presentation_.PlaySound(sound_files::kCountdownTick, SoundWait::Async);
   if (!timeUp) return;
   presentation_.StopSound(SoundWait::Async);
   presentation_.PlaySound(sound_files::kGameOver, SoundWait::Sync);
   ShowMessage(texts::kGameOver);
-  presentation_.EndProgram();
+  if (playAgainAfterGameOver_) {
+    presentation_.StartBuilding(false);
+  } else {
+    presentation_.EndProgram();
+  }
 }
 
 bool Game::CountdownTicking() const {
@@ -279,6 +351,7 @@ void Game::CloseAllDoorsButOne() {
 
 void Game::Win() {
   StopCountdown();
+  End(Outcome::Won);
   presentation_.PlaySound(sound_files::kWon, SoundWait::Async);
   presentation_.Show(Shown::WinBanner);
   state_.InputEnabled = false;

@@ -8,6 +8,7 @@
 #include "game/arrow_presses.h"
 #include "game/board.h"
 #include "game/game_key.h"
+#include "game/outcome.h"
 #include "game/presentation.h"
 
 namespace quarvent {
@@ -38,6 +39,14 @@ struct GameState {
   // While the countdown runs: the milliseconds of the current second that were
   // still to go when it last started running or was paused.
   std::int32_t CountdownMsLeft = kCountdownSecondMs;
+
+  // What the game's record keeps. The times are on the window's clock.
+  std::optional<std::int64_t> FirstMoveMs;  // the first step the player took
+  std::int64_t PausedMs = 0;                // paused since the first step
+  std::int64_t EndMs = 0;                   // when the game ended
+  std::optional<Outcome> Ended;             // how the game ended, once it has
+  std::int32_t HintsUsed = 0;               // hints asked for
+  std::int32_t ResetsUsed = 0;              // presses of the reset button
 };
 
 // Why the game stands still. It goes on once every cause has gone.
@@ -45,6 +54,7 @@ enum class PauseCause : std::uint8_t {
   Player = 1,     // the pause key
   Minimised = 2,  // the window is minimised
   Help = 4,       // the controls are shown
+  Asked = 8,      // the player reads the records or answers a question
 };
 
 // The rules of the game. They change the state and tell the window what to show
@@ -95,9 +105,20 @@ class Game {
   // Whether an arrow press moves the player now.
   bool TakesMoves() const { return state_.InputEnabled && !Paused(); }
 
-  // R, P, M and F1 (or the pad's buttons for them): the reset button, the
-  // pause, the sound, and the controls, read while the game stands still.
+  // R, P, M, F1, N and S (or the pad's buttons for them): the reset button,
+  // the pause, the sound, the controls, the next building and the records;
+  // the game stands still while a message of theirs is read.
   void Press(GameKey key);
+
+  // Whether a game is going on: the player has stepped and it has not ended.
+  bool InProgress() const { return state_.FirstMoveMs && !state_.Ended; }
+  // The milliseconds from the first step to the end (or to now), pauses left out.
+  std::int64_t PlayedMs() const;
+  // The window closes: a game going on ends as quit.
+  void Quit();
+  // After the game-over message a building the player chose starts again
+  // instead of the program ending (off for the built-in building).
+  void PlayAgainAfterGameOver(bool again) { playAgainAfterGameOver_ = again; }
 
   // An arrow key or a pad's direction was pressed, now or at `madeMs` on the
   // window's clock; it waits in order for the key-polling ticks. While the game
@@ -137,6 +158,8 @@ class Game {
 
  private:
   void Win();
+  void End(Outcome outcome);
+  void AskForNextBuilding();
   void SpringTrap();
   void StartEscapePhase();
   void SetLevelDoorRow(Cell cell);
@@ -155,6 +178,9 @@ class Game {
   std::int64_t pressesUsableSince_ = 0;
   // The window's clock when the countdown last started running or was resumed.
   std::int64_t countdownSince_ = 0;
+  // The window's clock when the game was last paused.
+  std::int64_t pausedSince_ = 0;
+  bool playAgainAfterGameOver_ = false;
 };
 
 }  // namespace quarvent

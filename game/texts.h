@@ -38,6 +38,10 @@ inline constexpr std::string_view kEscape =
 
 inline constexpr std::string_view kGameOver = QUARVENT_TEXT("Game", " Game Over ");
 
+// Asked when the next building is wanted while a game is going on.
+inline constexpr std::string_view kGiveUp =
+    QUARVENT_TEXT("Game", "Dieses Spiel aufgeben und ein neues Gebäude spielen?");
+
 // The controls, shown by the help key while the game stands still.
 inline constexpr std::string_view kControls =
     QUARVENT_TEXT("Game",
@@ -47,9 +51,12 @@ inline constexpr std::string_view kControls =
                   "P: Pause, noch einmal P: weiterspielen\n"
                   "M: Ton aus und wieder an\n"
                   "F1: diese Übersicht\n"
+                  "N: ein neues Gebäude\n"
+                  "S: Spielstände und Bestzeiten\n"
                   "Strg+Q: das Spiel beenden\n\n"
                   "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an, "
+                  "die obere Taste (Y) bringt ein neues Gebäude.");
 
 }  // namespace quarvent::texts
 

@@ -76,24 +76,30 @@ With no options it plays the built-in building.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung), F1
+zeigt die Steuerung, N (oder Strg+N) bringt ein neues Gebäude, S zeigt die
+Spielstände, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick
+bewegen, die untere Taste (A) ist R, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
-goes on, M switches the sound off and on, F1 shows the controls, Ctrl+Q ends
-the game. Gamepad: the d-pad or the left stick moves, the south button (A) is
-R, Start is P.</translation>
+goes on, M switches the sound off and on (also while a message is open), F1
+shows the controls, N (or Ctrl+N) brings a new building, S shows the records,
+Ctrl+Q ends the game. Gamepad: the d-pad or the left stick moves, the south
+button (A) is R, Start is P, the north button (Y) is N.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Plays without reading or writing the records (otherwise every game that ends goes as one line into $XDG_DATA_HOME/quarvent/records.txt, without XDG_DATA_HOME into ~/.local/share/quarvent/records.txt).</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
-        <translation>Steer your green player with the arrow keys</translation>
+        <translation>Steer your green player with the arrow keys (F1: controls)</translation>
     </message>
     <message>
         <source>Sie sind gefangen !!!</source>
-        <translation>You are trapped !!!</translation>
+        <translation>You are trapped!!!</translation>
     </message>
     <message>
         <source>Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen</source>
@@ -120,6 +126,10 @@ R, Start is P.</translation>
         <translation> Game Over </translation>
     </message>
     <message>
+        <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
+        <translation>Give up this game and play a new building?</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
@@ -127,9 +137,11 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 F1: diese Übersicht
+N: ein neues Gebäude
+S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Controls
 
 Arrow keys: move the green player
@@ -137,9 +149,11 @@ R: press the reset button once it is shown
 P: pause, P again: play on
 M: sound off and on again
 F1: this overview
+N: a new building
+S: records and best times
 Ctrl+Q: quit the game
 
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game.</translation>
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game, the north button (Y) brings a new building.</translation>
     </message>
 </context>
 <context>
@@ -352,6 +366,73 @@ locale and for C or POSIX, English for any other.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <translation>given up</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <source>Dieses Gebäude – Spiele: %1, gewonnen: %2</source>
+        <translation>This building – games: %1, won: %2</translation>
+    </message>
+    <message>
+        <source>Bestzeit: %1</source>
+        <translation>Best time: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele:</source>
+        <translation>The last games:</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3</source>
+        <translation>%1  %2 after %3</translation>
+    </message>
+    <message>
+        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
+        <translation>All buildings (%3) – games: %1, won: %2</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Unreadable lines skipped: %1</translation>
+    </message>
+    <message>
+        <source>Die Spielstände sind nicht lesbar: %1</source>
+        <translation>The records cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
+        <translation>This game keeps no records (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit für dieses Gebäude!</source>
+        <translation>Time: %1 – the best for this building!</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit: %2</source>
+        <translation>Time: %1 – best: %2</translation>
+    </message>
+</context>
+<context>
     <name>Solver</name>
     <message>
         <source>Bereich (%1,%2)</source>
@@ -375,7 +456,7 @@ locale and for C or POSIX, English for any other.</translation>
     </message>
     <message>
         <source>Falle und Weg zur ersten Tür</source>
-        <translation>trap and way to the trail</translation>
+        <translation>trap and way to the first door</translation>
     </message>
     <message>
         <source>durch jede Tür</source>
@@ -481,6 +562,22 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
+        <translation>quarvent: record not saved in %1: %2</translation>
+    </message>
+    <message>
+        <source>Weiter mit P</source>
+        <translation>P to go on</translation>
     </message>
 </context>
 </TS>

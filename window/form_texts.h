@@ -26,6 +26,9 @@ inline constexpr const char* kSolutionLine =
     QUARVENT_TEXT("Window", "Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail");
 // The one button of every message.
 inline constexpr const char* kOkButton = QUARVENT_TEXT("Window", "OK");
+// The answers of a question.
+inline constexpr const char* kYesButton = QUARVENT_TEXT("Window", "&Ja");
+inline constexpr const char* kNoButton = QUARVENT_TEXT("Window", "&Nein");
 
 // A text of this file in the player's language.
 inline QString Text(const char* source) { return l10n::Tr(kTextContext, source); }

@@ -19,6 +19,10 @@ std::optional<GameKey> GameKeyFor(int key) {
       return GameKey::Mute;
     case Qt::Key_F1:
       return GameKey::Help;
+    case Qt::Key_N:
+      return GameKey::NextBuilding;
+    case Qt::Key_S:
+      return GameKey::Records;
     default:
       return std::nullopt;
   }
@@ -45,20 +49,31 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* target = static_cast<QWidget*>(watched);
   const QWidget* modal = QApplication::activeModalWidget();
 
+  const Qt::KeyboardModifiers command = keyEvent->modifiers() & kCommandModifiers;
   if (modal != nullptr) {
-    const bool closeKey = (keyEvent->key() == Qt::Key_Q || keyEvent->key() == Qt::Key_W) &&
-                          (keyEvent->modifiers() & kCommandModifiers) == Qt::ControlModifier;
     // Only a message that belongs to this window (the game's messages are its children).
-    if (!closeKey || modal->parentWidget() == nullptr ||
-        modal->parentWidget()->window() != &window_)
+    if (modal->parentWidget() == nullptr || modal->parentWidget()->window() != &window_)
       return false;
-    emit closeRequested();
-    return true;
+    const bool closeKey = (keyEvent->key() == Qt::Key_Q || keyEvent->key() == Qt::Key_W) &&
+                          command == Qt::ControlModifier;
+    if (closeKey) {
+      emit closeRequested();
+      return true;
+    }
+    // The sound can be switched off while a message is read: the trap's alarm
+    // and the countdown's clicks go on under the messages.
+    if (keyEvent->key() == Qt::Key_M && !command) {
+      if (!keyEvent->isAutoRepeat()) emit pressed(GameKey::Mute);
+      return true;
+    }
+    return false;
   }
 
   if (target->window() != &window_) return false;
   const std::optional<GameKey> key = GameKeyFor(keyEvent->key());
-  if (!key || (keyEvent->modifiers() & kCommandModifiers)) return false;
+  // Ctrl+N is N, as in other programs' "new".
+  const bool ctrlN = key == GameKey::NextBuilding && command == Qt::ControlModifier;
+  if (!key || (command && !ctrlN)) return false;
   if (!keyEvent->isAutoRepeat()) emit pressed(*key);
   return true;
 }

@@ -1,4 +1,4 @@
-// The game's letter and function keys: R, P, M, F1, and the close keys over an open message.
+// The game's letter and function keys: R, P, M, F1, N, S, and M and the close keys over a message.
 #pragma once
 
 #include <QObject>
@@ -9,11 +9,12 @@ class QWidget;
 
 namespace quarvent {
 
-// Watches key presses anywhere in the application: R, P, M and F1 become the
-// game's keys, each taken once per press (auto-repeat is ignored). A game key counts only
-// while `window` is the active window and no message is open; it is kept from
-// the window's controls. Ctrl+Q and Ctrl+W, which the window's own shortcuts
-// handle while it is active, are reported while a message over it is open.
+// Watches key presses anywhere in the application: R, P, M, F1, N (also
+// Ctrl+N) and S become the game's keys, each taken once per press (auto-repeat
+// is ignored). A game key counts only while `window` is the active window and
+// no message is open; it is kept from the window's controls. While a message
+// over the window is open, M still switches the sound, and Ctrl+Q and Ctrl+W,
+// which the window's own shortcuts handle while it is active, are reported.
 class GameKeys : public QObject {
   Q_OBJECT
 

@@ -10,12 +10,18 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <cstdio>
+#include <ctime>
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
 #include "game/level.h"
 #include "game/texts.h"
 #include "l10n/translation.h"
+#include "records/game_record.h"
+#include "records/records_file.h"
+#include "records/records_text.h"
+#include "records/summary.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/image_view.h"
@@ -31,6 +37,11 @@ namespace {
 QString GameText(std::string_view text) {
   const std::string source(text);
   return l10n::Tr(kGameTextContext, source.c_str());
+}
+
+// Lines of the records' texts, in the player's language.
+QString RecordsText(const Message& message) {
+  return QString::fromStdString(l10n::Rendered(message, records::kRecordsTextContext));
 }
 
 // A press this soon after the window became active belongs to the click that
@@ -49,11 +60,13 @@ TForm1::TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent)
   FormCreate(level);
 }
 
-TForm1::~TForm1() = default;
+// A game still going on when the program ends (a signal) is recorded as quit.
+TForm1::~TForm1() { game_.Quit(); }
 
 // The opening message comes before the window appears; the timers already
 // run, but key polling finds input off until the game has been set up.
 void TForm1::FormCreate(const TMap& level) {
+  level_ = level;
   ShowMessage(texts::kOpening);
   game_.NewGame(level);
   PaintBoard();
@@ -64,6 +77,111 @@ void TForm1::FormCreate(const TMap& level) {
 
 void TForm1::ShowBuildingInTitle(const QString& building) {
   setWindowTitle(ui::WindowTitle(building));
+}
+
+void TForm1::PlayChosenBuilding(const QString& title, std::string recordName) {
+  ShowBuildingInTitle(title);
+  recordName_ = std::move(recordName);
+  game_.PlayAgainAfterGameOver(true);
+}
+
+void TForm1::UseNextBuildings(std::function<std::optional<PlayedBuilding>()> next) {
+  nextBuilding_ = std::move(next);
+}
+
+void TForm1::KeepRecords(std::string path) { recordsPath_ = std::move(path); }
+
+// Called from inside the rules (a key, the countdown's last tick): the new
+// game starts once they have returned.
+void TForm1::StartBuilding(bool fresh) {
+  QTimer::singleShot(0, this, [this, fresh] {
+    if (ending_ || closed_) return;
+    if (fresh) {
+      PlayNextBuilding();
+    } else {
+      PlayBuildingAgain();
+    }
+  });
+}
+
+void TForm1::PlayNextBuilding() {
+  if (nextBuilding_) {
+    if (std::optional<PlayedBuilding> next = nextBuilding_()) {
+      level_ = std::move(next->level);
+      PlayChosenBuilding(next->title, std::move(next->recordName));
+    }
+  }
+  PlayBuildingAgain();
+}
+
+// Everything the rules showed is hidden again and the countdown's digits are
+// the embedded ones, as when the window was made.
+void TForm1::PlayBuildingAgain() {
+  StopSound(SoundWait::Async);
+  Image321->hide();
+  Image322->hide();
+  Panel2->hide();
+  Image323->hide();
+  WinTime->hide();
+  PauseCover->hide();
+  ResetCountdownDigits();
+  ScheduleCountdown();
+  PaintBoard();
+  ShowMessage(texts::kOpening);
+  if (ending_ || closed_) return;
+  game_.NewGame(level_);
+  PaintBoard();
+  Timer2->setEnabled(true);
+  Timer2->Wake();
+}
+
+bool TForm1::AskYesNo(std::string_view question) {
+  if (ending_ || closed_) return false;
+  const bool yes = AskModalQuestion(this, ui::kApplicationName, GameText(question));
+  if (isVisible() && !ending_) activateWindow();
+  return yes;
+}
+
+// The record goes on at once, one line; a file that cannot be written costs
+// one line on standard error, never the game. After a win the time shows under
+// the banner, compared with the best before this game.
+void TForm1::GameEnded(Outcome outcome) {
+  const std::int64_t tenths = (game_.PlayedMs() + 99) / 100;
+  std::optional<std::int64_t> previousBest;
+  if (!recordsPath_.empty()) {
+    if (outcome == Outcome::Won) {
+      const records::FileText file = records::ReadRecordsFile(recordsPath_);
+      previousBest = records::Summarize(file.text, recordName_).bestTenths;
+    }
+    const std::string line = records::GameRecordLine(game_, recordName_, std::time(nullptr));
+    if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
+      const QString text =
+          l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
+              .arg(QString::fromStdString(recordsPath_), QString::fromStdString(*error));
+      std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    }
+  }
+  if (outcome != Outcome::Won || closed_) return;
+  WinTime->setText(
+      RecordsText(records::WinTimeMessage(tenths, previousBest, !recordsPath_.empty())));
+  WinTime->raise();
+  WinTime->show();
+}
+
+// Read only when asked for, so that the start never waits for the file.
+void TForm1::ShowRecords() {
+  if (ending_ || closed_) return;
+  if (recordsPath_.empty()) {
+    ShowOwnMessage(RecordsText(records::RecordsOffMessage()));
+    return;
+  }
+  const records::FileText file = records::ReadRecordsFile(recordsPath_);
+  const records::Summary summary = records::Summarize(file.text, recordName_);
+  QStringList lines;
+  for (const Message& line : records::RecordsMessage(summary, file.error)) {
+    lines << RecordsText(line);
+  }
+  ShowOwnMessage(lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
@@ -100,6 +218,7 @@ void TForm1::ReadGamepads() {
   }
   if (presses.reset) game_.Press(GameKey::Reset);
   if (presses.pause) game_.Press(GameKey::Pause);
+  if (presses.next) game_.Press(GameKey::NextBuilding);
 }
 
 // The press counts from when the key went down, not from when a busy window
@@ -233,6 +352,7 @@ void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play
 void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  game_.Quit();
   closed_ = true;
   QWidget::closeEvent(event);
 }

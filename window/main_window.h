@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/rules.h"
 #include "gamepad/gamepads.h"
@@ -28,6 +30,14 @@ class BoardView;
 class ImageView;
 class PictureBox;
 class SoundOutput;
+
+// A building to play: its level, its name in the title (empty for the
+// built-in one) and in the records (builtin, random:N or sha256:HEX).
+struct PlayedBuilding {
+  TMap level;
+  QString title;
+  std::string recordName = "builtin";
+};
 
 // The main window. It owns the game and every control, shows what the rules
 // ask for and hands them timer ticks, key presses and clicks; the rules decide
@@ -74,6 +84,16 @@ class TForm1 : public QWidget, private Presentation {
   // "my.txt"), in the player's language.
   void ShowBuildingInTitle(const QString& building);
 
+  // A building the player chose (--random, --level): named in the title and
+  // the records, and played again after the game-over message.
+  void PlayChosenBuilding(const QString& title, std::string recordName);
+  // Where the next building (N) comes from; without a source N plays the same
+  // building again.
+  void UseNextBuildings(std::function<std::optional<PlayedBuilding>()> next);
+  // Keeps the record of every game in the file at `path` (see records/); off
+  // until this is called, and with an empty path.
+  void KeepRecords(std::string path);
+
   // Draws the whole live board.
   void PaintBoard();
 
@@ -99,6 +119,8 @@ class TForm1 : public QWidget, private Presentation {
   QTimer* Timer3 = nullptr;
   // Covers the board while the game is paused.
   QLabel* PauseCover = nullptr;
+  // Under the win banner: the game's time and whether it is the building's best.
+  QLabel* WinTime = nullptr;
 
   // The controls as F1 shows them.
   static QString ControlsText();
@@ -118,6 +140,12 @@ class TForm1 : public QWidget, private Presentation {
   bool ClickOnlyActivates();
   void ReadGamepads();
   void ShowOwnMessage(const QString& text);
+  // A new game of the building in level_: the window as it was at the start,
+  // the opening message, the new game.
+  void PlayBuildingAgain();
+  // The countdown shows the embedded "6" and "0" again.
+  void ResetCountdownDigits();
+  void PlayNextBuilding();
   // Timer3 runs exactly while the countdown does, and fires when its next second falls due.
   void ScheduleCountdown();
 
@@ -133,6 +161,10 @@ class TForm1 : public QWidget, private Presentation {
   void ShowPaused(bool paused) override;
   void SwitchSound() override;
   std::int64_t ElapsedMs() const override;
+  bool AskYesNo(std::string_view question) override;
+  void GameEnded(Outcome outcome) override;
+  void StartBuilding(bool fresh) override;
+  void ShowRecords() override;
 
   SoundOutput& sounds_;
   // Closed by the player: what the rules still ask for on their way out (a
@@ -151,6 +183,11 @@ class TForm1 : public QWidget, private Presentation {
   QElapsedTimer sinceActivation_;
   bool clickSinceActivation_ = false;
   bool lostToOutside_ = false;  // inactive since another program's window took the focus
+  // The building being played, and where the next one comes from.
+  TMap level_;
+  std::string recordName_ = "builtin";
+  std::function<std::optional<PlayedBuilding>()> nextBuilding_;
+  std::string recordsPath_;  // empty: no records
 };
 
 }  // namespace quarvent

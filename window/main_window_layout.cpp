@@ -156,10 +156,9 @@ void TForm1::CreateControls() {
 
   Image1 = new PictureBox(Panel2);
   Image1->setObjectName("Image1");
-  Image1->SetPicture(QImage(pictures::kDigit6));
   Image2 = new PictureBox(Panel2);
   Image2->setObjectName("Image2");
-  Image2->SetPicture(QImage(pictures::kDigit0));
+  ResetCountdownDigits();
 
   GroupBox1 = new InfoGroupBox(ui::Text(ui::kInfosCaption), Panel1);
   GroupBox1->setObjectName("GroupBox1");
@@ -192,7 +191,12 @@ void TForm1::CreateControls() {
 
   // Over the board while the game is paused, so that a paused game cannot be
   // studied; clicks on it reach nothing.
-  PauseCover = new QLabel(l10n::Tr("Window", "Pause"), this);
+  // It says how to go on.
+  PauseCover = new QLabel(
+      QStringLiteral("%1<br><span style=\"font-size:18px\">%2</span>")
+          .arg(l10n::Tr("Window", "Pause"), l10n::Tr("Window", "Weiter mit P").toHtmlEscaped()),
+      this);
+  PauseCover->setTextFormat(Qt::RichText);
   PauseCover->setObjectName("PauseCover");
   PauseCover->setAlignment(Qt::AlignCenter);
   PauseCover->setFont(SansFont(40));
@@ -202,6 +206,20 @@ void TForm1::CreateControls() {
   coverPalette.setColor(QPalette::WindowText, Qt::white);
   PauseCover->setPalette(coverPalette);
   PauseCover->hide();
+
+  // Right under the win banner, over the board: after a win the game's time.
+  WinTime = new QLabel(this);
+  WinTime->setObjectName("WinTime");
+  WinTime->setAlignment(Qt::AlignCenter);
+  WinTime->setWordWrap(true);
+  WinTime->setFont(SansFont(11));
+  WinTime->setAutoFillBackground(true);
+  QPalette timePalette = WinTime->palette();
+  timePalette.setColor(QPalette::Window, Qt::white);
+  timePalette.setColor(QPalette::WindowText, Qt::black);
+  WinTime->setPalette(timePalette);
+  WinTime->setGeometry(0, 340, 337, 40);
+  WinTime->hide();
 
   // Painting and key polling run from the window's creation on; the countdown
   // waits for the escape phase.
@@ -219,6 +237,11 @@ void TForm1::CreateControls() {
   CloseOnCloseKeys(*this);
 
   ArrangeControls();
+}
+
+void TForm1::ResetCountdownDigits() {
+  Image1->SetPicture(QImage(pictures::kDigit6));
+  Image2->SetPicture(QImage(pictures::kDigit0));
 }
 
 // The board fills the client area left of the side panel, which keeps its

@@ -26,17 +26,35 @@ int MessageBoxMinimumWidth(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + kTitleBarReserve;
 }
 
-void ShowModalMessage(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
-  // The message box sizes itself from its layout each time it is shown, so the
-  // least width goes into the layout: a spacer across every column.
+namespace {
+
+// The message box sizes itself from its layout each time it is shown, so the
+// least width goes into the layout: a spacer across every column.
+void KeepTitleRoom(QMessageBox& box, const QString& title) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(
         new QSpacerItem(MessageBoxMinimumWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
         grid->rowCount(), 0, 1, grid->columnCount());
   }
+}
+
+}  // namespace
+
+void ShowModalMessage(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  box.button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
+  KeepTitleRoom(box, title);
   box.exec();
+}
+
+bool AskModalQuestion(QWidget* parent, const QString& title, const QString& question) {
+  QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+  box.button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
+  box.button(QMessageBox::No)->setText(ui::Text(ui::kNoButton));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  KeepTitleRoom(box, title);
+  return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace quarvent

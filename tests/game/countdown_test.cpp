@@ -41,9 +41,9 @@ TEST(CountdownTick, CountsDownAndEndsTheGameAtZero) {
   }
   game.CountdownTick();
   EXPECT_EQ(presentation.Take(),
-            (std::vector<std::string>{"timer Countdown off", "countdown 0", "play klick.wav async",
-                                      "stop async", "play gameover.wav sync", "message  Game Over ",
-                                      "end"}));
+            (std::vector<std::string>{"timer Countdown off", "ended lost", "countdown 0",
+                                      "play klick.wav async", "stop async",
+                                      "play gameover.wav sync", "message  Game Over ", "end"}));
   EXPECT_FALSE(game.State().InputEnabled);
   EXPECT_EQ(game.State().Countdown, 0);
 }

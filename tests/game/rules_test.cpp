@@ -236,7 +236,8 @@ TEST_F(RulesTest, StepTowardsTheExitInTheEscapePhaseWins) {
   ExpectPlayerAt(16, 47);
   EXPECT_EQ(s().LiveMap(16, 48), cellExit);
   EXPECT_FALSE(s().InputEnabled);
-  const Actions expected = {"timer Countdown off", "play fanfare.wav async", "show WinBanner"};
+  const Actions expected = {"timer Countdown off", "ended won", "play fanfare.wav async",
+                            "show WinBanner"};
   EXPECT_EQ(recorder.actions, expected);
 }
 

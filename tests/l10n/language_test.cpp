@@ -71,8 +71,10 @@ class English : public ::testing::Test {
 TEST_F(English, GameTextsSayWhatTheGameDoes) {
   EXPECT_EQ(TrUtf8(kGameTextContext, texts::kTrap[3].data()),
             "Once you have closed all the doors, try to escape as fast as you can");
+  // The translated opening names the controls' key.
   EXPECT_EQ(TrUtf8(kGameTextContext, texts::kOpening.data()),
-            "Steer your green player with the arrow keys");
+            "Steer your green player with the arrow keys (F1: controls)");
+  EXPECT_EQ(TrUtf8(kGameTextContext, texts::kTrap[0].data()), "You are trapped!!!");
 }
 
 TEST_F(English, LevelMessagesWithTheirValues) {

@@ -14,7 +14,8 @@ namespace quarvent::testing {
 
 // Actions read as short lines: "play close.wav async", "stop sync",
 // "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off",
-// "countdown 59", "end", "hold Countdown on", "paused", "going on", "sound switched".
+// "countdown 59", "end", "hold Countdown on", "paused", "going on", "sound switched",
+// "ask <question>", "ended won", "start next", "start again", "records".
 // Its clock is fed: it stands still until the test moves `now`.
 class RecordingPresentation : public Presentation {
  public:
@@ -23,6 +24,8 @@ class RecordingPresentation : public Presentation {
   // Runs while a message is "open", as the window's message loop would run
   // timers and clicks behind a modal message.
   std::function<void(std::string_view)> whileMessageOpen;
+  // The answer to every question.
+  bool answerYes = false;
 
   void PlaySound(std::string_view fileName, SoundWait wait) override {
     actions.push_back("play " + std::string(fileName) + Wait(wait));
@@ -51,6 +54,18 @@ class RecordingPresentation : public Presentation {
   void ShowPaused(bool paused) override { actions.push_back(paused ? "paused" : "going on"); }
   void SwitchSound() override { actions.push_back("sound switched"); }
   std::int64_t ElapsedMs() const override { return now; }
+  bool AskYesNo(std::string_view question) override {
+    actions.push_back("ask " + std::string(question));
+    return answerYes;
+  }
+  void GameEnded(Outcome outcome) override {
+    static constexpr const char* kNames[] = {"won", "lost", "gave up", "quit"};
+    actions.push_back(std::string("ended ") + kNames[static_cast<int>(outcome)]);
+  }
+  void StartBuilding(bool fresh) override {
+    actions.push_back(fresh ? "start next" : "start again");
+  }
+  void ShowRecords() override { actions.push_back("records"); }
 
   std::vector<std::string> Take() { return std::exchange(actions, {}); }
 

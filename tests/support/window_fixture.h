@@ -43,6 +43,7 @@ class RecordingSoundOutput : public SoundOutput {
 
 // Answers every modal message with OK shortly after it opens, as a player
 // would, logging its text; `whileOpen` runs first, with the message still open.
+// A question (Yes and No) is logged as "question ..." and answered `answerYes`.
 class MessageAnswerer : public QObject {
  public:
   explicit MessageAnswerer(EventLog& log) : log_(log) {
@@ -51,14 +52,20 @@ class MessageAnswerer : public QObject {
     timer_.start();
   }
   std::function<void(QMessageBox&)> whileOpen;
+  bool answerYes = false;
 
  private:
   void AnswerOpenMessage() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    log_.lines.push_back("message " + box->text().toStdString());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    log_.lines.push_back((ok ? "message " : "question ") + box->text().toStdString());
     if (whileOpen) whileOpen(*box);
-    box->button(QMessageBox::Ok)->click();
+    if (ok) {
+      ok->click();
+    } else {
+      box->button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+    }
   }
 
   EventLog& log_;

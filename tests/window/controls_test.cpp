@@ -89,7 +89,9 @@ TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes
 
   Press(Qt::Key_P);
   EXPECT_TRUE(form->PauseCover->isVisible());
-  EXPECT_EQ(form->PauseCover->text(), "Pause");
+  // It says how to go on.
+  EXPECT_TRUE(form->PauseCover->text().startsWith("Pause<br>"));
+  EXPECT_TRUE(form->PauseCover->text().contains("Weiter mit P"));
   EXPECT_EQ(form->PauseCover->geometry(), form->PaintBox1->geometry());
   // Nothing of the board shows: no green player, no cell colours.
   const QImage covered = BoardOnScreen();

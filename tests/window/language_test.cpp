@@ -6,6 +6,7 @@
 
 #include "assets/assets.h"
 #include "l10n/translation.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/image_view.h"
 #include "window/message_box.h"
@@ -27,6 +28,7 @@ struct WindowTexts {
   const char* label5;
   const char* okButton;
   const char* winBanner;
+  const char* records;  // the S message for the records of RecordsFile()
 };
 
 const WindowTexts kGerman = {
@@ -49,11 +51,18 @@ const WindowTexts kGerman = {
     "Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail",
     "OK",
     pictures::kWinBanner,
+    "message Dieses Gebäude – Spiele: 1, gewonnen: 1\n"
+    "Bestzeit: 84,5 s\n"
+    "Die letzten Spiele:\n"
+    "2024-05-01 12:34  gewonnen nach 84,5 s\n"
+    "\n"
+    "Alle Gebäude (2) – Spiele: 3, gewonnen: 1\n"
+    "Unlesbare Zeilen übersprungen: 1",
 };
 
 const WindowTexts kEnglish = {
-    {"message Steer your green player with the arrow keys"},
-    {"message You are trapped !!!",
+    {"message Steer your green player with the arrow keys (F1: controls)"},
+    {"message You are trapped!!!",
      "message To open the level door, close all the other doors by walking through them",
      "message You can press the reset button at any time, which opens all doors (except the "
      "level door)",
@@ -70,7 +79,21 @@ const WindowTexts kEnglish = {
     "If you want to know the solution, send me a mail too",
     "OK",
     pictures::kWinBannerEnglish,
+    "message This building – games: 1, won: 1\n"
+    "Best time: 84.5 s\n"
+    "The last games:\n"
+    "2024-05-01 12:34  won after 84.5 s\n"
+    "\n"
+    "All buildings (2) – games: 3, won: 1\n"
+    "Unreadable lines skipped: 1",
 };
+
+// Two games of other buildings, one of the built-in one and a damaged line.
+constexpr std::string_view kRecordsFile =
+    "1 2024-04-30T10:00:00+0200 random:7 lost 10.0 - 0 0\n"
+    "1 2024-04-30T10:05:00+0200 random:7 quit 20.0 - 0 0\n"
+    "damaged\n"
+    "1 2024-05-01T12:34:56+0200 builtin won 84.5 12 0 1\n";
 
 // What the environment of this run asks for; the test main chose the language from it.
 const WindowTexts& Expected() {
@@ -131,6 +154,20 @@ TEST(WindowLanguage, EveryMessageTheTitleAndThePanel) {
   form.GameRules().State().Countdown = 1;
   form.GameRules().CountdownTick();
   EXPECT_EQ(Messages(log.Take()), want.gameOver);
+}
+
+// S shows the records of the building played and of all, in the player's language.
+TEST(WindowLanguage, RecordsKeyShowsThisBuildingAndAll) {
+  const TempDir dir;
+  WriteFile(dir.File("records.txt"), kRecordsFile);
+  EventLog log;
+  RecordingSoundOutput sounds{log};
+  MessageAnswerer answerer{log};
+  TForm1 form(sounds);
+  form.KeepRecords(dir.File("records.txt"));
+  log.Take();
+  form.GameKeyPressed(GameKey::Records);
+  EXPECT_EQ(Messages(log.Take()), std::vector<std::string>{Expected().records});
 }
 
 // A generated building is named after the caption, as --random 7 names it.

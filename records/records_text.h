@@ -1,0 +1,34 @@
+// The records in the player's words: the S message and the line under the win banner.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/message.h"
+#include "records/summary.h"
+
+namespace quarvent::records {
+
+// The context under which these texts are translated.
+inline constexpr const char* kRecordsTextContext = "Records";
+
+// A time as "83,4 s" (the decimal sign is the language's).
+Message TimeText(std::int64_t tenths);
+
+// The S message, one Message per line: this building's games, wins, best
+// time and last results, then every building's totals, then any lines skipped
+// and a reason the file could not be read.
+std::vector<Message> RecordsMessage(const Summary& summary,
+                                    const std::optional<std::string>& error);
+// Shown instead when the game keeps no records.
+Message RecordsOffMessage();
+
+// Under the win banner: the game's time and whether it is this building's best
+// (`previousBest` is the best before this game; nothing for none). Without
+// records (`recordsKept` false) only the time.
+Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest,
+                       bool recordsKept);
+
+}  // namespace quarvent::records
