@@ -1,15 +1,16 @@
-// The keys beside the arrows, as the rules know them: reset, pause, sound and help.
+// The keys beside the arrows, as the rules know them: reset, pause, sound, help and hint.
 #pragma once
 
 namespace quarvent {
 
-// The window maps R, P, M and F1 (and a gamepad's buttons) to these; the rules
+// The window maps R, P, M, F1 and H (and a gamepad's buttons) to these; the rules
 // decide what each one does.
 enum class GameKey {
   Reset,  // presses the reset button
   Pause,  // pauses, or goes on after the player's pause
   Mute,   // switches the sound off and on
   Help,   // shows the controls
+  Hint,   // shows the next step of a way to the win
 };
 
 }  // namespace quarvent

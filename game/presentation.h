@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "game/hint.h"
 
 namespace quarvent {
 
@@ -53,6 +56,9 @@ class Presentation {
   virtual void ShowPaused(bool paused) { static_cast<void>(paused); }
   // The mute key: the sound goes off, or comes back on.
   virtual void SwitchSound() {}
+  // The hint key: marks these cells over the board for a short while. The
+  // mark is drawn over the board; the board itself stays as it is.
+  virtual void ShowHint(std::span<const MarkedCell> cells) { static_cast<void>(cells); }
 
   // The window's clock: milliseconds since it started, never going back. The
   // rules keep the game's time from it (the countdown's seconds and the rest of

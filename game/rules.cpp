@@ -44,6 +44,7 @@ void Game::NewGame(const TMap& level) {
   state_.Countdown = kCountdownSeconds;
   state_.CountdownRunning = false;
   state_.CountdownMsLeft = kCountdownSecondMs;
+  state_.HintsUsed = 0;
 }
 
 // A slide is a run of moves in one direction; each move finishes its trap and
@@ -180,7 +181,22 @@ void Game::Press(GameKey key) {
       ShowMessage(texts::kControls);
       Resume(PauseCause::Help);
       break;
+    case GameKey::Hint:
+      GiveHint();
+      break;
   }
+}
+
+bool Game::GiveHint() {
+  if (hints_ == nullptr || !TakesMoves() || messagesOpen_ > 0) return false;
+  const Hint hint = hints_->Find(state_);
+  if (hint.step == Hint::Step::None) return false;
+  ++state_.HintsUsed;
+  // A reset cannot be marked on the board: a message says it, and the mark
+  // then shows where the walk goes on once the doors are open again.
+  if (hint.step == Hint::Step::Reset) ShowMessage(texts::kHintReset);
+  presentation_.ShowHint(hint.mark);
+  return true;
 }
 
 bool Game::Arrows::Take(Arrow arrow) {

@@ -7,6 +7,7 @@
 #include "game/arrow.h"
 #include "game/board.h"
 #include "game/game_key.h"
+#include "game/hint.h"
 #include "game/presentation.h"
 
 namespace quarvent {
@@ -37,6 +38,7 @@ struct GameState {
   // While the countdown runs: the milliseconds of the current second that were
   // still to go when it last started running or was paused.
   std::int32_t CountdownMsLeft = kCountdownSecondMs;
+  std::int32_t HintsUsed = 0;  // hints shown in this game
 };
 
 // Why the game stands still. It goes on once every cause has gone.
@@ -94,9 +96,16 @@ class Game {
   // Whether an arrow press moves the player now.
   bool TakesMoves() const { return state_.InputEnabled && !Paused(); }
 
-  // R, P, M and F1 (or the pad's buttons for them): the reset button, the
-  // pause, the sound, and the controls, read while the game stands still.
+  // R, P, M, F1 and H (or the pad's buttons for them): the reset button, the
+  // pause, the sound, the controls, read while the game stands still, and a hint.
   void Press(GameKey key);
+
+  // Where hints come from; without one the hint key does nothing. The finder
+  // must outlive the game.
+  void UseHints(const HintFinder* finder) { hints_ = finder; }
+  // The hint key: whenever the player can move and none of the rules' messages
+  // is open, shows the next step of a way to the win. Returns whether it did.
+  bool GiveHint();
 
   // An arrow key or a pad's direction was pressed; the next key-polling tick moves.
   void PressArrow(Arrow arrow) { arrows_.Press(arrow); }
@@ -151,6 +160,7 @@ class Game {
   };
 
   Presentation& presentation_;
+  const HintFinder* hints_ = nullptr;
   int messagesOpen_ = 0;
   GameState state_;
   Arrows arrows_;

@@ -38,6 +38,12 @@ inline constexpr std::string_view kEscape =
 
 inline constexpr std::string_view kGameOver = QUARVENT_TEXT("Game", " Game Over ");
 
+// The hint when the next step of the way to the win is the reset button.
+inline constexpr std::string_view kHintReset =
+    QUARVENT_TEXT("Game",
+                  "Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo "
+                  "sie jetzt stehen: die Markierung zeigt ihn.");
+
 // The controls, shown by the help key while the game stands still.
 inline constexpr std::string_view kControls =
     QUARVENT_TEXT("Game",
@@ -46,10 +52,12 @@ inline constexpr std::string_view kControls =
                   "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
                   "P: Pause, noch einmal P: weiterspielen\n"
                   "M: Ton aus und wieder an\n"
+                  "H: ein Tipp für den nächsten Schritt zum Sieg\n"
                   "F1: diese Übersicht\n"
                   "Strg+Q: das Spiel beenden\n\n"
                   "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.");
+                  "die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, "
+                  "Start hält das Spiel an.");
 
 }  // namespace quarvent::texts
 
