@@ -53,9 +53,10 @@ QString HelpText() {
   text += QStringLiteral("\n\n");
   text += Tr("CommandLine",
              "Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und\n"
-             "spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q\n"
-             "beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere\n"
-             "Taste (A) ist R, Start ist P.");
+             "spielt weiter, M schaltet den Ton aus und an, H zeigt den nächsten Schritt zum\n"
+             "Sieg, F1 zeigt die Steuerung, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz\n"
+             "oder linker Stick bewegen, die untere Taste (A) ist R, die linke (X) ist H,\n"
+             "Start ist P.");
   text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
   text +=
       HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));

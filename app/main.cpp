@@ -10,6 +10,7 @@
 #include "app/display_check.h"
 #include "app/starting_level.h"
 #include "l10n/translation.h"
+#include "solver/hint.h"
 #include "window/main_window.h"
 
 namespace {
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
 
   quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
                                                   : quarvent::SoundDevice::Open);
+  // The hint key plans with the solver; the planner outlives the window's game.
+  const quarvent::solver::HintPlanner hints;
   quarvent::TForm1 form(sounds, *start.level);
+  form.GameRules().UseHints(&hints);
   // Ended already during the opening message: by a signal or the close keys.
   if (quarvent::TerminationRequested() || form.Ending()) return 0;
   if (!start.building.isEmpty()) form.ShowBuildingInTitle(start.building);

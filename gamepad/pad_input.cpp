@@ -16,7 +16,7 @@ std::array<int, kDirectionCount> StickReach(const Held& held) {
 }  // namespace
 
 bool Presses::Any() const {
-  return reset || pause ||
+  return reset || pause || hint ||
          std::find(directions.begin(), directions.end(), true) != directions.end();
 }
 
@@ -40,8 +40,10 @@ Presses PadInput::Update(const Held& held, Clock::time_point now) {
   }
   presses.reset = held.south && !south_;
   presses.pause = held.start && !start_;
+  presses.hint = held.west && !west_;
   south_ = held.south;
   start_ = held.start;
+  west_ = held.west;
   return presses;
 }
 

@@ -18,6 +18,7 @@ struct Presses {
   std::array<bool, kDirectionCount> directions{};  // by Direction
   bool reset = false;                              // the south button (A on most pads)
   bool pause = false;                              // Start
+  bool hint = false;                               // the west button (X on most pads)
 
   bool Any() const;
 };
@@ -29,6 +30,7 @@ struct Held {
   std::int16_t stickY = 0;                   // left stick, -32768 (up) .. 32767 (down)
   bool south = false;
   bool start = false;
+  bool west = false;
 };
 
 // A stick is pushed towards a direction once it passes kStickPushed and stays
@@ -47,7 +49,7 @@ class PadInput {
   using Clock = std::chrono::steady_clock;
 
   // Each direction that became held gives a press, as does one held long enough
-  // to repeat; the two buttons give a press when they go down.
+  // to repeat; the buttons give a press when they go down.
   Presses Update(const Held& held, Clock::time_point now);
   // Takes `held` as already known, without presses: whatever it holds gives a
   // press (or repeats) only after it has been let go. For the moment the window
@@ -63,6 +65,7 @@ class PadInput {
   std::array<DirectionState, kDirectionCount> directions_{};
   bool south_ = false;
   bool start_ = false;
+  bool west_ = false;
 };
 
 }  // namespace quarvent::gamepad

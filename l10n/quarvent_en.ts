@@ -76,13 +76,14 @@ With no options it plays the built-in building.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an, H zeigt den nächsten Schritt zum
+Sieg, F1 zeigt die Steuerung, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz
+oder linker Stick bewegen, die untere Taste (A) ist R, die linke (X) ist H,
+Start ist P.</source>
         <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
-goes on, M switches the sound off and on, F1 shows the controls, Ctrl+Q ends
-the game. Gamepad: the d-pad or the left stick moves, the south button (A) is
-R, Start is P.</translation>
+goes on, M switches the sound off and on, H shows the next step to the win,
+F1 shows the controls, Ctrl+Q ends the game. Gamepad: the d-pad or the left
+stick moves, the south button (A) is R, the west button (X) is H, Start is P.</translation>
     </message>
 </context>
 <context>
@@ -120,26 +121,32 @@ R, Start is P.</translation>
         <translation> Game Over </translation>
     </message>
     <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Hint: press the reset button (R) now. After it the way begins where you stand now: the mark shows it.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an.</source>
         <translation>Controls
 
 Arrow keys: move the green player
 R: press the reset button once it is shown
 P: pause, P again: play on
 M: sound off and on again
+H: a hint for the next step to the win
 F1: this overview
 Ctrl+Q: quit the game
 
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game.</translation>
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, the west button (X) gives a hint, Start pauses the game.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,8 @@ std::optional<GameKey> GameKeyFor(int key) {
       return GameKey::Mute;
     case Qt::Key_F1:
       return GameKey::Help;
+    case Qt::Key_H:
+      return GameKey::Hint;
     default:
       return std::nullopt;
   }

@@ -1,4 +1,4 @@
-// The game's letter and function keys: R, P, M, F1, and the close keys over an open message.
+// The game's letter and function keys: R, P, M, F1, H, and the close keys over an open message.
 #pragma once
 
 #include <QObject>
@@ -9,7 +9,7 @@ class QWidget;
 
 namespace quarvent {
 
-// Watches key presses anywhere in the application: R, P, M and F1 become the
+// Watches key presses anywhere in the application: R, P, M, F1 and H become the
 // game's keys, each taken once per press (auto-repeat is ignored). A game key counts only
 // while `window` is the active window and no message is open; it is kept from
 // the window's controls. Ctrl+Q and Ctrl+W, which the window's own shortcuts

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "game/rules.h"
 #include "gamepad/gamepads.h"
@@ -53,7 +54,7 @@ class TForm1 : public QWidget, private Presentation {
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
   void BitBtn3Click();
   void SpeedButton1Click();
-  // R, P, M and F1, and the gamepad's buttons that stand for R and P.
+  // R, P, M, F1 and H, and the gamepad's buttons that stand for R, P and H.
   void GameKeyPressed(GameKey key);
   // An arrow key or a gamepad's direction.
   void ArrowPressed(Arrow arrow);
@@ -131,6 +132,9 @@ class TForm1 : public QWidget, private Presentation {
   void HoldTimer(GameTimer timer, bool held) override;
   void ShowPaused(bool paused) override;
   void SwitchSound() override;
+  void ShowHint(std::span<const MarkedCell> cells) override;
+  // Takes the hint's mark away once its time on the window's clock is up.
+  void HideHintWhenDue();
   std::int64_t ElapsedMs() const override;
 
   SoundOutput& sounds_;
@@ -148,6 +152,8 @@ class TForm1 : public QWidget, private Presentation {
   QElapsedTimer sinceActivation_;
   bool clickSinceActivation_ = false;
   bool lostToOutside_ = false;  // inactive since another program's window took the focus
+  std::int64_t hintShownUntil_ = 0;
+  QTimer* hintTimer_ = nullptr;
 };
 
 }  // namespace quarvent
