@@ -22,9 +22,9 @@ struct MarkedCell {
 struct Hint {
   enum class Step { None, Walk, Reset };
   Step step = Step::None;
-  std::vector<Arrow> keys;        // the walk's arrow presses; none for a reset
-  std::vector<MarkedCell> mark;   // the cells the walk crosses, the player's own cell left out
-  int resetsToWin = -1;           // the fewest resets from here to the win; -1 without a way
+  std::vector<Arrow> keys;       // the walk's arrow presses; none for a reset
+  std::vector<MarkedCell> mark;  // the cells the walk crosses, the player's own cell left out
+  int resetsToWin = -1;          // the fewest resets from here to the win; -1 without a way
 };
 
 // Finds the hint for a game's current state. The rules hold one when the

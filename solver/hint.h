@@ -1,4 +1,5 @@
-// The hint's planning: the next step of a way to the win with the fewest resets, from the game as it stands.
+// The hint's planning: the next step of a way to the win with the fewest resets, from the game as
+// it stands.
 #pragma once
 
 #include <optional>

@@ -50,7 +50,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   // grey floor, the black walls and the green player alike.
   for (const QPoint cell : mark_) {
     painter.fillRect(cell.x() * kCellPixels + kMarkInset, cell.y() * kCellPixels + kMarkInset,
-                     kCellPixels - 2 * kMarkInset, kCellPixels - 2 * kMarkInset, QColor::fromRgba(kHintMarkColor));
+                     kCellPixels - 2 * kMarkInset, kCellPixels - 2 * kMarkInset,
+                     QColor::fromRgba(kHintMarkColor));
   }
 }
 

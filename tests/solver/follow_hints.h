@@ -10,8 +10,8 @@ namespace quarvent::solver {
 
 struct HintedGame {
   bool won = false;
-  int hints = 0;           // hints asked for until the win
-  int resets = 0;          // resets pressed on the hints' word
+  int hints = 0;            // hints asked for until the win
+  int resets = 0;           // resets pressed on the hints' word
   int resetsPromised = -1;  // what the first hint said the win would take
 };
 

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cctype>
-#include <map>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -131,8 +131,8 @@ class BruteForce {
     for (std::size_t i = 0; i < doorCells_.size(); ++i) {
       if (s.LiveMap(doorCells_[i].x, doorCells_[i].y) == cellClosedDoor) p.closed |= 1u << i;
     }
-    p.phase = !s.InputEnabled  ? Phase::Won
-              : s.EscapePhase  ? Phase::Escape
+    p.phase = !s.InputEnabled      ? Phase::Won
+              : s.EscapePhase      ? Phase::Escape
               : s.ResetButtonShown ? Phase::Trapped
                                    : Phase::BeforeTrap;
     if (p.phase == Phase::Won) p = Position{0, 0, 0, Phase::Won};  // one goal for all wins
