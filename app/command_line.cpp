@@ -53,10 +53,11 @@ QString HelpText() {
   text += QStringLiteral("\n\n");
   text += Tr("CommandLine",
              "Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und\n"
-             "spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung), F1\n"
-             "zeigt die Steuerung, N (oder Strg+N) bringt ein neues Gebäude, S zeigt die\n"
-             "Spielstände, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick\n"
-             "bewegen, die untere Taste (A) ist R, Start ist P, die obere Taste (Y) ist N.");
+             "spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),\n"
+             "H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)\n"
+             "bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.\n"
+             "Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die\n"
+             "linke (X) ist H, Start ist P, die obere Taste (Y) ist N.");
   text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
   text +=
       HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));

@@ -11,8 +11,9 @@
 #include "app/starting_level.h"
 #include "l10n/standard_output.h"
 #include "l10n/translation.h"
-#include "sdl/sdl_session.h"
 #include "records/records_file.h"
+#include "sdl/sdl_session.h"
+#include "solver/hint.h"
 #include "window/main_window.h"
 
 namespace {
@@ -67,11 +68,14 @@ int main(int argc, char** argv) {
   const quarvent::SdlSession sdl;
   quarvent::DeviceSoundOutput sounds(options.mute ? quarvent::SoundDevice::None
                                                   : quarvent::SoundDevice::Open);
+  // The hint key plans with the solver; the planner outlives the window's game.
+  const quarvent::solver::HintPlanner hints;
   quarvent::TForm1 form(sounds, *start.level);
   // The records file is only named here; it is read when the player asks (S)
   // or wins, so that the start never waits for it.
   if (options.records) form.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
   form.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
+  form.GameRules().UseHints(&hints);
   // Ended already during the opening message: by a signal or the close keys.
   if (quarvent::TerminationRequested() || form.Ending()) return 0;
   if (!start.building.isEmpty()) form.PlayChosenBuilding(start.building, start.recordName);

@@ -1,9 +1,10 @@
-// The keys beside the arrows, as the rules know them: reset, pause, sound, help, next, records.
+// The keys beside the arrows, as the rules know them: reset, pause, sound, help, next,
+// records and hint.
 #pragma once
 
 namespace quarvent {
 
-// The window maps R, P, M, F1, N and S (and a gamepad's buttons) to these; the rules
+// The window maps R, P, M, F1, N, S and H (and a gamepad's buttons) to these; the rules
 // decide what each one does.
 enum class GameKey {
   Reset,         // presses the reset button
@@ -12,6 +13,7 @@ enum class GameKey {
   Help,          // shows the controls
   NextBuilding,  // gives this game up (asking first) and plays a new generated building
   Records,       // shows the records of this building and of all
+  Hint,          // shows the next step of a way to the win
 };
 
 }  // namespace quarvent

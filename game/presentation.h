@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "game/hint.h"
 #include "game/outcome.h"
 
 namespace quarvent {
@@ -55,6 +57,9 @@ class Presentation {
   virtual void ShowPaused(bool paused) { static_cast<void>(paused); }
   // The mute key: the sound goes off, or comes back on.
   virtual void SwitchSound() {}
+  // The hint key: marks these cells over the board for a short while. The
+  // mark is drawn over the board; the board itself stays as it is.
+  virtual void ShowHint(std::span<const MarkedCell> cells) { static_cast<void>(cells); }
 
   // A modal question with Yes and No, No chosen at first; returns whether
   // the answer was Yes. The default answers No.

@@ -208,6 +208,9 @@ void Game::Press(GameKey key) {
       presentation_.ShowRecords();
       Resume(PauseCause::Asked);
       break;
+    case GameKey::Hint:
+      GiveHint();
+      break;
   }
 }
 
@@ -228,6 +231,18 @@ void Game::AskForNextBuilding() {
   state_.InputEnabled = false;
   StopCountdown();
   presentation_.StartBuilding(true);
+}
+
+bool Game::GiveHint() {
+  if (hints_ == nullptr || !TakesMoves() || messagesOpen_ > 0) return false;
+  const Hint hint = hints_->Find(state_);
+  if (hint.step == Hint::Step::None) return false;
+  ++state_.HintsUsed;
+  // A reset cannot be marked on the board: a message says it, and the mark
+  // then shows where the walk goes on once the doors are open again.
+  if (hint.step == Hint::Step::Reset) ShowMessage(texts::kHintReset);
+  presentation_.ShowHint(hint.mark);
+  return true;
 }
 
 std::int64_t Game::PlayedMs() const {

@@ -8,6 +8,7 @@
 #include "game/arrow_presses.h"
 #include "game/board.h"
 #include "game/game_key.h"
+#include "game/hint.h"
 #include "game/outcome.h"
 #include "game/presentation.h"
 
@@ -105,10 +106,17 @@ class Game {
   // Whether an arrow press moves the player now.
   bool TakesMoves() const { return state_.InputEnabled && !Paused(); }
 
-  // R, P, M, F1, N and S (or the pad's buttons for them): the reset button,
-  // the pause, the sound, the controls, the next building and the records;
+  // R, P, M, F1, N, S and H (or the pad's buttons for them): the reset button,
+  // the pause, the sound, the controls, the next building, the records and a hint;
   // the game stands still while a message of theirs is read.
   void Press(GameKey key);
+
+  // Where hints come from; without one the hint key does nothing. The finder
+  // must outlive the game.
+  void UseHints(const HintFinder* finder) { hints_ = finder; }
+  // The hint key: whenever the player can move and none of the rules' messages
+  // is open, shows the next step of a way to the win. Returns whether it did.
+  bool GiveHint();
 
   // Whether a game is going on: the player has stepped and it has not ended.
   bool InProgress() const { return state_.FirstMoveMs && !state_.Ended; }
@@ -172,6 +180,7 @@ class Game {
   void PressesUsableFromNow() { pressesUsableSince_ = presentation_.ElapsedMs(); }
 
   Presentation& presentation_;
+  const HintFinder* hints_ = nullptr;
   int messagesOpen_ = 0;
   GameState state_;
   ArrowPresses arrows_;

@@ -42,6 +42,12 @@ inline constexpr std::string_view kGameOver = QUARVENT_TEXT("Game", " Game Over 
 inline constexpr std::string_view kGiveUp =
     QUARVENT_TEXT("Game", "Dieses Spiel aufgeben und ein neues Gebäude spielen?");
 
+// The hint when the next step of the way to the win is the reset button.
+inline constexpr std::string_view kHintReset =
+    QUARVENT_TEXT("Game",
+                  "Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo "
+                  "sie jetzt stehen: die Markierung zeigt ihn.");
+
 // The controls, shown by the help key while the game stands still.
 inline constexpr std::string_view kControls =
     QUARVENT_TEXT("Game",
@@ -50,13 +56,14 @@ inline constexpr std::string_view kControls =
                   "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
                   "P: Pause, noch einmal P: weiterspielen\n"
                   "M: Ton aus und wieder an\n"
+                  "H: ein Tipp für den nächsten Schritt zum Sieg\n"
                   "F1: diese Übersicht\n"
                   "N: ein neues Gebäude\n"
                   "S: Spielstände und Bestzeiten\n"
                   "Strg+Q: das Spiel beenden\n\n"
                   "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-                  "die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an, "
-                  "die obere Taste (Y) bringt ein neues Gebäude.");
+                  "die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, "
+                  "Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.");
 
 }  // namespace quarvent::texts
 

@@ -16,7 +16,7 @@ std::array<int, kDirectionCount> StickReach(const Held& held) {
 }  // namespace
 
 bool Presses::Any() const {
-  return reset || pause || next ||
+  return reset || pause || next || hint ||
          std::find(directions.begin(), directions.end(), true) != directions.end();
 }
 
@@ -44,6 +44,8 @@ Presses PadInput::Update(const Held& held, Clock::time_point now) {
   south_ = held.south;
   start_ = held.start;
   north_ = held.north;
+  presses.hint = held.west && !west_;
+  west_ = held.west;
   return presses;
 }
 

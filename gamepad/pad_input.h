@@ -19,6 +19,7 @@ struct Presses {
   bool reset = false;                              // the south button (A on most pads)
   bool pause = false;                              // Start
   bool next = false;                               // the north button (Y on most pads)
+  bool hint = false;                               // the west button (X on most pads)
 
   bool Any() const;
 };
@@ -31,6 +32,7 @@ struct Held {
   bool south = false;
   bool start = false;
   bool north = false;
+  bool west = false;
 };
 
 // A stick is pushed towards a direction once it passes kStickPushed and stays
@@ -66,6 +68,7 @@ class PadInput {
   bool south_ = false;
   bool start_ = false;
   bool north_ = false;
+  bool west_ = false;
 };
 
 }  // namespace quarvent::gamepad

@@ -76,15 +76,17 @@ With no options it plays the built-in building.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung), F1
-zeigt die Steuerung, N (oder Strg+N) bringt ein neues Gebäude, S zeigt die
-Spielstände, Strg+Q beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick
-bewegen, die untere Taste (A) ist R, Start ist P, die obere Taste (Y) ist N.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
+bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
-goes on, M switches the sound off and on (also while a message is open), F1
-shows the controls, N (or Ctrl+N) brings a new building, S shows the records,
-Ctrl+Q ends the game. Gamepad: the d-pad or the left stick moves, the south
-button (A) is R, Start is P, the north button (Y) is N.</translation>
+goes on, M switches the sound off and on (also while a message is open),
+H shows the next step to the win, F1 shows the controls, N (or Ctrl+N) brings a
+new building, S shows the records, Ctrl+Q ends the game. Gamepad: the d-pad or
+the left stick moves, the south button (A) is R, the west button (X) is H,
+Start is P, the north button (Y) is N.</translation>
     </message>
     <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
@@ -130,30 +132,36 @@ button (A) is R, Start is P, the north button (Y) is N.</translation>
         <translation>Give up this game and play a new building?</translation>
     </message>
     <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Hint: press the reset button (R) now. After it the way begins where you stand now: the mark shows it.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
 N: ein neues Gebäude
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Controls
 
 Arrow keys: move the green player
 R: press the reset button once it is shown
 P: pause, P again: play on
 M: sound off and on again
+H: a hint for the next step to the win
 F1: this overview
 N: a new building
 S: records and best times
 Ctrl+Q: quit the game
 
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, Start pauses the game, the north button (Y) brings a new building.</translation>
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, the west button (X) gives a hint, Start pauses the game, the north button (Y) brings a new building.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@ struct BoardColors {
 };
 inline constexpr BoardColors kBoardColors{};
 inline constexpr std::uint32_t kUnknownCellColor = 0xFFFF00FF;  // fuchsia
+// The hint's mark, drawn over the board: a colour no cell has.
+inline constexpr std::uint32_t kHintMarkColor = 0xFF00FFFF;  // cyan
 
 // Open doors and trigger cells look like floor, so the player cannot see them.
 constexpr std::uint32_t CellColor(Cell cell) {

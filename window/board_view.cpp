@@ -6,9 +6,15 @@
 #include <QPainter>
 #include <cmath>
 
+#include "window/board_colors.h"
 #include "window/board_image.h"
 
 namespace quarvent {
+namespace {
+
+constexpr int kMarkInset = 2;
+
+}  // namespace
 
 // Not opaque: beyond the board, the window's own colour shows through.
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {}
@@ -39,6 +45,20 @@ void BoardView::paintEvent(QPaintEvent*) {
   if (const int side = CellSide(); side != cellSide_) Redraw(side);
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), buffer_);
+  // A square inside each marked cell, so the cell's own colour still shows
+  // around it: cyan, which the board never uses, and which stands out on the
+  // grey floor, the black walls and the green player alike.
+  for (const QPoint cell : mark_) {
+    painter.fillRect(cell.x() * kCellPixels + kMarkInset, cell.y() * kCellPixels + kMarkInset,
+                     kCellPixels - 2 * kMarkInset, kCellPixels - 2 * kMarkInset,
+                     QColor::fromRgba(kHintMarkColor));
+  }
+}
+
+void BoardView::ShowMark(std::vector<QPoint> cells) {
+  if (cells.empty() && mark_.empty()) return;
+  mark_ = std::move(cells);
+  update(0, 0, kBoardPixelWidth, kBoardPixelHeight);
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "game/board.h"
 
@@ -20,6 +21,11 @@ class BoardView : public QWidget {
   // Draws `map` into the buffer and schedules a repaint, unless the buffer
   // already shows exactly this map: an idle game then costs nothing to draw.
   void ShowBoard(const TMap& map);
+
+  // Marks these cells over the board (the hint), until the next call; none
+  // takes the mark away. The board's own buffer stays as it is.
+  void ShowMark(std::vector<QPoint> cells);
+  const std::vector<QPoint>& Mark() const { return mark_; }
 
   // The buffer as last drawn, for checks.
   const QImage& Buffer() const { return buffer_; }
@@ -39,6 +45,7 @@ class BoardView : public QWidget {
   TMap shown_;
   QImage buffer_;
   int cellSide_ = 0;  // 0 until the first board is drawn
+  std::vector<QPoint> mark_;
 };
 
 }  // namespace quarvent

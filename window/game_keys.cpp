@@ -23,6 +23,8 @@ std::optional<GameKey> GameKeyFor(int key) {
       return GameKey::NextBuilding;
     case Qt::Key_S:
       return GameKey::Records;
+    case Qt::Key_H:
+      return GameKey::Hint;
     default:
       return std::nullopt;
   }

@@ -1,4 +1,5 @@
-// The game's letter and function keys: R, P, M, F1, N, S, and M and the close keys over a message.
+// The game's letter and function keys: R, P, M, F1, N, S, H, and M and the close keys over a
+// message.
 #pragma once
 
 #include <QObject>
@@ -10,7 +11,7 @@ class QWidget;
 namespace quarvent {
 
 // Watches key presses anywhere in the application: R, P, M, F1, N (also
-// Ctrl+N) and S become the game's keys, each taken once per press (auto-repeat
+// Ctrl+N), S and H become the game's keys, each taken once per press (auto-repeat
 // is ignored). A game key counts only while `window` is the active window and
 // no message is open; it is kept from the window's controls. While a message
 // over the window is open, M still switches the sound, and Ctrl+Q and Ctrl+W,

@@ -49,6 +49,9 @@ QString RecordsText(const Message& message) {
 // the window, as they please.
 constexpr qint64 kActivatingClickMs = 300;
 
+// How long a hint's mark stays over the board.
+constexpr std::int64_t kHintShownMs = 2000;
+
 }  // namespace
 
 TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
@@ -219,6 +222,7 @@ void TForm1::ReadGamepads() {
   if (presses.reset) game_.Press(GameKey::Reset);
   if (presses.pause) game_.Press(GameKey::Pause);
   if (presses.next) game_.Press(GameKey::NextBuilding);
+  if (presses.hint) game_.Press(GameKey::Hint);
 }
 
 // The press counts from when the key went down, not from when a busy window
@@ -391,6 +395,30 @@ void TForm1::EndProgram() { close(); }
 
 void TForm1::HoldTimer(GameTimer which, bool) {
   if (which == GameTimer::Countdown) ScheduleCountdown();
+}
+
+// The mark stays for two seconds of the window's clock, the board below it
+// unchanged.
+void TForm1::ShowHint(std::span<const MarkedCell> cells) {
+  std::vector<QPoint> marked;
+  for (const MarkedCell cell : cells) marked.emplace_back(cell.x, cell.y);
+  PaintBox1->ShowMark(std::move(marked));
+  hintShownUntil_ = ElapsedMs() + kHintShownMs;
+  if (hintTimer_ == nullptr) {
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    connect(hintTimer_, &QTimer::timeout, this, &TForm1::HideHintWhenDue);
+  }
+  hintTimer_->start(int(kHintShownMs));
+}
+
+void TForm1::HideHintWhenDue() {
+  const std::int64_t left = hintShownUntil_ - ElapsedMs();
+  if (left > 0) {
+    hintTimer_->start(int(left));
+    return;
+  }
+  PaintBox1->ShowMark({});
 }
 
 void TForm1::ShowPaused(bool paused) {

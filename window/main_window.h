@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "game/rules.h"
@@ -64,7 +65,7 @@ class TForm1 : public QWidget, private Presentation {
   void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
   void BitBtn3Click();
   void SpeedButton1Click();
-  // R, P, M and F1, and the gamepad's buttons that stand for R and P.
+  // R, P, M, F1 and H, and the gamepad's buttons that stand for R, P and H.
   void GameKeyPressed(GameKey key);
   // An arrow key, with its event's timestamp (0: none, made now).
   void ArrowPressed(Arrow arrow, std::uint64_t stampMs = 0);
@@ -160,6 +161,9 @@ class TForm1 : public QWidget, private Presentation {
   void HoldTimer(GameTimer timer, bool held) override;
   void ShowPaused(bool paused) override;
   void SwitchSound() override;
+  void ShowHint(std::span<const MarkedCell> cells) override;
+  // Takes the hint's mark away once its time on the window's clock is up.
+  void HideHintWhenDue();
   std::int64_t ElapsedMs() const override;
   bool AskYesNo(std::string_view question) override;
   void GameEnded(Outcome outcome) override;
@@ -188,6 +192,8 @@ class TForm1 : public QWidget, private Presentation {
   std::string recordName_ = "builtin";
   std::function<std::optional<PlayedBuilding>()> nextBuilding_;
   std::string recordsPath_;  // empty: no records
+  std::int64_t hintShownUntil_ = 0;
+  QTimer* hintTimer_ = nullptr;
 };
 
 }  // namespace quarvent

@@ -24,7 +24,8 @@ class GameEndTest : public ::testing::Test {
 
   GameState& s() { return game.State(); }
   void Press(Arrow arrow) {
-    MoveByArrowPresses(game, [arrow](Arrow a) { return a == arrow; });
+    game.PressArrow(arrow);
+    game.KeyPollingTick();
   }
   void Win() {
     testing::BringToEscapePhase(game);

@@ -15,7 +15,7 @@ namespace quarvent::testing {
 // Actions read as short lines: "play close.wav async", "stop sync",
 // "message Sie sind gefangen !!!", "show ResetButton", "timer KeyPolling off",
 // "countdown 59", "end", "hold Countdown on", "paused", "going on", "sound switched",
-// "ask <question>", "ended won", "start next", "start again", "records".
+// "ask <question>", "ended won", "start next", "start again", "records", "hint 12 cells".
 // Its clock is fed: it stands still until the test moves `now`.
 class RecordingPresentation : public Presentation {
  public:
@@ -53,6 +53,9 @@ class RecordingPresentation : public Presentation {
   }
   void ShowPaused(bool paused) override { actions.push_back(paused ? "paused" : "going on"); }
   void SwitchSound() override { actions.push_back("sound switched"); }
+  void ShowHint(std::span<const MarkedCell> cells) override {
+    actions.push_back("hint " + std::to_string(cells.size()) + " cells");
+  }
   std::int64_t ElapsedMs() const override { return now; }
   bool AskYesNo(std::string_view question) override {
     actions.push_back("ask " + std::string(question));
