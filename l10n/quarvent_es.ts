@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
-        <translation>Juega el edificio dibujado en ARCHIVO en lugar del integrado: 50 líneas de 34 caracteres de .#DTE (suelo, pared, puerta, activador, salida).</translation>
+        <translation>Juega en el edificio dibujado en ARCHIVO en lugar de en el integrado: 50 líneas de 34 caracteres de .#DTE (suelo, pared, puerta, activador, salida).</translation>
     </message>
     <message>
         <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
-        <translation>Juega un edificio generado que se puede ganar con seguridad: el edificio N si le sigue un número N de 0 a 18446744073709551615; si no, uno nuevo, cuyo número se muestra.</translation>
+        <translation>Juega en un edificio generado que se puede ganar con seguridad: en el edificio N si le sigue un número N de 0 a 18446744073709551615; si no, en uno nuevo, cuyo número se muestra.</translation>
     </message>
     <message>
         <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
@@ -177,7 +177,7 @@ ganar.
   --rooms R  cuántas salas, de %1 a %2; sin esta opción, decide el número.
   --help     muestra esta ayuda.
 
-&apos;quarvent --random N&apos; juega el edificio N (si no se indica --rooms).
+&apos;quarvent --random N&apos; abre el edificio N (si no se indica --rooms).
 El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG: alemán para de,
 C o POSIX, francés para fr, español para es, italiano para it, polaco para pl,
 inglés para cualquier otro.</translation>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
-        <translation>Joue le bâtiment dessiné dans FICHIER au lieu du bâtiment intégré : 50 lignes de 34 caractères parmi .#DTE (sol, mur, porte, déclencheur, sortie).</translation>
+        <translation>Joue dans le bâtiment dessiné dans FICHIER au lieu du bâtiment intégré : 50 lignes de 34 caractères parmi .#DTE (sol, mur, porte, déclencheur, sortie).</translation>
     </message>
     <message>
         <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
-        <translation>Joue un bâtiment généré dont la victoire est prouvée possible : le bâtiment N si un nombre N de 0 à 18446744073709551615 suit, sinon un nouveau, dont le numéro est affiché.</translation>
+        <translation>Joue dans un bâtiment généré, gagnable à coup sûr : le bâtiment N si un nombre N de 0 à 18446744073709551615 suit, sinon un nouveau, dont le numéro est affiché.</translation>
     </message>
     <message>
         <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
@@ -168,8 +168,8 @@ C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polni
 für pl, Englisch für jede andere.</source>
         <translation>Affiche un nouveau bâtiment pour Quarvent sous forme de dessin de niveau : 50
 lignes de 34 caractères parmi .#DTE (sol, mur, porte, déclencheur, sortie),
-pour &apos;quarvent --level FICHIER&apos;. Chaque bâtiment est prouvé gagnable avant
-d&apos;être affiché.
+pour &apos;quarvent --level FICHIER&apos;. On vérifie que chaque bâtiment peut être
+gagné avant de l&apos;afficher.
 
   --seed N   le numéro du bâtiment, de 0 à 18446744073709551615 : le même numéro
              donne partout le même bâtiment. Sans lui, un nouveau numéro est
@@ -178,7 +178,7 @@ d&apos;être affiché.
              en décide.
   --help     affiche cette aide.
 
-&apos;quarvent --random N&apos; joue le bâtiment N (si --rooms n&apos;est pas donné).
+&apos;quarvent --random N&apos; ouvre le bâtiment N (si --rooms n&apos;est pas donné).
 La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG : allemand pour de,
 C ou POSIX, français pour fr, espagnol pour es, italien pour it, polonais pour
 pl, anglais pour toute autre.</translation>

@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
-        <translation>Gioca l&apos;edificio disegnato in FILE invece di quello integrato: 50 righe di 34 caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita).</translation>
+        <translation>Gioca nell&apos;edificio disegnato in FILE invece che in quello integrato: 50 righe di 34 caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita).</translation>
     </message>
     <message>
         <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
-        <translation>Gioca un edificio generato che si può sicuramente vincere: l&apos;edificio N se segue un numero N da 0 a 18446744073709551615, altrimenti uno nuovo, di cui viene stampato il numero.</translation>
+        <translation>Gioca in un edificio generato che si può sicuramente vincere: nell&apos;edificio N se segue un numero N da 0 a 18446744073709551615, altrimenti in uno nuovo, di cui viene stampato il numero.</translation>
     </message>
     <message>
         <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
@@ -177,7 +177,7 @@ vincere.
   --rooms R  quante stanze, da %1 a %2; senza questa opzione sceglie il numero.
   --help     mostra questo aiuto.
 
-&apos;quarvent --random N&apos; gioca l&apos;edificio N (se --rooms non è indicato).
+&apos;quarvent --random N&apos; apre l&apos;edificio N (se --rooms non è indicato).
 La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG: tedesco per de,
 C o POSIX, francese per fr, spagnolo per es, italiano per it, polacco per pl,
 inglese per qualsiasi altra.</translation>
