@@ -84,8 +84,9 @@ QString HelpText() {
   text += QLatin1Char('\n');
   text += Tr("CommandLine",
              "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"
-             "gesetzt ist: Deutsch für ein deutsches Gebietsschema und für C oder POSIX,\n"
-             "Englisch für jedes andere.");
+             "gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):\n"
+             "Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch\n"
+             "für it, Polnisch für pl, Englisch für jede andere.");
   return text + QLatin1Char('\n');
 }
 

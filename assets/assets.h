@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIcon>
+#include <string_view>
+#include <utility>
 
 namespace quarvent::pictures {
 
@@ -9,11 +11,25 @@ inline constexpr char kResetButton[] = ":/pictures/reset_button.png";
 inline constexpr char kKey[] = ":/pictures/key.png";
 inline constexpr char kWinBanner[] = ":/pictures/win_banner.png";            // GEWONNEN
 inline constexpr char kWinBannerEnglish[] = ":/pictures/win_banner_en.png";  // YOU WIN
+inline constexpr char kWinBannerFrench[] = ":/pictures/win_banner_fr.png";   // GAGNÉ
+inline constexpr char kWinBannerSpanish[] = ":/pictures/win_banner_es.png";  // HAS GANADO
+inline constexpr char kWinBannerItalian[] = ":/pictures/win_banner_it.png";  // HAI VINTO
+inline constexpr char kWinBannerPolish[] = ":/pictures/win_banner_pl.png";   // WYGRANA
 inline constexpr char kDigit6[] = ":/pictures/digit_6.bmp";
 inline constexpr char kDigit0[] = ":/pictures/digit_0.bmp";
 
-// The win banner in German, or in English for a player who reads English.
-constexpr const char* WinBanner(bool english) { return english ? kWinBannerEnglish : kWinBanner; }
+// The win banner in the language of a two-letter code ("en", "fr", ...); German for any other.
+constexpr const char* WinBanner(std::string_view languageCode) {
+  constexpr std::pair<std::string_view, const char*> kTranslated[] = {{"en", kWinBannerEnglish},
+                                                                      {"fr", kWinBannerFrench},
+                                                                      {"es", kWinBannerSpanish},
+                                                                      {"it", kWinBannerItalian},
+                                                                      {"pl", kWinBannerPolish}};
+  for (const auto& [code, banner] : kTranslated) {
+    if (code == languageCode) return banner;
+  }
+  return kWinBanner;
+}
 
 // The paper-and-quill icon in all its drawn sizes (16, 32, 48 and 128 pixels).
 QIcon WindowIcon();

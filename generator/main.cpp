@@ -48,8 +48,11 @@ std::string HelpText() {
                   "  --help     zeigt diese Hilfe.\n"
                   "\n"
                   "'quarvent --random N' spielt Gebäude N (wenn --rooms nicht angegeben ist).\n"
-                  "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein\n"
-                  "deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere."),
+                  "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für "
+                  "de,\n"
+                  "C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, "
+                  "Polnisch\n"
+                  "für pl, Englisch für jede andere."),
               kFewestRooms, kMostRooms) +
          "\n";
 }

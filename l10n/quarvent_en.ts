@@ -37,10 +37,13 @@
     </message>
     <message>
         <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist: Deutsch für ein deutsches Gebietsschema und für C oder POSIX,
-Englisch für jedes andere.</source>
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
+für it, Polnisch für pl, Englisch für jede andere.</source>
         <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that
-is set: German for a German locale and for C or POSIX, English for any other.</translation>
+is set (of a list in LANGUAGE, the first language the game speaks): German for
+de, C or POSIX, French for fr, Spanish for es, Italian for it, Polish for pl,
+English for any other.</translation>
     </message>
     <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
@@ -182,8 +185,9 @@ DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wi
   --help     zeigt diese Hilfe.
 
 &apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für ein
-deutsches Gebietsschema und für C oder POSIX, Englisch für jedes andere.</source>
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
+für pl, Englisch für jede andere.</source>
         <translation>Prints a new building for Quarvent as a level drawing: 50 lines of 34 characters of
 .#DTE (floor, wall, door, trigger, exit), for &apos;quarvent --level FILE&apos;. Every building
 is proven winnable before it is printed.
@@ -195,8 +199,9 @@ is proven winnable before it is printed.
   --help     show this help.
 
 &apos;quarvent --random N&apos; plays building N (when --rooms is not given).
-The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: German for a German
-locale and for C or POSIX, English for any other.</translation>
+The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: German for de,
+C or POSIX, French for fr, Spanish for es, Italian for it, Polish for pl,
+English for any other.</translation>
     </message>
     <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>

@@ -24,8 +24,11 @@ void UseLanguage(Language language) {
   State& state = Current();
   state.language = language;
   state.loaded = false;
-  if (language == Language::English) {
-    state.loaded = state.translator.load(QStringLiteral(":/i18n/quarvent_en.qm"));
+  if (language != Language::German) {
+    const std::string_view code = LanguageCode(language);
+    state.loaded = state.translator.load(
+        QStringLiteral(":/i18n/quarvent_%1.qm")
+            .arg(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()))));
   }
 }
 

@@ -1,5 +1,5 @@
 // The program's texts in the player's language, through Qt's translator. The
-// source texts are German; the English translation is built into the program.
+// source texts are German; every translation is built into the program.
 #pragma once
 
 #include <QString>
@@ -12,8 +12,8 @@ class QCoreApplication;
 
 namespace quarvent::l10n {
 
-// Chooses the language of every text from here on; loads the built-in
-// translation for English. Works before any application object exists.
+// Chooses the language of every text from here on; loads its built-in
+// translation. Works before any application object exists.
 void UseLanguage(Language language);
 // UseLanguage(LanguageFromEnvironment()).
 void UseLanguageFromEnvironment();

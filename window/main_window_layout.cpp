@@ -181,8 +181,7 @@ void TForm1::CreateControls() {
 
   Image323 = new ImageView(this);
   Image323->setObjectName("Image323");
-  Image323->setPicture(
-      Picture(pictures::WinBanner(l10n::CurrentLanguage() == l10n::Language::English)));
+  Image323->setPicture(Picture(pictures::WinBanner(l10n::LanguageCode(l10n::CurrentLanguage()))));
   Image323->setPlacement(ImageView::Placement::Centered);
   Image323->setScaling(ImageView::Scaling::Optimal);
   Image323->setOuterColor(Qt::white);

@@ -38,10 +38,19 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
     const char* level;
     const char* languageLine;
   };
-  for (const Case c : {Case{Language::German, "Aufruf: quarvent [Optionen]\n", "--level DATEI",
-                            "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG"},
-                       Case{Language::English, "Usage: quarvent [options]\n", "--level FILE",
-                            "The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG"}}) {
+  for (const Case c :
+       {Case{Language::German, "Aufruf: quarvent [Optionen]\n", "--level DATEI",
+             "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG"},
+        Case{Language::English, "Usage: quarvent [options]\n", "--level FILE",
+             "The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG"},
+        Case{Language::French, "Utilisation : quarvent [options]\n", "--level FICHIER",
+             "La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG"},
+        Case{Language::Spanish, "Uso: quarvent [opciones]\n", "--level ARCHIVO",
+             "El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG"},
+        Case{Language::Italian, "Uso: quarvent [opzioni]\n", "--level FILE",
+             "La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG"},
+        Case{Language::Polish, "Użycie: quarvent [opcje]\n", "--level PLIK",
+             "Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG"}}) {
     const InLanguage language(c.language);
     for (const char* spelling : {"--help", "-h", "-help"}) {
       SCOPED_TRACE(spelling);

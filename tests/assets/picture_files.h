@@ -21,11 +21,15 @@ struct PictureFile {
   PictureKind kind;
 };
 
-inline constexpr std::array<PictureFile, 22> kPictureFiles = {{
+inline constexpr std::array<PictureFile, 26> kPictureFiles = {{
     {"assets/reset_button.png", 247, 228, PictureKind::TransparentPng},
     {"assets/key.png", 168, 75, PictureKind::TransparentPng},
     {"assets/win_banner.png", 490, 178, PictureKind::OpaquePng},
     {"assets/win_banner_en.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_fr.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_es.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_it.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_pl.png", 490, 178, PictureKind::OpaquePng},
     {"assets/icon_16.png", 16, 16, PictureKind::TransparentPng},
     {"assets/icon_32.png", 32, 32, PictureKind::TransparentPng},
     {"assets/icon_48.png", 48, 48, PictureKind::TransparentPng},

@@ -1,4 +1,4 @@
-// The language from the environment, and the program's texts in English.
+// The language from the environment, and the program's texts in its translations.
 #include "l10n/language.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,10 @@ TEST(Language, FromTheFirstLocaleVariableThatIsSet) {
   };
   const Language de = Language::German;
   const Language en = Language::English;
+  const Language fr = Language::French;
+  const Language es = Language::Spanish;
+  const Language it = Language::Italian;
+  const Language pl = Language::Polish;
   const Case cases[] = {
       {{}, de},
       {{{"LANG", "C"}}, de},
@@ -39,17 +43,33 @@ TEST(Language, FromTheFirstLocaleVariableThatIsSet) {
       {{{"LANG", "de_AT@euro"}}, de},
       {{{"LANG", "de"}}, de},
       {{{"LANG", "en_US.UTF-8"}}, en},
-      {{{"LANG", "fr_FR.UTF-8"}}, en},
-      {{{"LANG", "dea_XX"}}, en},  // only "de" itself is German
-      {{{"LANG", ""}}, de},        // empty counts as unset
+      {{{"LANG", "fr_FR.UTF-8"}}, fr},
+      {{{"LANG", "fr_CA"}}, fr},
+      {{{"LANG", "es_ES.UTF-8"}}, es},
+      {{{"LANG", "es_MX.UTF-8"}}, es},
+      {{{"LANG", "it_IT.UTF-8"}}, it},
+      {{{"LANG", "it_CH@euro"}}, it},
+      {{{"LANG", "pl_PL.UTF-8"}}, pl},
+      {{{"LANG", "pl"}}, pl},
+      {{{"LANG", "nl_NL.UTF-8"}}, en},   // a language the game lacks
+      {{{"LANG", "dea_XX"}}, en},        // only "de" itself is German
+      {{{"LANG", "frr_DE.UTF-8"}}, en},  // North Frisian is not French
+      {{{"LANG", ""}}, de},              // empty counts as unset
       // LANGUAGE, then LC_ALL, then LC_MESSAGES, then LANG.
       {{{"LANGUAGE", "en_GB:de"}, {"LC_ALL", "de_DE.UTF-8"}}, en},
       {{{"LANGUAGE", "de:en"}, {"LANG", "en_US.UTF-8"}}, de},
       {{{"LANGUAGE", ":en"}, {"LANG", "de_DE.UTF-8"}}, en},
+      {{{"LANGUAGE", ":"}, {"LANG", "it_IT.UTF-8"}}, it},
       {{{"LANGUAGE", ""}, {"LC_ALL", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, en},
       {{{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, de},
       {{{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, en},
       {{{"LC_MESSAGES", "C"}, {"LANG", "en_US.UTF-8"}}, de},
+      {{{"LC_MESSAGES", "pl_PL.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, pl},
+      // A LANGUAGE list is read in order until a language the game speaks.
+      {{{"LANGUAGE", "nl:fr:en"}, {"LANG", "de_DE.UTF-8"}}, fr},
+      {{{"LANGUAGE", "pt_BR:pt::es_ES"}, {"LANG", "de_DE.UTF-8"}}, es},
+      {{{"LANGUAGE", "sv:it:pl"}}, it},
+      {{{"LANGUAGE", "nl:sv"}, {"LANG", "de_DE.UTF-8"}}, en},  // none of them: English
   };
   for (const Case& c : cases) {
     environment = c.variables;

@@ -1,5 +1,6 @@
 // Everything the window shows, in the language the environment chooses: run under LANG=C,
-// de_DE.UTF-8 and en_US.UTF-8, the game's own German texts byte for byte, or all in English.
+// de_DE.UTF-8, en_US.UTF-8, fr_FR.UTF-8, es_ES.UTF-8, it_IT.UTF-8 and pl_PL.UTF-8, the game's
+// own German texts byte for byte, or all in the player's language.
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -88,6 +89,93 @@ const WindowTexts kEnglish = {
     "Unreadable lines skipped: 1",
 };
 
+const WindowTexts kFrench = {
+    {"message Dirigez votre joueur vert avec les flèches du clavier"},
+    {"message Vous êtes pris au piège\u00a0!!!",
+     "message Pour ouvrir la porte du niveau, fermez toutes les autres portes en les traversant",
+     "message Vous pouvez appuyer à tout moment sur le bouton Reset, qui rouvre toutes les portes "
+     "(sauf la porte du niveau)",
+     "message Une fois toutes les portes fermées, tentez de vous échapper le plus vite possible",
+     "message Vite, vous n'avez pas de temps à perdre"},
+    {"message Vous avez désormais 60 s pour fuir avant que le mécanisme d'autodestruction ne se "
+     "déclenche"},
+    {"message  Partie terminée "},
+    "Quarvent - Le problème logique et mathématique ",
+    "Quarvent - Le problème logique et mathématique - Bâtiment 7",
+    "Infos",
+    "Jeu créé par Kim Muster",
+    "Site web\u00a0: www.example.org",
+    "Envoyez vos demandes de code à info@example.org",
+    "Pour avoir la solution, écrivez-moi aussi un mail",
+    "OK",
+    pictures::kWinBannerFrench,
+};
+
+const WindowTexts kSpanish = {
+    {"message Mueve a tu jugador verde con las flechas del teclado"},
+    {"message ¡¡¡Has caído en una trampa!!!",
+     "message Para abrir la puerta del nivel, cierra todas las demás puertas pasando por ellas",
+     "message Puedes pulsar el botón Reset en cualquier momento para abrir todas las puertas "
+     "(salvo la puerta del nivel)",
+     "message Cuando hayas cerrado todas las puertas, intenta escapar lo más rápido que puedas",
+     "message Rápido, no tienes tiempo que perder"},
+    {"message A partir de ahora tienes 60 s para huir antes de que se active el mecanismo de "
+     "autodestrucción"},
+    {"message  Fin de la partida "},
+    "Quarvent - El problema lógico y matemático ",
+    "Quarvent - El problema lógico y matemático - Edificio 7",
+    "Info",
+    "Juego creado por Kim Muster",
+    "Web: www.example.org",
+    "Envía tus peticiones de códigos a info@example.org",
+    "Si quieres la solución, escríbeme también un correo",
+    "Aceptar",
+    pictures::kWinBannerSpanish,
+};
+
+const WindowTexts kItalian = {
+    {"message Guida il tuo giocatore verde con i tasti freccia"},
+    {"message Sei in trappola!!!",
+     "message Per aprire la porta del livello, chiudi tutte le altre porte passandoci attraverso",
+     "message Puoi premere il pulsante Reset in qualsiasi momento per riaprire tutte le porte "
+     "(tranne la porta del livello)",
+     "message Quando avrai chiuso tutte le porte, cerca di fuggire il più in fretta possibile",
+     "message Presto, non hai tempo da perdere"},
+    {"message Da questo momento hai 60 s per fuggire prima che scatti il meccanismo di "
+     "autodistruzione"},
+    {"message  Partita finita "},
+    "Quarvent - Il problema logico e matematico ",
+    "Quarvent - Il problema logico e matematico - Edificio 7",
+    "Info",
+    "Gioco creato da Kim Muster",
+    "Sito web: www.example.org",
+    "Inviate le vostre richieste di codici a info@example.org",
+    "Se volete la soluzione, scrivetemi anche una mail",
+    "OK",
+    pictures::kWinBannerItalian,
+};
+
+const WindowTexts kPolish = {
+    {"message Steruj swoim zielonym graczem za pomocą strzałek"},
+    {"message Jesteś w pułapce!!!",
+     "message Aby otworzyć drzwi poziomu, zamknij wszystkie pozostałe drzwi, przechodząc przez nie",
+     "message W każdej chwili możesz nacisnąć przycisk Reset, który otwiera wszystkie drzwi "
+     "(oprócz drzwi poziomu)",
+     "message Gdy zamkniesz wszystkie drzwi, spróbuj jak najszybciej uciec",
+     "message Szybko, nie masz czasu do stracenia"},
+    {"message Od teraz masz 60 s na ucieczkę, zanim uruchomi się mechanizm samozniszczenia"},
+    {"message  Koniec gry "},
+    "Quarvent - Problem logiczny i matematyczny ",
+    "Quarvent - Problem logiczny i matematyczny - Budynek 7",
+    "Informacje",
+    "Grę stworzył Kim Muster",
+    "Strona: www.example.org",
+    "Prośby o kody wysyłajcie na info@example.org",
+    "Jeśli chcecie poznać rozwiązanie, napiszcie też maila",
+    "OK",
+    pictures::kWinBannerPolish,
+};
+
 // Two games of other buildings, one of the built-in one and a damaged line.
 constexpr std::string_view kRecordsFile =
     "1 2024-04-30T10:00:00+0200 random:7 lost 10.0 - 0 0\n"
@@ -97,7 +185,21 @@ constexpr std::string_view kRecordsFile =
 
 // What the environment of this run asks for; the test main chose the language from it.
 const WindowTexts& Expected() {
-  return l10n::LanguageFromEnvironment() == l10n::Language::English ? kEnglish : kGerman;
+  switch (l10n::LanguageFromEnvironment()) {
+    case l10n::Language::German:
+      return kGerman;
+    case l10n::Language::English:
+      return kEnglish;
+    case l10n::Language::French:
+      return kFrench;
+    case l10n::Language::Spanish:
+      return kSpanish;
+    case l10n::Language::Italian:
+      return kItalian;
+    case l10n::Language::Polish:
+      return kPolish;
+  }
+  return kGerman;
 }
 
 // The messages of the log, without the sounds between them.
@@ -126,14 +228,23 @@ TEST(WindowLanguage, EveryMessageTheTitleAndThePanel) {
   EXPECT_EQ(form.Label2->text().toStdString(), want.label2);
   EXPECT_EQ(form.Label4->text().toStdString(), want.label4);
   EXPECT_EQ(form.Label5->text().toStdString(), want.label5);
-  // Each label's text fits its box, wrapped at words.
-  for (const QLabel* label : {form.Label1, form.Label2, form.Label4, form.Label5}) {
+  // Each label's text fits its box, wrapped at words, and ends above the next label's text
+  // (the boxes themselves overlap).
+  const QLabel* labels[] = {form.Label1, form.Label2, form.Label4, form.Label5};
+  for (std::size_t i = 0; i < std::size(labels); ++i) {
+    const QLabel* label = labels[i];
     const QRect needed =
         QFontMetrics(label->font())
             .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
     EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
     EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+    if (i + 1 < std::size(labels)) {
+      EXPECT_LE(label->y() + needed.height(), labels[i + 1]->y()) << label->text().toStdString();
+    }
   }
+  // The group's caption fits above its first line.
+  EXPECT_LE(QFontMetrics(form.GroupBox1->font()).horizontalAdvance(form.GroupBox1->title()),
+            form.GroupBox1->width() - 16);
   EXPECT_EQ(form.Image323->picture(),
             QImage(want.winBanner).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 

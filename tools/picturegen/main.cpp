@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "indexed_bmp.h"
 #include "pictures.h"
@@ -36,12 +37,19 @@ bool WriteAll(const QDir& root) {
   const QDir data(root.filePath(QStringLiteral("data")));
   bool ok = WritePng(assets.filePath(QStringLiteral("reset_button.png")), DrawResetButton());
   ok = WritePng(assets.filePath(QStringLiteral("key.png")), DrawBrassKey()) && ok;
-  ok = WritePng(assets.filePath(QStringLiteral("win_banner.png")),
-                DrawWinBanner(QStringLiteral("GEWONNEN"))) &&
-       ok;
-  ok = WritePng(assets.filePath(QStringLiteral("win_banner_en.png")),
-                DrawWinBanner(QStringLiteral("YOU WIN"))) &&
-       ok;
+  // The banner says the game is won in the player's language: German, its own, and each
+  // translation's.
+  const std::pair<const char*, QString> banners[] = {
+      {"win_banner.png", QStringLiteral("GEWONNEN")},
+      {"win_banner_en.png", QStringLiteral("YOU WIN")},
+      {"win_banner_fr.png", QStringLiteral("GAGNÉ")},
+      {"win_banner_es.png", QStringLiteral("HAS GANADO")},
+      {"win_banner_it.png", QStringLiteral("HAI VINTO")},
+      {"win_banner_pl.png", QStringLiteral("WYGRANA")},
+  };
+  for (const auto& [file, word] : banners) {
+    ok = WritePng(assets.filePath(QString::fromLatin1(file)), DrawWinBanner(word)) && ok;
+  }
   // 16 to 128 are built into the program; 64 and 256 are only installed for the desktop.
   for (const int size : {16, 32, 48, 64, 128, 256}) {
     ok = WritePng(assets.filePath(QStringLiteral("icon_%1.png").arg(size)), DrawWindowIcon(size)) &&

@@ -1,5 +1,5 @@
-// The win banner: GEWONNEN (or YOU WIN) in chrome-silver letters with a blue outline and shadow, on
-// white.
+// The win banner: GEWONNEN (or YOU WIN, GAGNÉ, ...) in chrome-silver letters with a blue outline
+// and shadow, on white.
 #include <QLinearGradient>
 #include <QPainter>
 

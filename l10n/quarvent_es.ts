@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version des Programms und endet.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit.</source>
+        <translation>Juega sin sonido. Los sonidos siguen durando lo mismo.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
+        <translation>Juega en el edificio dibujado en ARCHIVO en lugar de en el integrado: 50 líneas de 34 caracteres de .#DTE (suelo, pared, puerta, activador, salida).</translation>
+    </message>
+    <message>
+        <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
+        <translation>Juega en un edificio generado que se puede ganar con seguridad: en el edificio N si le sigue un número N de 0 a 18446744073709551615; si no, en uno nuevo, cuyo número se muestra.</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
+für it, Polnisch für pl, Englisch für jede andere.</source>
+        <translation>El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la primera que esté
+definida (de una lista en LANGUAGE, el primer idioma que habla el juego):
+alemán para de, C o POSIX, francés para fr, español para es, italiano para it,
+polaco para pl, inglés para cualquier otro.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
+        <translation>%1: %2 (consulta &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nach --level fehlt der Name der Datei</source>
+        <translation>--level necesita el nombre de un archivo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; no es un número de edificio: van de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level und --random gehen nicht zusammen</source>
+        <translation>--level y --random no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,
+die sich hinter Ihnen schließen.
+Ohne Optionen spielt es das eingebaute Gebäude.</source>
+        <translation>Quarvent - El problema lógico y matemático: un juego de ingenio con puertas
+que se cierran a tu paso.
+Sin opciones, se juega en el edificio integrado.</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
+beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
+Taste (A) ist R, Start ist P.</source>
+        <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
+reanuda, M quita y pone el sonido, F1 muestra los controles, Ctrl+Q sale del
+juego. Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A) es
+R, Start es P.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
+        <translation>Mueve a tu jugador verde con las flechas del teclado</translation>
+    </message>
+    <message>
+        <source>Sie sind gefangen !!!</source>
+        <translation>¡¡¡Has caído en una trampa!!!</translation>
+    </message>
+    <message>
+        <source>Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen</source>
+        <translation>Para abrir la puerta del nivel, cierra todas las demás puertas pasando por ellas</translation>
+    </message>
+    <message>
+        <source>Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die Leveltür) öffnen</source>
+        <translation>Puedes pulsar el botón Reset en cualquier momento para abrir todas las puertas (salvo la puerta del nivel)</translation>
+    </message>
+    <message>
+        <source>Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen</source>
+        <translation>Cuando hayas cerrado todas las puertas, intenta escapar lo más rápido que puedas</translation>
+    </message>
+    <message>
+        <source>Schnell sie haben keine Zeit zu verlieren</source>
+        <translation>Rápido, no tienes tiempo que perder</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>A partir de ahora tienes 60 s para huir antes de que se active el mecanismo de autodestrucción</translation>
+    </message>
+    <message>
+        <source> Game Over </source>
+        <translation> Fin de la partida </translation>
+    </message>
+    <message>
+        <source>Steuerung
+
+Pfeiltasten: den grünen Spieler bewegen
+R: den Reset-Knopf drücken, sobald er zu sehen ist
+P: Pause, noch einmal P: weiterspielen
+M: Ton aus und wieder an
+F1: diese Übersicht
+Strg+Q: das Spiel beenden
+
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+        <translation>Controles
+
+Flechas: mover al jugador verde
+R: pulsar el botón Reset en cuanto aparezca
+P: pausa; P otra vez: seguir jugando
+M: quitar y volver a poner el sonido
+F1: esta ayuda
+Ctrl+Q: salir del juego
+
+Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset y Start pone el juego en pausa.</translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Aufruf: quarvent-generate [--seed N] [--rooms R]</source>
+        <translation>Uso: quarvent-generate [--seed N] [--rooms R]</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
+für pl, Englisch für jede andere.</source>
+        <translation>Escribe un edificio nuevo para Quarvent como dibujo de nivel: 50 líneas de 34
+caracteres de .#DTE (suelo, pared, puerta, activador, salida), para &apos;quarvent
+--level ARCHIVO&apos;. Antes de escribirlo se comprueba que cada edificio se puede
+ganar.
+
+  --seed N   el número del edificio, de 0 a 18446744073709551615: el mismo número
+             da el mismo edificio en todas partes. Sin él se elige un número
+             nuevo y se indica en la salida de error, como &apos;seed N&apos;.
+  --rooms R  cuántas salas, de %1 a %2; sin esta opción, decide el número.
+  --help     muestra esta ayuda.
+
+&apos;quarvent --random N&apos; abre el edificio N (si no se indica --rooms).
+El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG: alemán para de,
+C o POSIX, francés para fr, español para es, italiano para it, polaco para pl,
+inglés para cualquier otro.</translation>
+    </message>
+    <message>
+        <source>unbekanntes Argument &apos;%1&apos;</source>
+        <translation>argumento desconocido &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 necesita un número</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; no es un número: un número va de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
+        <translation>&apos;%1&apos; salas: un edificio tiene de %2 a %3 salas</translation>
+    </message>
+    <message>
+        <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>no se ha encontrado ningún edificio que se pueda ganar para el número %1</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>der Spieler beginnt auf Feld %1, das Boden &apos;.&apos; sein muss, nicht %2</source>
+        <translation>el jugador empieza en la casilla %1, que debe ser suelo &apos;.&apos;, no %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist %2, aber die Leveltür, Reihe %3 von Spalte %4 bis %5, muss aus Auslösefeldern &apos;T&apos; bestehen</source>
+        <translation>la casilla %1 es %2, pero la puerta del nivel, fila %3 de la columna %4 a la %5, debe ser de casillas activadoras &apos;T&apos;</translation>
+    </message>
+    <message>
+        <source>Tür aus 3 Feldern, die abknickt</source>
+        <translation>puerta de 3 casillas que dobla una esquina</translation>
+    </message>
+    <message>
+        <source>Tür aus 1 Feld</source>
+        <translation>puerta de 1 casilla</translation>
+    </message>
+    <message>
+        <source>Tür aus %1 Feldern</source>
+        <translation>puerta de %1 casillas</translation>
+    </message>
+    <message>
+        <source>%1: eine Tür sind 3 Felder in gerader Linie</source>
+        <translation>%1: una puerta son 3 casillas en línea recta</translation>
+    </message>
+    <message>
+        <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
+        <translation>pasar por la casilla de puerta %1 cerraría también la casilla %2 de otra puerta: entre dos puertas debe haber al menos 2 casillas en línea recta</translation>
+    </message>
+    <message>
+        <source>ein Leerzeichen</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>ein Tabulator</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>ein Wagenrücklauf</source>
+        <translation>un retorno de carro</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>el byte %1</translation>
+    </message>
+    <message>
+        <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
+        <translation>carácter desconocido %1: una casilla es uno de . # D T E (suelo, pared, puerta, activador, salida)</translation>
+    </message>
+    <message>
+        <source>die Zeile hat %1 Zeichen, aber eine Reihe hat %2</source>
+        <translation>la línea tiene %1 caracteres, pero una fila tiene %2</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer, aber eine Zeichnung hat %1 Zeilen mit je %2 Zeichen</source>
+        <translation>el archivo está vacío, pero un dibujo tiene %1 líneas de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern Sie die Zeichnung ohne sie</source>
+        <translation>el archivo empieza con una marca de orden de bytes UTF-8 (EF BB BF): guarda el dibujo sin ella</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen, aber eine Zeichnung hat eine Zeile für jede der %1 Reihen</source>
+        <translation>más de %1 líneas, pero un dibujo tiene una línea por cada una de las %1 filas</translation>
+    </message>
+    <message>
+        <source>die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für jede Reihe</source>
+        <translation>el dibujo termina tras %1 líneas, pero necesita %2, una por fila</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>keine Erlaubnis, sie zu lesen</source>
+        <translation>no hay permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>ist ein Verzeichnis, keine gewöhnliche Datei</source>
+        <translation>es un directorio, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>ist ein FIFO, keine gewöhnliche Datei</source>
+        <translation>es una FIFO, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>ist größer, als eine Zeichnung sein kann (%1 Bytes: %2 Zeilen mit je %3 Zeichen und CRLF)</source>
+        <translation>es más grande de lo que puede ser un dibujo (%1 bytes: %2 líneas de %3 caracteres más CRLF)</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>das Gebäude hat keine Türen, die sich schließen ließen</source>
+        <translation>el edificio no tiene puertas que cerrar</translation>
+    </message>
+    <message>
+        <source>eine Tür lässt sich nicht in beiden Richtungen zwischen zwei Räumen durchqueren und schließt sich daher nie</source>
+        <translation>una puerta no se puede cruzar en ambos sentidos entre dos salas, así que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>ein Weg durch jede Tür genau einmal braucht null oder zwei Bereiche mit einer ungeraden Zahl von Türen, aber es sind mehr</source>
+        <translation>un camino que pase exactamente una vez por cada puerta necesita cero o dos zonas con un número impar de puertas, pero hay más</translation>
+    </message>
+    <message>
+        <source>die Türen bilden getrennte Gruppen, die kein einzelner Weg verbindet</source>
+        <translation>las puertas forman grupos separados que ningún camino único puede unir</translation>
+    </message>
+    <message>
+        <source>die Auslösereihe, die Türen oder der Ausgang sind vom Start aus nicht erreichbar</source>
+        <translation>la fila de activadores, las puertas o la salida no se pueden alcanzar desde el inicio</translation>
+    </message>
+    <message>
+        <source>kann nicht gewonnen werden: %1</source>
+        <translation>no se puede ganar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>Bereich (%1,%2)</source>
+        <translation>zona (%1,%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Tasten):</source>
+        <translation>%1 (%2 teclas):</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Türen:</source>
+        <translation>Orden de las puertas:</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>puerta</translation>
+    </message>
+    <message>
+        <source>Tasten:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Falle und Weg zur ersten Tür</source>
+        <translation>trampa y camino hasta la primera puerta</translation>
+    </message>
+    <message>
+        <source>durch jede Tür</source>
+        <translation>por cada puerta</translation>
+    </message>
+    <message>
+        <source>Flucht</source>
+        <translation>huida</translation>
+    </message>
+    <message>
+        <source>Anzahlen: %1 Tasten (%2 Pfeile, %3 Resets); %4 nach Beginn der Flucht, von %5 möglichen im Countdown.</source>
+        <translation>Recuento: %1 teclas (%2 flechas, %3 resets); %4 tras empezar la huida, de %5 posibles en la cuenta atrás.</translation>
+    </message>
+    <message>
+        <source>Kein Plan zum Gewinnen: %1.</source>
+        <translation>No hay plan para ganar: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Türen</source>
+        <translation>%1: %2 puertas</translation>
+    </message>
+    <message>
+        <source>Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]</source>
+        <translation>Uso: quarvent-solve [DIBUJO_DE_NIVEL]</translation>
+    </message>
+    <message>
+        <source>Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang). Endet mit 1, wenn
+es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
+        <translation>Resuelve el nivel integrado o un nivel dibujado como 50 líneas de 34
+caracteres de .#DTE (suelo, pared, puerta, activador, salida). Termina con 1
+si no hay ningún plan y con 2 si se rechaza el dibujo.</translation>
+    </message>
+    <message>
+        <source>Level: %1 Türen zwischen %2 Bereichen.</source>
+        <translation>Nivel: %1 puertas entre %2 zonas.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source> oder </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich nicht starten</source>
+        <translation>no se puede iniciar la plataforma de visualización %1</translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich mit %2 nicht starten</source>
+        <translation>no se puede iniciar la plataforma de visualización %1 con %2</translation>
+    </message>
+    <message>
+        <source>keine Anzeige antwortet unter %1</source>
+        <translation>ninguna pantalla responde en %1</translation>
+    </message>
+    <message>
+        <source>es wurde keine Anzeige gefunden</source>
+        <translation>no se ha encontrado ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>Quarvent kann sein Fenster nicht öffnen: %1.
+Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine laufende Anzeige.</source>
+        <translation>Quarvent no puede abrir su ventana: %1.
+Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY apunten a una pantalla activa.</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem </source>
+        <translation>Quarvent - El problema lógico y matemático </translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Game created by Kim Muster</source>
+        <translation>Juego creado por Kim Muster</translation>
+    </message>
+    <message>
+        <source>Website: www.example.org</source>
+        <translation>Web: www.example.org</translation>
+    </message>
+    <message>
+        <source>Schickt eure Code-Anfragen an info@example.org</source>
+        <translation>Envía tus peticiones de códigos a info@example.org</translation>
+    </message>
+    <message>
+        <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
+        <translation>Si quieres la solución, escríbeme también un correo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>Edificio %1</translation>
+    </message>
+    <message>
+        <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>quarvent: no se ha encontrado ningún edificio que se pueda ganar para el número %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Uso: %1 [opzioni]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version des Programms und endet.</source>
+        <translation>Mostra la versione del programma ed esce.</translation>
+    </message>
+    <message>
+        <source>Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit.</source>
+        <translation>Gioca senza audio. I suoni durano comunque lo stesso tempo.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
+        <translation>Gioca nell&apos;edificio disegnato in FILE invece che in quello integrato: 50 righe di 34 caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita).</translation>
+    </message>
+    <message>
+        <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
+        <translation>Gioca in un edificio generato che si può sicuramente vincere: nell&apos;edificio N se segue un numero N da 0 a 18446744073709551615, altrimenti in uno nuovo, di cui viene stampato il numero.</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
+für it, Polnisch für pl, Englisch für jede andere.</source>
+        <translation>La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la prima impostata
+(di un elenco in LANGUAGE, la prima lingua che il gioco parla): tedesco per de,
+C o POSIX, francese per fr, spagnolo per es, italiano per it, polacco per pl,
+inglese per qualsiasi altra.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
+        <translation>%1: %2 (vedi &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nach --level fehlt der Name der Datei</source>
+        <translation>--level richiede il nome di un file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; non è un numero di edificio: vanno da 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level und --random gehen nicht zusammen</source>
+        <translation>--level e --random non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,
+die sich hinter Ihnen schließen.
+Ohne Optionen spielt es das eingebaute Gebäude.</source>
+        <translation>Quarvent - Il problema logico e matematico: un rompicapo con porte che si
+chiudono alle tue spalle.
+Senza opzioni si gioca nell&apos;edificio integrato.</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
+beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
+Taste (A) ist R, Start ist P.</source>
+        <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
+pausa e riprende, M disattiva e riattiva l&apos;audio, F1 mostra i comandi, Ctrl+Q
+esce dal gioco. Gamepad: la croce direzionale o la levetta sinistra muovono, il
+tasto in basso (A) è R, Start è P.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
+        <translation>Guida il tuo giocatore verde con i tasti freccia</translation>
+    </message>
+    <message>
+        <source>Sie sind gefangen !!!</source>
+        <translation>Sei in trappola!!!</translation>
+    </message>
+    <message>
+        <source>Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen</source>
+        <translation>Per aprire la porta del livello, chiudi tutte le altre porte passandoci attraverso</translation>
+    </message>
+    <message>
+        <source>Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die Leveltür) öffnen</source>
+        <translation>Puoi premere il pulsante Reset in qualsiasi momento per riaprire tutte le porte (tranne la porta del livello)</translation>
+    </message>
+    <message>
+        <source>Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen</source>
+        <translation>Quando avrai chiuso tutte le porte, cerca di fuggire il più in fretta possibile</translation>
+    </message>
+    <message>
+        <source>Schnell sie haben keine Zeit zu verlieren</source>
+        <translation>Presto, non hai tempo da perdere</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>Da questo momento hai 60 s per fuggire prima che scatti il meccanismo di autodistruzione</translation>
+    </message>
+    <message>
+        <source> Game Over </source>
+        <translation> Partita finita </translation>
+    </message>
+    <message>
+        <source>Steuerung
+
+Pfeiltasten: den grünen Spieler bewegen
+R: den Reset-Knopf drücken, sobald er zu sehen ist
+P: Pause, noch einmal P: weiterspielen
+M: Ton aus und wieder an
+F1: diese Übersicht
+Strg+Q: das Spiel beenden
+
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+        <translation>Comandi
+
+Frecce: muovere il giocatore verde
+R: premere il pulsante Reset appena compare
+P: pausa, di nuovo P: riprendere a giocare
+M: disattivare e riattivare l&apos;audio
+F1: questa schermata
+Ctrl+Q: uscire dal gioco
+
+Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, Start mette in pausa il gioco.</translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Aufruf: quarvent-generate [--seed N] [--rooms R]</source>
+        <translation>Uso: quarvent-generate [--seed N] [--rooms R]</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
+für pl, Englisch für jede andere.</source>
+        <translation>Stampa un nuovo edificio per Quarvent come disegno di livello: 50 righe di 34
+caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita), per &apos;quarvent
+--level FILE&apos;. Prima di stamparlo si verifica che ogni edificio si possa
+vincere.
+
+  --seed N   il numero dell&apos;edificio, da 0 a 18446744073709551615: lo stesso
+             numero dà ovunque lo stesso edificio. Senza, si sceglie un numero
+             nuovo e lo si indica sullo standard error, come &apos;seed N&apos;.
+  --rooms R  quante stanze, da %1 a %2; senza questa opzione sceglie il numero.
+  --help     mostra questo aiuto.
+
+&apos;quarvent --random N&apos; apre l&apos;edificio N (se --rooms non è indicato).
+La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG: tedesco per de,
+C o POSIX, francese per fr, spagnolo per es, italiano per it, polacco per pl,
+inglese per qualsiasi altra.</translation>
+    </message>
+    <message>
+        <source>unbekanntes Argument &apos;%1&apos;</source>
+        <translation>argomento sconosciuto &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 richiede un numero</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; non è un numero: un numero va da 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
+        <translation>&apos;%1&apos; stanze: un edificio ha da %2 a %3 stanze</translation>
+    </message>
+    <message>
+        <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>nessun edificio vincibile trovato per il numero %1</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>der Spieler beginnt auf Feld %1, das Boden &apos;.&apos; sein muss, nicht %2</source>
+        <translation>il giocatore parte dalla casella %1, che deve essere pavimento &apos;.&apos;, non %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist %2, aber die Leveltür, Reihe %3 von Spalte %4 bis %5, muss aus Auslösefeldern &apos;T&apos; bestehen</source>
+        <translation>la casella %1 è %2, ma la porta del livello, fila %3 dalla colonna %4 alla %5, deve essere fatta di caselle d&apos;innesco &apos;T&apos;</translation>
+    </message>
+    <message>
+        <source>Tür aus 3 Feldern, die abknickt</source>
+        <translation>porta di 3 caselle che piega ad angolo</translation>
+    </message>
+    <message>
+        <source>Tür aus 1 Feld</source>
+        <translation>porta di 1 casella</translation>
+    </message>
+    <message>
+        <source>Tür aus %1 Feldern</source>
+        <translation>porta di %1 caselle</translation>
+    </message>
+    <message>
+        <source>%1: eine Tür sind 3 Felder in gerader Linie</source>
+        <translation>%1: una porta è di 3 caselle in linea retta</translation>
+    </message>
+    <message>
+        <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
+        <translation>passare per la casella di porta %1 chiuderebbe anche la casella %2 di un&apos;altra porta: tra due porte servono almeno 2 caselle in linea retta</translation>
+    </message>
+    <message>
+        <source>ein Leerzeichen</source>
+        <translation>uno spazio</translation>
+    </message>
+    <message>
+        <source>ein Tabulator</source>
+        <translation>una tabulazione</translation>
+    </message>
+    <message>
+        <source>ein Wagenrücklauf</source>
+        <translation>un ritorno carrello</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>il byte %1</translation>
+    </message>
+    <message>
+        <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
+        <translation>carattere sconosciuto %1: una casella è uno tra . # D T E (pavimento, muro, porta, innesco, uscita)</translation>
+    </message>
+    <message>
+        <source>die Zeile hat %1 Zeichen, aber eine Reihe hat %2</source>
+        <translation>la riga ha %1 caratteri, ma una fila ne ha %2</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer, aber eine Zeichnung hat %1 Zeilen mit je %2 Zeichen</source>
+        <translation>il file è vuoto, ma un disegno ha %1 righe di %2 caratteri</translation>
+    </message>
+    <message>
+        <source>die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern Sie die Zeichnung ohne sie</source>
+        <translation>il file inizia con un BOM UTF-8 (EF BB BF): salva il disegno senza</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen, aber eine Zeichnung hat eine Zeile für jede der %1 Reihen</source>
+        <translation>più di %1 righe, ma un disegno ha una riga per ciascuna delle %1 file</translation>
+    </message>
+    <message>
+        <source>die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für jede Reihe</source>
+        <translation>il disegno finisce dopo %1 righe, ma ne servono %2, una per fila</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>keine Erlaubnis, sie zu lesen</source>
+        <translation>manca il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden: %1</source>
+        <translation>non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden: %1</source>
+        <translation>non si può leggere: %1</translation>
+    </message>
+    <message>
+        <source>ist ein Verzeichnis, keine gewöhnliche Datei</source>
+        <translation>è una cartella, non un file normale</translation>
+    </message>
+    <message>
+        <source>ist ein FIFO, keine gewöhnliche Datei</source>
+        <translation>è una FIFO, non un file normale</translation>
+    </message>
+    <message>
+        <source>ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>ist größer, als eine Zeichnung sein kann (%1 Bytes: %2 Zeilen mit je %3 Zeichen und CRLF)</source>
+        <translation>è più grande di quanto possa essere un disegno (%1 byte: %2 righe di %3 caratteri più CRLF)</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>das Gebäude hat keine Türen, die sich schließen ließen</source>
+        <translation>l&apos;edificio non ha porte da chiudere</translation>
+    </message>
+    <message>
+        <source>eine Tür lässt sich nicht in beiden Richtungen zwischen zwei Räumen durchqueren und schließt sich daher nie</source>
+        <translation>una porta non si può attraversare nei due sensi tra due stanze, quindi non si chiude mai</translation>
+    </message>
+    <message>
+        <source>ein Weg durch jede Tür genau einmal braucht null oder zwei Bereiche mit einer ungeraden Zahl von Türen, aber es sind mehr</source>
+        <translation>un percorso che attraversi ogni porta esattamente una volta richiede zero o due zone con un numero dispari di porte, ma ce ne sono di più</translation>
+    </message>
+    <message>
+        <source>die Türen bilden getrennte Gruppen, die kein einzelner Weg verbindet</source>
+        <translation>le porte formano gruppi separati che nessun percorso unico può collegare</translation>
+    </message>
+    <message>
+        <source>die Auslösereihe, die Türen oder der Ausgang sind vom Start aus nicht erreichbar</source>
+        <translation>la fila d&apos;innesco, le porte o l&apos;uscita non si possono raggiungere dalla partenza</translation>
+    </message>
+    <message>
+        <source>kann nicht gewonnen werden: %1</source>
+        <translation>non si può vincere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>Bereich (%1,%2)</source>
+        <translation>zona (%1,%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Tasten):</source>
+        <translation>%1 (%2 tasti):</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Türen:</source>
+        <translation>Ordine delle porte:</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>porta</translation>
+    </message>
+    <message>
+        <source>Tasten:</source>
+        <translation>Tasti:</translation>
+    </message>
+    <message>
+        <source>Falle und Weg zur ersten Tür</source>
+        <translation>trappola e strada fino alla prima porta</translation>
+    </message>
+    <message>
+        <source>durch jede Tür</source>
+        <translation>attraverso ogni porta</translation>
+    </message>
+    <message>
+        <source>Flucht</source>
+        <translation>fuga</translation>
+    </message>
+    <message>
+        <source>Anzahlen: %1 Tasten (%2 Pfeile, %3 Resets); %4 nach Beginn der Flucht, von %5 möglichen im Countdown.</source>
+        <translation>Conteggi: %1 tasti (%2 frecce, %3 reset); %4 dopo l&apos;inizio della fuga, su %5 possibili nel conto alla rovescia.</translation>
+    </message>
+    <message>
+        <source>Kein Plan zum Gewinnen: %1.</source>
+        <translation>Nessun piano per vincere: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Türen</source>
+        <translation>%1: %2 porte</translation>
+    </message>
+    <message>
+        <source>Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]</source>
+        <translation>Uso: quarvent-solve [DISEGNO_DI_LIVELLO]</translation>
+    </message>
+    <message>
+        <source>Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang). Endet mit 1, wenn
+es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
+        <translation>Risolve il livello integrato o un livello disegnato come 50 righe di 34
+caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita). Esce con 1 se
+non esiste un piano, con 2 se il disegno viene rifiutato.</translation>
+    </message>
+    <message>
+        <source>Level: %1 Türen zwischen %2 Bereichen.</source>
+        <translation>Livello: %1 porte tra %2 zone.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source> oder </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich nicht starten</source>
+        <translation>impossibile avviare la piattaforma di visualizzazione %1</translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich mit %2 nicht starten</source>
+        <translation>impossibile avviare la piattaforma di visualizzazione %1 con %2</translation>
+    </message>
+    <message>
+        <source>keine Anzeige antwortet unter %1</source>
+        <translation>nessun display risponde su %1</translation>
+    </message>
+    <message>
+        <source>es wurde keine Anzeige gefunden</source>
+        <translation>non è stato trovato nessun display</translation>
+    </message>
+    <message>
+        <source>Quarvent kann sein Fenster nicht öffnen: %1.
+Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine laufende Anzeige.</source>
+        <translation>Quarvent non riesce ad aprire la sua finestra: %1.
+Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un display attivo.</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem </source>
+        <translation>Quarvent - Il problema logico e matematico </translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Game created by Kim Muster</source>
+        <translation>Gioco creato da Kim Muster</translation>
+    </message>
+    <message>
+        <source>Website: www.example.org</source>
+        <translation>Sito web: www.example.org</translation>
+    </message>
+    <message>
+        <source>Schickt eure Code-Anfragen an info@example.org</source>
+        <translation>Inviate le vostre richieste di codici a info@example.org</translation>
+    </message>
+    <message>
+        <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
+        <translation>Se volete la soluzione, scrivetemi anche una mail</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>Edificio %1</translation>
+    </message>
+    <message>
+        <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>quarvent: nessun edificio vincibile trovato per il numero %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Optionen:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version des Programms und endet.</source>
+        <translation>Wyświetla wersję programu i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Spielt ohne Ton. Töne brauchen trotzdem ihre Zeit.</source>
+        <translation>Gra bez dźwięku. Dźwięki nadal trwają tyle samo.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Spielt das in DATEI gezeichnete Gebäude statt des eingebauten: 50 Zeilen mit je 34 Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang).</source>
+        <translation>Gra w budynku narysowanym w PLIKU zamiast we wbudowanym: 50 wierszy po 34 znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście).</translation>
+    </message>
+    <message>
+        <source>Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein neues, dessen Nummer ausgegeben wird.</source>
+        <translation>Gra w wygenerowanym budynku, który na pewno da się wygrać: w budynku N, jeśli podano liczbę N od 0 do 18446744073709551615, w przeciwnym razie w nowym, którego numer zostanie wypisany.</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
+für it, Polnisch für pl, Englisch für jede andere.</source>
+        <translation>Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG, pierwszej ustawionej
+(z listy w LANGUAGE pierwszy język, który zna gra): niemiecki dla de, C lub
+POSIX, francuski dla fr, hiszpański dla es, włoski dla it, polski dla pl,
+angielski dla każdego innego.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
+        <translation>%1: %2 (zobacz &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>unbekannte Option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nach --level fehlt der Name der Datei</source>
+        <translation>po --level brakuje nazwy pliku</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; nie jest numerem budynku: numery sięgają od 0 do 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--level und --random gehen nicht zusammen</source>
+        <translation>--level i --random nie mogą być użyte razem</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem: ein Rätselspiel mit Türen,
+die sich hinter Ihnen schließen.
+Ohne Optionen spielt es das eingebaute Gebäude.</source>
+        <translation>Quarvent - Problem logiczny i matematyczny: łamigłówka z drzwiami, które
+zamykają się za tobą.
+Bez opcji gra toczy się we wbudowanym budynku.</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
+beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
+Taste (A) ist R, Start ist P.</source>
+        <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
+i wznawia grę, M wyłącza i włącza dźwięk, F1 pokazuje sterowanie, Ctrl+Q
+kończy grę. Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A)
+to R, Start to P.</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
+        <translation>Steruj swoim zielonym graczem za pomocą strzałek</translation>
+    </message>
+    <message>
+        <source>Sie sind gefangen !!!</source>
+        <translation>Jesteś w pułapce!!!</translation>
+    </message>
+    <message>
+        <source>Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen</source>
+        <translation>Aby otworzyć drzwi poziomu, zamknij wszystkie pozostałe drzwi, przechodząc przez nie</translation>
+    </message>
+    <message>
+        <source>Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die Leveltür) öffnen</source>
+        <translation>W każdej chwili możesz nacisnąć przycisk Reset, który otwiera wszystkie drzwi (oprócz drzwi poziomu)</translation>
+    </message>
+    <message>
+        <source>Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen</source>
+        <translation>Gdy zamkniesz wszystkie drzwi, spróbuj jak najszybciej uciec</translation>
+    </message>
+    <message>
+        <source>Schnell sie haben keine Zeit zu verlieren</source>
+        <translation>Szybko, nie masz czasu do stracenia</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>Od teraz masz 60 s na ucieczkę, zanim uruchomi się mechanizm samozniszczenia</translation>
+    </message>
+    <message>
+        <source> Game Over </source>
+        <translation> Koniec gry </translation>
+    </message>
+    <message>
+        <source>Steuerung
+
+Pfeiltasten: den grünen Spieler bewegen
+R: den Reset-Knopf drücken, sobald er zu sehen ist
+P: Pause, noch einmal P: weiterspielen
+M: Ton aus und wieder an
+F1: diese Übersicht
+Strg+Q: das Spiel beenden
+
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+        <translation>Sterowanie
+
+Strzałki: ruch zielonego gracza
+R: naciśnięcie przycisku Reset, gdy jest widoczny
+P: pauza, ponownie P: dalsza gra
+M: wyłączenie i ponowne włączenie dźwięku
+F1: ta pomoc
+Ctrl+Q: wyjście z gry
+
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, Start wstrzymuje grę.</translation>
+    </message>
+</context>
+<context>
+    <name>Generator</name>
+    <message>
+        <source>Aufruf: quarvent-generate [--seed N] [--rooms R]</source>
+        <translation>Użycie: quarvent-generate [--seed N] [--rooms R]</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
+für pl, Englisch für jede andere.</source>
+        <translation>Wypisuje nowy budynek dla gry Quarvent jako rysunek poziomu: 50 wierszy po 34
+znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście), dla &apos;quarvent
+--level PLIK&apos;. Przed wypisaniem sprawdzane jest, czy każdy budynek da się
+wygrać.
+
+  --seed N   numer budynku, od 0 do 18446744073709551615: ten sam numer daje
+             wszędzie ten sam budynek. Bez niego wybierany jest nowy numer,
+             podawany na standardowym wyjściu błędów jako &apos;seed N&apos;.
+  --rooms R  liczba pokoi, od %1 do %2; bez tej opcji decyduje numer.
+  --help     wyświetla tę pomoc.
+
+&apos;quarvent --random N&apos; uruchamia budynek N (gdy nie podano --rooms).
+Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG: niemiecki dla de,
+C lub POSIX, francuski dla fr, hiszpański dla es, włoski dla it, polski dla pl,
+angielski dla każdego innego.</translation>
+    </message>
+    <message>
+        <source>unbekanntes Argument &apos;%1&apos;</source>
+        <translation>nieznany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 braucht eine Zahl</source>
+        <translation>%1 wymaga liczby</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
+        <translation>&apos;%1&apos; nie jest numerem: numer to liczba od 0 do 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
+        <translation>liczba pokoi &apos;%1&apos;: budynek ma od %2 do %3 pokoi</translation>
+    </message>
+    <message>
+        <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>nie znaleziono budynku możliwego do wygrania dla numeru %1</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>der Spieler beginnt auf Feld %1, das Boden &apos;.&apos; sein muss, nicht %2</source>
+        <translation>gracz zaczyna na polu %1, które musi być podłogą &apos;.&apos;, a nie %2</translation>
+    </message>
+    <message>
+        <source>Feld %1 ist %2, aber die Leveltür, Reihe %3 von Spalte %4 bis %5, muss aus Auslösefeldern &apos;T&apos; bestehen</source>
+        <translation>pole %1 to %2, ale drzwi poziomu, rząd %3 od kolumny %4 do %5, muszą składać się z pól wyzwalacza &apos;T&apos;</translation>
+    </message>
+    <message>
+        <source>Tür aus 3 Feldern, die abknickt</source>
+        <translation>drzwi z 3 pól załamane pod kątem</translation>
+    </message>
+    <message>
+        <source>Tür aus 1 Feld</source>
+        <translation>drzwi z 1 pola</translation>
+    </message>
+    <message>
+        <source>Tür aus %1 Feldern</source>
+        <translation>drzwi z %1 pól</translation>
+    </message>
+    <message>
+        <source>%1: eine Tür sind 3 Felder in gerader Linie</source>
+        <translation>%1: drzwi to 3 pola w linii prostej</translation>
+    </message>
+    <message>
+        <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
+        <translation>przejście przez pole drzwi %1 zamknęłoby też pole %2 innych drzwi: między drzwiami muszą być co najmniej 2 pola w linii prostej</translation>
+    </message>
+    <message>
+        <source>ein Leerzeichen</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>ein Tabulator</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>ein Wagenrücklauf</source>
+        <translation>powrót karetki</translation>
+    </message>
+    <message>
+        <source>Byte %1</source>
+        <translation>bajt %1</translation>
+    </message>
+    <message>
+        <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
+        <translation>nieznany znak %1: pole to jeden ze znaków . # D T E (podłoga, ściana, drzwi, wyzwalacz, wyjście)</translation>
+    </message>
+    <message>
+        <source>die Zeile hat %1 Zeichen, aber eine Reihe hat %2</source>
+        <translation>liczba znaków w wierszu to %1, a rząd ma ich mieć %2</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer, aber eine Zeichnung hat %1 Zeilen mit je %2 Zeichen</source>
+        <translation>plik jest pusty, a rysunek ma %1 wierszy po %2 znaki</translation>
+    </message>
+    <message>
+        <source>die Datei beginnt mit einer UTF-8-Byte-Order-Mark (EF BB BF): speichern Sie die Zeichnung ohne sie</source>
+        <translation>plik zaczyna się od znacznika kolejności bajtów UTF-8 (EF BB BF): zapisz rysunek bez niego</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen, aber eine Zeichnung hat eine Zeile für jede der %1 Reihen</source>
+        <translation>więcej niż %1 wierszy, a rysunek ma po jednym wierszu na każdy z %1 rzędów</translation>
+    </message>
+    <message>
+        <source>die Zeichnung endet nach %1 Zeilen, braucht aber %2, eine für jede Reihe</source>
+        <translation>rysunek kończy się po wierszu %1, a potrzeba %2 wierszy, po jednym na każdy rząd</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>i jeszcze %1</translation>
+    </message>
+    <message>
+        <source>es gibt sie nicht</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>keine Erlaubnis, sie zu lesen</source>
+        <translation>brak uprawnień do odczytu</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden: %1</source>
+        <translation>nie można go otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden: %1</source>
+        <translation>nie można go odczytać: %1</translation>
+    </message>
+    <message>
+        <source>ist ein Verzeichnis, keine gewöhnliche Datei</source>
+        <translation>jest katalogiem, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>ist ein FIFO, keine gewöhnliche Datei</source>
+        <translation>jest kolejką FIFO, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>ist ein Socket, keine gewöhnliche Datei</source>
+        <translation>jest gniazdem, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>ist ein Gerät, keine gewöhnliche Datei</source>
+        <translation>jest urządzeniem, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>ist größer, als eine Zeichnung sein kann (%1 Bytes: %2 Zeilen mit je %3 Zeichen und CRLF)</source>
+        <translation>jest większy, niż może być rysunek (%1 bajtów: %2 wierszy po %3 znaki i CRLF)</translation>
+    </message>
+    <message>
+        <source>ist keine gewöhnliche Datei</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>das Gebäude hat keine Türen, die sich schließen ließen</source>
+        <translation>budynek nie ma drzwi, które dałoby się zamknąć</translation>
+    </message>
+    <message>
+        <source>eine Tür lässt sich nicht in beiden Richtungen zwischen zwei Räumen durchqueren und schließt sich daher nie</source>
+        <translation>jednych drzwi nie da się przejść w obu kierunkach między dwoma pokojami, więc nigdy się nie zamykają</translation>
+    </message>
+    <message>
+        <source>ein Weg durch jede Tür genau einmal braucht null oder zwei Bereiche mit einer ungeraden Zahl von Türen, aber es sind mehr</source>
+        <translation>przejście przez każde drzwi dokładnie raz wymaga zera lub dwóch obszarów z nieparzystą liczbą drzwi, a jest ich więcej</translation>
+    </message>
+    <message>
+        <source>die Türen bilden getrennte Gruppen, die kein einzelner Weg verbindet</source>
+        <translation>drzwi tworzą osobne grupy, których nie połączy żadna pojedyncza droga</translation>
+    </message>
+    <message>
+        <source>die Auslösereihe, die Türen oder der Ausgang sind vom Start aus nicht erreichbar</source>
+        <translation>rząd wyzwalaczy, drzwi lub wyjście są nieosiągalne ze startu</translation>
+    </message>
+    <message>
+        <source>kann nicht gewonnen werden: %1</source>
+        <translation>nie da się go wygrać: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Solver</name>
+    <message>
+        <source>Bereich (%1,%2)</source>
+        <translation>obszar (%1,%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Tasten):</source>
+        <translation>%1 (klawisze: %2):</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Türen:</source>
+        <translation>Kolejność drzwi:</translation>
+    </message>
+    <message>
+        <source>Tür</source>
+        <translation>drzwi</translation>
+    </message>
+    <message>
+        <source>Tasten:</source>
+        <translation>Klawisze:</translation>
+    </message>
+    <message>
+        <source>Falle und Weg zur ersten Tür</source>
+        <translation>pułapka i droga do pierwszych drzwi</translation>
+    </message>
+    <message>
+        <source>durch jede Tür</source>
+        <translation>przez wszystkie drzwi</translation>
+    </message>
+    <message>
+        <source>Flucht</source>
+        <translation>ucieczka</translation>
+    </message>
+    <message>
+        <source>Anzahlen: %1 Tasten (%2 Pfeile, %3 Resets); %4 nach Beginn der Flucht, von %5 möglichen im Countdown.</source>
+        <translation>Liczby: klawisze: %1 (strzałki: %2, resety: %3); po rozpoczęciu ucieczki: %4 z %5 możliwych w czasie odliczania.</translation>
+    </message>
+    <message>
+        <source>Kein Plan zum Gewinnen: %1.</source>
+        <translation>Brak planu wygranej: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Türen</source>
+        <translation>%1 – drzwi: %2</translation>
+    </message>
+    <message>
+        <source>Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]</source>
+        <translation>Użycie: quarvent-solve [RYSUNEK_POZIOMU]</translation>
+    </message>
+    <message>
+        <source>Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang). Endet mit 1, wenn
+es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
+        <translation>Rozwiązuje wbudowany poziom albo poziom narysowany jako 50 wierszy po 34
+znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście). Kończy się kodem
+1, gdy nie ma planu, i kodem 2, gdy rysunek zostanie odrzucony.</translation>
+    </message>
+    <message>
+        <source>Level: %1 Türen zwischen %2 Bereichen.</source>
+        <translation>Poziom: drzwi: %1, obszary: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source> oder </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich nicht starten</source>
+        <translation>nie można uruchomić platformy wyświetlania %1</translation>
+    </message>
+    <message>
+        <source>die Anzeigeplattform %1 lässt sich mit %2 nicht starten</source>
+        <translation>nie można uruchomić platformy wyświetlania %1 z %2</translation>
+    </message>
+    <message>
+        <source>keine Anzeige antwortet unter %1</source>
+        <translation>żaden ekran nie odpowiada pod %1</translation>
+    </message>
+    <message>
+        <source>es wurde keine Anzeige gefunden</source>
+        <translation>nie znaleziono żadnego ekranu</translation>
+    </message>
+    <message>
+        <source>Quarvent kann sein Fenster nicht öffnen: %1.
+Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_DISPLAY auf eine laufende Anzeige.</source>
+        <translation>Quarvent nie może otworzyć okna: %1.
+Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działający ekran.</translation>
+    </message>
+    <message>
+        <source>Quarvent - Das logische und mathematische Problem </source>
+        <translation>Quarvent - Problem logiczny i matematyczny </translation>
+    </message>
+    <message>
+        <source>Infos</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Game created by Kim Muster</source>
+        <translation>Grę stworzył Kim Muster</translation>
+    </message>
+    <message>
+        <source>Website: www.example.org</source>
+        <translation>Strona: www.example.org</translation>
+    </message>
+    <message>
+        <source>Schickt eure Code-Anfragen an info@example.org</source>
+        <translation>Prośby o kody wysyłajcie na info@example.org</translation>
+    </message>
+    <message>
+        <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
+        <translation>Jeśli chcecie poznać rozwiązanie, napiszcie też maila</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>Budynek %1</translation>
+    </message>
+    <message>
+        <source>quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
+        <translation>quarvent: nie znaleziono budynku możliwego do wygrania dla numeru %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+</context>
+</TS>
