@@ -11,8 +11,9 @@
 #               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
 #   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
 #               ASan + UBSan, checking the game's invariants after every event
-#   make deb    build the Debian packages from a clean copy of the tree, check them with
-#               lintian, and leave them in build-deb/ (tools/build-deb)
+#   make deb    build the Debian packages from a clean copy of the tree in a clean Debian 12
+#               chroot (pbuilder, as root), check them with blhc and lintian, and leave them
+#               in build-deb/ (tools/build-deb)
 
 # The configurations are CMake's presets (CMakePresets.json): release, test, asan, tsan, bench, fuzz;
 # each builds in build-<name> (release in build/).

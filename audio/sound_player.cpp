@@ -107,7 +107,6 @@ void SoundPlayer::Owner::Run() {
   changed.notify_all();
 
   Ticket watched = 0;  // a request someone waits for, until it has been heard
-  std::optional<Clock::time_point> releaseDue;
   for (;;) {
     // The sound being waited for, and the release of a device that has been quiet (the
     // one opened at start-up too).
@@ -119,16 +118,18 @@ void SoundPlayer::Owner::Run() {
       heardUpTo = std::max(heardUpTo, watched);
       watched = 0;
     }
-    releaseDue.reset();
-    if (releaseWait.count() > 0) releaseDue = Clock::now() + releaseWait;
+    // A plain time, used only when there is a release to wait for (GCC at -O2 takes an
+    // optional time here for one that may be read unset).
+    const bool releasePending = releaseWait.count() > 0;
+    const Clock::time_point releaseDue = Clock::now() + releaseWait;
     deviceOpen = output->DeviceOpen();
     changed.notify_all();
 
     const auto ready = [this] { return quit || pending.has_value(); };
     if (watched != 0) {
       wake.wait_for(lock, kWatchStep, ready);
-    } else if (releaseDue) {
-      wake.wait_until(lock, *releaseDue, ready);
+    } else if (releasePending) {
+      wake.wait_until(lock, releaseDue, ready);
     } else {
       wake.wait(lock, ready);
     }

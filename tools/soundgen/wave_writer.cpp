@@ -7,8 +7,10 @@
 namespace quarvent::soundgen {
 namespace {
 
+// One byte at a time, like the numbers: GCC's -Wstringop-overflow at -O2 misjudges the size of
+// a range inserted into the reserved vector.
 void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
+  for (const char c : text) out.push_back(static_cast<std::uint8_t>(c));
 }
 
 void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
