@@ -11,6 +11,8 @@ namespace quarvent {
 // Keeps the drawn board in a buffer and shows it at its top-left corner,
 // however large the widget is; the rest stays the window's colour. A paint
 // event only copies the buffer, so an uncovered part shows the board at once.
+// At a window scale of F each cell is a square of F x 10 pixels; clicks are
+// reported in the board's own pixels, ten to a cell, whatever the scale.
 class BoardView : public QWidget {
   Q_OBJECT
 
@@ -20,6 +22,10 @@ class BoardView : public QWidget {
   // Draws `map` into the buffer and schedules a repaint, unless the buffer
   // already shows exactly this map: an idle game then costs nothing to draw.
   void ShowBoard(const TMap& map);
+
+  // The window's scale (1 to 4 in half steps); the board is drawn anew for it.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
 
   // The buffer as last drawn, for checks.
   const QImage& Buffer() const { return buffer_; }
@@ -37,6 +43,7 @@ class BoardView : public QWidget {
   void Redraw(int cellSide);
 
   TMap shown_;
+  double scale_ = 1.0;
   QImage buffer_;
   int cellSide_ = 0;  // 0 until the first board is drawn
 };
