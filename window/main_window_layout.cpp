@@ -307,9 +307,18 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::SetScale(double scale) {
   ApplyScale(ValidScale(scale).value_or(kSmallestScale));
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    resize(ScaledClientSize(scale_));
-  }
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QSize frame = frameGeometry().size() - size();
+  resize(ScaledClientSize(scale_));
+  // An enlarged window that would reach past the screen's free area moves back into it.
+  const QScreen* where = screen();
+  if (scale_ == kSmallestScale || where == nullptr) return;
+  const QRect room = where->availableGeometry();
+  const QSize outer = ScaledClientSize(scale_) + frame;
+  const QPoint corner = frameGeometry().topLeft();
+  const QPoint inside(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())),
+                      std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+  if (inside != corner) move(inside);
 }
 
 QSize TForm1::RoomForContent() const {

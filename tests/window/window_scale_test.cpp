@@ -56,6 +56,22 @@ QRect Scaled(QRect r, double f) {
   return {AtScale(r.x(), f), AtScale(r.y(), f), AtScale(r.width(), f), AtScale(r.height(), f)};
 }
 
+// Equal up to the rounding of half pixels: a control placed from the panel's edge (the
+// "Infos" group, from its bottom) may sit one pixel from its own scaled place.
+::testing::AssertionResult WithinAPixel(QRect actual, QRect wanted) {
+  for (const auto& [a, w] : {std::pair{actual.x(), wanted.x()}, std::pair{actual.y(), wanted.y()},
+                            std::pair{actual.width(), wanted.width()},
+                            std::pair{actual.height(), wanted.height()}}) {
+    if (std::abs(a - w) > 1) {
+      return ::testing::AssertionFailure()
+             << actual.x() << "," << actual.y() << " " << actual.width() << "x" << actual.height()
+             << " instead of " << wanted.x() << "," << wanted.y() << " " << wanted.width() << "x"
+             << wanted.height();
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Every control keeps its place and size of the game's own layout, times the scale, and
 // every text is drawn at that many times its size.
 TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
@@ -77,7 +93,8 @@ TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
     EXPECT_EQ(form->Scale(), f);
     EXPECT_EQ(form->size(), QSize(AtScale(488, f), AtScale(500, f)));
     for (const Place& p : places) {
-      EXPECT_EQ(p.control->geometry(), Scaled(p.unscaled, f)) << p.control->objectName().toStdString();
+      EXPECT_TRUE(WithinAPixel(p.control->geometry(), Scaled(p.unscaled, f)))
+          << p.control->objectName().toStdString();
     }
     EXPECT_EQ(form->Label1->font().pixelSize(), int(16 * f));
     EXPECT_EQ(form->Label5->font().pixelSize(), int(13 * f));
@@ -165,6 +182,8 @@ TEST_F(WindowTest, ZoomKeysStepThroughTheScalesThatFitTheScreen) {
   if (form->screen()->availableGeometry().height() < 1500) {
     GTEST_SKIP() << "the screen is too small for 3 x; run as WindowScale.OnALargeScreen";
   }
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   QSignalSpy chosen(form.get(), &TForm1::scaleChosen);
   struct Press {
     Qt::Key key;
