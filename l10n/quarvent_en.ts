@@ -84,6 +84,22 @@ goes on, M switches the sound off and on, F1 shows the controls, Ctrl+Q ends
 the game. Gamepad: the d-pad or the left stick moves, the south button (A) is
 R, Start is P.</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Shows the whole window enlarged F times, F from 1 to 4 in half steps, for this run only. In the game Ctrl+Plus, Ctrl+Minus and Ctrl+0 choose the size; it also holds at the next start.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>--scale needs a scale</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
