@@ -172,8 +172,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString value = parser.value(scale);
     result.scale = ParseScale(value);
     if (!result.scale) {
-      return fail(Tr("CommandLine", "'%1' ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4")
-                      .arg(value));
+      return fail(
+          Tr("CommandLine", "'%1' ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4")
+              .arg(value));
     }
   }
   result.mute = parser.isSet(mute);

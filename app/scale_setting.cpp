@@ -67,7 +67,8 @@ void UseStartingScale(TForm1& form, std::optional<double> forThisRun) {
     scale = std::min(scale, LargestScaleThatFits(screen->availableGeometry().size()));
   }
   if (scale != kSmallestScale) form.SetScale(scale);
-  QObject::connect(&form, &TForm1::scaleChosen, &form, [](double chosen) { RememberScale(chosen); });
+  QObject::connect(&form, &TForm1::scaleChosen, &form,
+                   [](double chosen) { RememberScale(chosen); });
 }
 
 }  // namespace quarvent

@@ -54,7 +54,8 @@ void BoardView::paintEvent(QPaintEvent*) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   const QPointF position = event->position() / scale_;
-  emit pressed(event->button(), QPoint(int(std::floor(position.x())), int(std::floor(position.y()))));
+  emit pressed(event->button(),
+               QPoint(int(std::floor(position.x())), int(std::floor(position.y()))));
 }
 
 }  // namespace quarvent

@@ -92,7 +92,6 @@ class TForm1 : public QWidget, private Presentation {
   void scaleChosen(double scale);
 
  public:
-
   // The controls, named as in the form's layout.
   BoardView* PaintBox1 = nullptr;
   QFrame* Panel1 = nullptr;

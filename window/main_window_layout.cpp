@@ -316,8 +316,9 @@ void TForm1::SetScale(double scale) {
   const QRect room = where->availableGeometry();
   const QSize outer = ScaledClientSize(scale_) + frame;
   const QPoint corner = frameGeometry().topLeft();
-  const QPoint inside(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())),
-                      std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+  const QPoint inside(
+      std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())),
+      std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
   if (inside != corner) move(inside);
 }
 

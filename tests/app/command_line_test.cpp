@@ -49,8 +49,8 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
       ASSERT_EQ(line.exitStatus, 0);
       EXPECT_EQ(line.errors, "");
       EXPECT_EQ(line.output.rfind(c.usage, 0), 0u) << line.output;
-      for (const char* option :
-           {"--help", "--version", "--mute", c.level, "--random [N]", "--scale F", c.languageLine}) {
+      for (const char* option : {"--help", "--version", "--mute", c.level, "--random [N]",
+                                 "--scale F", c.languageLine}) {
         EXPECT_NE(line.output.find(option), std::string::npos) << option;
       }
       // Wrapped for a terminal of 80 columns.
@@ -88,8 +88,8 @@ TEST(CommandLineTest, ScaleForThisRun) {
     const char* value;
     double scale;
   };
-  for (const Case c : {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{"2", 2.0}, Case{"3.0", 3.0},
-                       Case{"4", 4.0}}) {
+  for (const Case c :
+       {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{"2", 2.0}, Case{"3.0", 3.0}, Case{"4", 4.0}}) {
     const CommandLine line = Parse({"--scale", c.value});
     EXPECT_FALSE(line.exitStatus.has_value()) << c.value;
     EXPECT_EQ(line.scale, c.scale) << c.value;

@@ -35,9 +35,7 @@ TEST_F(ScaleSettingTest, LivesInTheUsersConfigFolder) {
   EXPECT_EQ(SettingsFile().toStdString(), File().string());
 }
 
-TEST_F(ScaleSettingTest, NothingRememberedAtFirst) {
-  EXPECT_EQ(RememberedScale(), std::nullopt);
-}
+TEST_F(ScaleSettingTest, NothingRememberedAtFirst) { EXPECT_EQ(RememberedScale(), std::nullopt); }
 
 // What one run keeps, the next run reads: each read is a fresh look at the file.
 TEST_F(ScaleSettingTest, SurvivesARestart) {

@@ -23,12 +23,13 @@ int main(int argc, char** argv) {
   if (side < 1 || side > 1000) return 2;
   QGuiApplication app(argc, argv);
   // The window has the content's size, so the board fills its top left corner.
-  const QImage shot = QGuiApplication::primaryScreen()
-                          ->grabWindow(window, 0, 0, quarvent::BoardWidth * side,
-                                       quarvent::BoardHeight * side)
-                          .toImage()
-                          .convertToFormat(QImage::Format_RGB32);
-  if (shot.width() != quarvent::BoardWidth * side || shot.height() != quarvent::BoardHeight * side) {
+  const QImage shot =
+      QGuiApplication::primaryScreen()
+          ->grabWindow(window, 0, 0, quarvent::BoardWidth * side, quarvent::BoardHeight * side)
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  if (shot.width() != quarvent::BoardWidth * side ||
+      shot.height() != quarvent::BoardHeight * side) {
     std::fprintf(stderr, "the window shows %dx%d pixels, not the whole board\n", shot.width(),
                  shot.height());
     return 1;

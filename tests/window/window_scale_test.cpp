@@ -21,8 +21,8 @@ TEST(WindowScaleSteps, StepUpAndDownWithinOneAndFour) {
   struct Case {
     double from, larger, smaller;
   };
-  for (const Case c : {Case{1, 1.5, 1}, Case{1.5, 2, 1}, Case{2, 2.5, 1.5}, Case{3.5, 4, 3},
-                       Case{4, 4, 3.5}}) {
+  for (const Case c :
+       {Case{1, 1.5, 1}, Case{1.5, 2, 1}, Case{2, 2.5, 1.5}, Case{3.5, 4, 3}, Case{4, 4, 3.5}}) {
     EXPECT_EQ(NextLargerScale(c.from), c.larger) << c.from;
     EXPECT_EQ(NextSmallerScale(c.from), c.smaller) << c.from;
   }
@@ -59,9 +59,9 @@ QRect Scaled(QRect r, double f) {
 // Equal up to the rounding of half pixels: a control placed from the panel's edge (the
 // "Infos" group, from its bottom) may sit one pixel from its own scaled place.
 ::testing::AssertionResult WithinAPixel(QRect actual, QRect wanted) {
-  for (const auto& [a, w] : {std::pair{actual.x(), wanted.x()}, std::pair{actual.y(), wanted.y()},
-                            std::pair{actual.width(), wanted.width()},
-                            std::pair{actual.height(), wanted.height()}}) {
+  for (const auto& [a, w] :
+       {std::pair{actual.x(), wanted.x()}, std::pair{actual.y(), wanted.y()},
+        std::pair{actual.width(), wanted.width()}, std::pair{actual.height(), wanted.height()}}) {
     if (std::abs(a - w) > 1) {
       return ::testing::AssertionFailure()
              << actual.x() << "," << actual.y() << " " << actual.width() << "x" << actual.height()
@@ -80,12 +80,12 @@ TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
     QRect unscaled;
   };
   const std::vector<Place> places = {
-      {form->PaintBox1, {0, 0, 340, 500}},   {form->Panel1, {340, 0, 148, 500}},
-      {form->Image321, {0, 72, 137, 129}},   {form->Image322, {8, 8, 49, 25}},
-      {form->Panel2, {64, 16, 57, 49}},      {form->GroupBox1, {1, 208, 146, 291}},
-      {form->Label1, {8, 16, 121, 57}},      {form->Label2, {9, 64, 144, 57}},
-      {form->Label4, {8, 142, 136, 144}},    {form->Label5, {8, 232, 137, 51}},
-      {form->Image323, {0, 200, 337, 137}},  {form->PauseCover, {0, 0, 340, 500}},
+      {form->PaintBox1, {0, 0, 340, 500}},  {form->Panel1, {340, 0, 148, 500}},
+      {form->Image321, {0, 72, 137, 129}},  {form->Image322, {8, 8, 49, 25}},
+      {form->Panel2, {64, 16, 57, 49}},     {form->GroupBox1, {1, 208, 146, 291}},
+      {form->Label1, {8, 16, 121, 57}},     {form->Label2, {9, 64, 144, 57}},
+      {form->Label4, {8, 142, 136, 144}},   {form->Label5, {8, 232, 137, 51}},
+      {form->Image323, {0, 200, 337, 137}}, {form->PauseCover, {0, 0, 340, 500}},
   };
   for (const double f : kSteps) {
     SCOPED_TRACE(f);
