@@ -29,11 +29,15 @@ wait_for_size() {
   done
 }
 
-# cells <scale> <file>: the board read from the screen into <file>, every cell solid.
+# cells <scale> <file>: the board read from the screen into <file>, every cell solid. A window
+# just mapped or resized may not show its new paint yet: read again for up to 10 s.
 cells() {
-  sleep 0.3  # the next paint after the resize
-  DISPLAY=$display "$board_cells" "$window" "$1" >"$tmp/$2" 2>"$tmp/cells.log" ||
-    fail "at $1 x: $(cat "$tmp/cells.log")"
+  tries=0
+  until DISPLAY=$display QT_QPA_PLATFORM=xcb "$board_cells" "$window" "$1" >"$tmp/$2" 2>"$tmp/cells.log"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "at $1 x: $(cat "$tmp/cells.log")"
+    sleep 0.2
+  done
 }
 
 quit_game() {
