@@ -6,6 +6,7 @@
 
 #include "generator/generator.h"
 #include "l10n/translation.h"
+#include "window/window_scale.h"
 
 namespace quarvent {
 namespace {
@@ -81,6 +82,11 @@ QString HelpText() {
                        "Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude "
                        "N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein "
                        "neues, dessen Nummer ausgegeben wird."));
+  text += HelpEntry(QStringLiteral("--scale ") + Tr("CommandLine", "F"),
+                    Tr("CommandLine",
+                       "Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben "
+                       "Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus "
+                       "und Strg+0 die Größe; sie gilt auch beim nächsten Start."));
   text += QLatin1Char('\n');
   text += Tr("CommandLine",
              "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"
@@ -107,6 +113,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption mute(QStringLiteral("mute"));
   const QCommandLineOption noRecords(QStringLiteral("no-records"));
   const QCommandLineOption level(QStringLiteral("level"), QString(), QStringLiteral("FILE"));
+  const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
   // N is an optional positional argument: an option cannot have an optional value.
   const QCommandLineOption random(QStringLiteral("random"));
   parser.addOption(help);
@@ -115,6 +122,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(noRecords);
   parser.addOption(level);
   parser.addOption(random);
+  parser.addOption(scale);
 
   CommandLine result;
   const auto fail = [&](const QString& problem) {
@@ -131,8 +139,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail(Tr("CommandLine", "unbekannte Option '%1'")
                       .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
     }
-    // The only other refusal of this parser: --level as the last argument.
+    // The only other refusal of this parser: --level or --scale as the last argument.
     if (parser.errorText().startsWith(QLatin1String("Missing value"))) {
+      if (parser.errorText().contains(QLatin1String("scale"))) {
+        return fail(Tr("CommandLine", "nach --scale fehlt der Maßstab"));
+      }
       return fail(Tr("CommandLine", "nach --level fehlt der Name der Datei"));
     }
     return fail(parser.errorText());
@@ -167,6 +178,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     // As the system spells file names, so that any name the shell passed opens.
     result.levelFile = QFile::encodeName(parser.value(level)).toStdString();
+  }
+  if (parser.isSet(scale)) {
+    const QString value = parser.value(scale);
+    result.scale = ParseScale(value);
+    if (!result.scale) {
+      return fail(
+          Tr("CommandLine", "'%1' ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4")
+              .arg(value));
+    }
   }
   result.mute = parser.isSet(mute);
   result.records = !parser.isSet(noRecords);

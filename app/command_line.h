@@ -24,6 +24,8 @@ struct CommandLine {
   std::optional<std::string> levelFile;  // --level FILE: the building drawn in FILE
   bool random = false;                   // --random [N]: a generated building
   std::optional<std::uint64_t> seed;     // its number N, if one was given
+
+  std::optional<double> scale;  // --scale F: the window's scale for this run only
 };
 
 // `arguments` includes the program name first, as in argv.

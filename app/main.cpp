@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/device_sound_output.h"
 #include "app/display_check.h"
+#include "app/scale_setting.h"
 #include "app/starting_level.h"
 #include "l10n/standard_output.h"
 #include "l10n/translation.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   // Ended already during the opening message: by a signal or the close keys.
   if (quarvent::TerminationRequested() || form.Ending()) return 0;
   if (!start.building.isEmpty()) form.PlayChosenBuilding(start.building, start.recordName);
+  quarvent::UseStartingScale(form, options.scale);
   form.show();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
-// How much one PaintBoard costs next to clearing the same frame with memset.
+// How much one PaintBoard costs next to clearing the same frame with memset, at the game's own
+// size and at the largest window scale (4 x, sixteen times the pixels).
 //
-// Prints both timings and their ratio, and fails when a PaintBoard costs more
+// Prints the timings and their ratios, and fails when a PaintBoard costs more
 // than three times the memset: the board is redrawn up to a hundred times a
 // second while the player moves.
 #include <benchmark/benchmark.h>
@@ -16,10 +17,14 @@
 
 namespace {
 
+constexpr int kScales[] = {1, 4};
+
 // Every call gets a board that differs from the last one, so nothing is skipped.
 void BM_PaintBoard(benchmark::State& state) {
+  const int scale = int(state.range(0));
   quarvent::BoardView view;
-  view.resize(quarvent::kBoardPixelWidth, quarvent::kBoardPixelHeight);
+  view.SetScale(scale);
+  view.resize(quarvent::kBoardPixelWidth * scale, quarvent::kBoardPixelHeight * scale);
   quarvent::TMap boards[2] = {quarvent::BuildLevel(), quarvent::BuildLevel()};
   boards[1](16, 46) = quarvent::cellPlayer;
   int which = 0;
@@ -29,10 +34,12 @@ void BM_PaintBoard(benchmark::State& state) {
     benchmark::DoNotOptimize(view.Buffer().constBits());
   }
 }
-BENCHMARK(BM_PaintBoard);
+BENCHMARK(BM_PaintBoard)->Arg(kScales[0])->Arg(kScales[1]);
 
 void BM_MemsetFrame(benchmark::State& state) {
-  QImage frame(quarvent::kBoardPixelWidth, quarvent::kBoardPixelHeight, QImage::Format_RGB32);
+  const int scale = int(state.range(0));
+  QImage frame(quarvent::kBoardPixelWidth * scale, quarvent::kBoardPixelHeight * scale,
+               QImage::Format_RGB32);
   int value = 0;
   for (auto _ : state) {
     std::memset(frame.bits(), value++ & 0xFF, std::size_t(frame.sizeInBytes()));
@@ -40,7 +47,7 @@ void BM_MemsetFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_MemsetFrame);
+BENCHMARK(BM_MemsetFrame)->Arg(kScales[0])->Arg(kScales[1]);
 
 // Keeps the console output and remembers each benchmark's time per iteration.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -62,11 +69,16 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const double paint = reporter.nsPerIteration["BM_PaintBoard"];
-  const double clear = reporter.nsPerIteration["BM_MemsetFrame"];
-  if (paint <= 0 || clear <= 0) return 0;  // filtered out: nothing to compare
-  const double ratio = paint / clear;
-  std::printf("PaintBoard costs %.2fx a memset of its frame (limit 3x): %s\n", ratio,
-              ratio <= 3.0 ? "ok" : "TOO SLOW");
-  return ratio <= 3.0 ? 0 : 1;
+  bool fast = true;
+  for (const int scale : kScales) {
+    const std::string arg = "/" + std::to_string(scale);
+    const double paint = reporter.nsPerIteration["BM_PaintBoard" + arg];
+    const double clear = reporter.nsPerIteration["BM_MemsetFrame" + arg];
+    if (paint <= 0 || clear <= 0) continue;  // filtered out: nothing to compare
+    const double ratio = paint / clear;
+    std::printf("PaintBoard at %d x costs %.2fx a memset of its frame (limit 3x): %s\n", scale,
+                ratio, ratio <= 3.0 ? "ok" : "TOO SLOW");
+    fast = fast && ratio <= 3.0;
+  }
+  return fast ? 0 : 1;
 }

@@ -95,6 +95,22 @@ Start is P, the north button (Y) is N.</translation>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Plays without reading or writing the records (otherwise every game that ends goes as one line into $XDG_DATA_HOME/quarvent/records.txt, without XDG_DATA_HOME into ~/.local/share/quarvent/records.txt).</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Shows the whole window enlarged F times, F from 1 to 4 in half steps, for this run only. In the game Ctrl+Plus, Ctrl+Minus and Ctrl+0 choose the size; it also holds at the next start.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>--scale needs a scale</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

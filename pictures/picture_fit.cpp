@@ -25,10 +25,10 @@ QImage BlendablePicture(const QImage& picture) {
   return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage ScalePicture(const QImage& picture, QSize size, qreal devicePixelRatio) {
-  QImage scaled = size == picture.size()
-                      ? picture.copy()
-                      : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+QImage ScalePicture(const QImage& picture, QSize size, qreal devicePixelRatio,
+                    Qt::TransformationMode mode) {
+  QImage scaled =
+      size == picture.size() ? picture.copy() : picture.scaled(size, Qt::IgnoreAspectRatio, mode);
   scaled.setDevicePixelRatio(devicePixelRatio);
   return scaled;
 }

@@ -24,8 +24,9 @@ int ScaledLength(int length, double factor);
 // The picture as premultiplied ARGB, for blending over whatever lies behind it.
 QImage BlendablePicture(const QImage& picture);
 
-// `picture` scaled to `size` device pixels without smoothing, so pixel art stays sharp,
-// and marked with the screen's `devicePixelRatio` so that it is drawn one to one.
-QImage ScalePicture(const QImage& picture, QSize size, qreal devicePixelRatio);
+// `picture` scaled to `size` device pixels, by default without smoothing, so pixel art stays
+// sharp, and marked with the screen's `devicePixelRatio` so that it is drawn one to one.
+QImage ScalePicture(const QImage& picture, QSize size, qreal devicePixelRatio,
+                    Qt::TransformationMode mode = Qt::FastTransformation);
 
 }  // namespace quarvent::pictures

@@ -8,6 +8,7 @@
 
 #include "window/board_colors.h"
 #include "window/board_image.h"
+#include "window/window_scale.h"
 
 namespace quarvent {
 namespace {
@@ -19,8 +20,16 @@ constexpr int kMarkInset = 2;
 // Not opaque: beyond the board, the window's own colour shows through.
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {}
 
+// The window's scale and the screen's pixel ratio multiply: each is applied once.
 int BoardView::CellSide() const {
-  return std::max(1, int(std::lround(kCellPixels * devicePixelRatioF())));
+  return std::max(1, int(std::lround(kCellPixels * scale_ * devicePixelRatioF())));
+}
+
+void BoardView::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (!buffer_.isNull()) Redraw(CellSide());
+  update();
 }
 
 void BoardView::ShowBoard(const TMap& map) {
@@ -28,15 +37,17 @@ void BoardView::ShowBoard(const TMap& map) {
   if (side == cellSide_ && map == shown_) return;
   shown_ = map;
   Redraw(side);
-  update(0, 0, kBoardPixelWidth, kBoardPixelHeight);
+  update(0, 0, AtScale(kBoardPixelWidth, scale_), AtScale(kBoardPixelHeight, scale_));
 }
 
 void BoardView::Redraw(int cellSide) {
   if (cellSide != cellSide_ || buffer_.isNull()) {
     buffer_ = QImage(BoardWidth * cellSide, BoardHeight * cellSide, QImage::Format_RGB32);
-    buffer_.setDevicePixelRatio(double(cellSide) / kCellPixels);
     cellSide_ = cellSide;
   }
+  // The same side can serve another scale on another screen (2 x 10 at a ratio of 1, or
+  // 1 x 10 at a ratio of 2): the buffer's ratio follows the scale each time.
+  buffer_.setDevicePixelRatio(double(cellSide) / (kCellPixels * scale_));
   DrawBoard(shown_, cellSide_, buffer_);
 }
 
@@ -62,7 +73,9 @@ void BoardView::ShowMark(std::vector<QPoint> cells) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-  emit pressed(event->button(), event->position().toPoint());
+  const QPointF position = event->position() / scale_;
+  emit pressed(event->button(),
+               QPoint(int(std::floor(position.x())), int(std::floor(position.y()))));
 }
 
 }  // namespace quarvent

@@ -12,6 +12,8 @@ namespace quarvent {
 // Keeps the drawn board in a buffer and shows it at its top-left corner,
 // however large the widget is; the rest stays the window's colour. A paint
 // event only copies the buffer, so an uncovered part shows the board at once.
+// At a window scale of F each cell is a square of F x 10 pixels; clicks are
+// reported in the board's own pixels, ten to a cell, whatever the scale.
 class BoardView : public QWidget {
   Q_OBJECT
 
@@ -26,6 +28,9 @@ class BoardView : public QWidget {
   // takes the mark away. The board's own buffer stays as it is.
   void ShowMark(std::vector<QPoint> cells);
   const std::vector<QPoint>& Mark() const { return mark_; }
+  // The window's scale (1 to 4 in half steps); the board is drawn anew for it.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
 
   // The buffer as last drawn, for checks.
   const QImage& Buffer() const { return buffer_; }
@@ -43,6 +48,7 @@ class BoardView : public QWidget {
   void Redraw(int cellSide);
 
   TMap shown_;
+  double scale_ = 1.0;
   QImage buffer_;
   int cellSide_ = 0;  // 0 until the first board is drawn
   std::vector<QPoint> mark_;

@@ -38,6 +38,13 @@ void ImageView::setOuterColor(const QColor& color) {
   update();
 }
 
+void ImageView::setSmooth(bool smooth) {
+  if (smooth == smooth_) return;
+  smooth_ = smooth;
+  scaled_ = QImage();
+  update();
+}
+
 QRect ImageView::pictureRect() const {
   return pictures::FitPicture(picture_.size(), size(), scaling_, placement_);
 }
@@ -46,7 +53,8 @@ QSize ImageView::sizeHint() const { return picture_.isNull() ? QSize() : picture
 
 const QImage& ImageView::scaledPicture(const QSize& size, qreal devicePixelRatio) {
   if (scaled_.size() != size || scaled_.devicePixelRatio() != devicePixelRatio) {
-    scaled_ = pictures::ScalePicture(picture_, size, devicePixelRatio);
+    scaled_ = pictures::ScalePicture(picture_, size, devicePixelRatio,
+                                     smooth_ ? Qt::SmoothTransformation : Qt::FastTransformation);
   }
   return scaled_;
 }

@@ -10,7 +10,8 @@
 namespace quarvent {
 
 // Shows a picture over its outer colour or, without one, straight over the parent widget.
-// Scaling is nearest-neighbour, so pixel art stays sharp, also on high-DPI screens.
+// Scaling is nearest-neighbour, so pixel art stays sharp, also on high-DPI screens, unless
+// smoothing is asked for.
 class ImageView : public QWidget {
   Q_OBJECT
 
@@ -26,11 +27,14 @@ class ImageView : public QWidget {
   void setPlacement(Placement placement);
   // An invalid colour (the default) leaves the background to the parent.
   void setOuterColor(const QColor& color);
+  // Smooth resampling, for a window enlarged by the player; off by default.
+  void setSmooth(bool smooth);
 
   const QImage& picture() const { return picture_; }
   Scaling scaling() const { return scaling_; }
   Placement placement() const { return placement_; }
   QColor outerColor() const { return outerColor_; }
+  bool smooth() const { return smooth_; }
 
   // Where the picture (the first copy, when tiled) is drawn, in widget coordinates.
   QRect pictureRect() const;
@@ -53,6 +57,7 @@ class ImageView : public QWidget {
   Scaling scaling_ = Scaling::Optimal;
   Placement placement_ = Placement::TopLeft;
   QColor outerColor_;
+  bool smooth_ = false;
   QImage scaled_;
   bool pressed_ = false;
 };

@@ -2,6 +2,9 @@
 #include "window/info_group_box.h"
 
 #include <QPainter>
+#include <algorithm>
+
+#include "window/window_scale.h"
 
 namespace quarvent {
 namespace {
@@ -12,21 +15,31 @@ constexpr int kCaptionIndent = 8;
 
 InfoGroupBox::InfoGroupBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
+void InfoGroupBox::SetScale(double scale) {
+  scale_ = scale;
+  update();
+}
+
 int InfoGroupBox::FrameTop() const { return fontMetrics().height() / 2 - 1; }
 
 QRect InfoGroupBox::CaptionRect() const {
   const QFontMetrics metrics = fontMetrics();
-  return {kCaptionIndent, 0, metrics.horizontalAdvance(title()), metrics.height()};
+  return {AtScale(kCaptionIndent, scale_), 0, metrics.horizontalAdvance(title()), metrics.height()};
 }
 
 void InfoGroupBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // Drawn outlines cover one pixel more than the rectangle's size.
-  const QRect frame(0, FrameTop(), width() - 2, height() - FrameTop() - 2);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.drawRect(frame);
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawRect(frame.translated(1, 1));
+  // Drawn outlines cover one pixel more than the rectangle's size; a line of
+  // `line` pixels is that many outlines, one inside the other.
+  const int line = std::max(1, int(scale_));
+  for (int i = 0; i < line; ++i) {
+    const QRect frame(i, FrameTop() + i, width() - line - 1 - 2 * i,
+                      height() - FrameTop() - line - 1 - 2 * i);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(line, line));
+  }
 
   // The caption covers the frame line behind it with the group's background.
   const QRect caption = CaptionRect();

@@ -16,6 +16,7 @@
 #include "window/event_clock.h"
 #include "window/game_keys.h"
 #include "window/polling_timer.h"
+#include "window/zoom_keys.h"
 
 class QGroupBox;
 class QFrame;
@@ -98,6 +99,21 @@ class TForm1 : public QWidget, private Presentation {
   // Draws the whole live board.
   void PaintBoard();
 
+  // The scale of the whole content: board, pictures, digits, panel and texts (1 to 4 in
+  // half steps; 1 is the game's own 488 x 500 window). A window that is neither
+  // maximised nor full screen takes the content's size. Resizing the window picks the
+  // largest step that fits it.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+  // What Ctrl+Plus, Ctrl+Minus and Ctrl+0 do: a step larger (if the window still fits
+  // the screen then), a step smaller, or back to 1. A change is reported by scaleChosen.
+  void ZoomKeyPressed(Zoom zoom);
+
+ signals:
+  // The player chose `scale` with the keys.
+  void scaleChosen(double scale);
+
+ public:
   // The controls, named as in the form's layout.
   BoardView* PaintBox1 = nullptr;
   QFrame* Panel1 = nullptr;
@@ -134,6 +150,11 @@ class TForm1 : public QWidget, private Presentation {
  private:
   void CreateControls();
   void ArrangeControls();
+  // Sets the fonts and the look of the controls for `scale`, then places them.
+  void ApplyScale(double scale);
+  // The client area the window could take: the screen's free area less the window's
+  // frame, or the window itself while maximised or full screen.
+  QSize RoomForContent() const;
   void FormCreate(const TMap& level);
   // A click on the window while another program's window is active only brings
   // it to the front; so does one that comes right after the window became
@@ -184,6 +205,7 @@ class TForm1 : public QWidget, private Presentation {
   CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
   gamepad::Gamepads gamepads_;
   bool ending_ = false;
+  double scale_ = 1.0;
   QElapsedTimer sinceActivation_;
   bool clickSinceActivation_ = false;
   bool lostToOutside_ = false;  // inactive since another program's window took the focus

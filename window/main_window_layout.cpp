@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -18,12 +19,13 @@
 #include "window/info_group_box.h"
 #include "window/main_window.h"
 #include "window/picture_box.h"
+#include "window/window_scale.h"
 
 namespace quarvent {
 namespace {
 
-constexpr int kClientWidth = 488;
-constexpr int kClientHeight = 500;
+constexpr int kClientWidth = kUnscaledClientSize.width();
+constexpr int kClientHeight = kUnscaledClientSize.height();
 constexpr int kPanel1Width = 148;
 constexpr int kMemo1Height = 247;
 constexpr int kGroupBox1Height = 291;
@@ -70,13 +72,21 @@ QFrame* BlackPanel(QWidget* parent, QFrame::Shadow shadow, int bevel) {
   return panel;
 }
 
-QLabel* InfoLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry) {
+QLabel* InfoLabel(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
-  label->setFont(font);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(geometry);
   return label;
+}
+
+// Texts are drawn at the scaled size, rounded down so that a label's text still
+// fits the box it fits at the game's own size.
+int FontPixels(int pixels, double scale) { return std::max(1, int(pixels * scale)); }
+
+// A rectangle of the game's own layout at `scale`.
+QRect AtScale(QRect rect, double scale) {
+  return {quarvent::AtScale(rect.x(), scale), quarvent::AtScale(rect.y(), scale),
+          quarvent::AtScale(rect.width(), scale), quarvent::AtScale(rect.height(), scale)};
 }
 
 QTimer* Timer(QObject* parent, int intervalMs, bool running) {
@@ -100,7 +110,6 @@ void TForm1::CreateControls() {
   palette.setColor(QPalette::Window, Qt::white);  // the window colour beyond the board
   setPalette(palette);
   setAutoFillBackground(true);
-  setFont(SansFont(11));
   resize(kClientWidth, kClientHeight);
   move(189, 110);
 
@@ -113,7 +122,6 @@ void TForm1::CreateControls() {
 
   SpeedButton1 = new QToolButton(Panel1);
   SpeedButton1->setObjectName("SpeedButton1");
-  SpeedButton1->setGeometry(40, 208, 15, 17);
   SpeedButton1->hide();
   connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
@@ -126,7 +134,6 @@ void TForm1::CreateControls() {
   BitBtn3 = new QPushButton(ui::kCodeGenCaption, Panel1);
   BitBtn3->setObjectName("BitBtn3");
   BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  BitBtn3->setGeometry(8, 208, 25, 17);
   BitBtn3->hide();
   connect(BitBtn3, &QPushButton::clicked, this, &TForm1::BitBtn3Click);
 
@@ -136,7 +143,6 @@ void TForm1::CreateControls() {
   Image321->setPlacement(ImageView::Placement::Tiled);
   Image321->setScaling(ImageView::Scaling::Optimal);
   Image321->setOuterColor(Qt::black);
-  Image321->setGeometry(0, 72, 137, 129);
   Image321->setCursor(Qt::PointingHandCursor);
   Image321->hide();
   connect(Image321, &ImageView::clicked, this, &TForm1::Image321Click);
@@ -146,12 +152,10 @@ void TForm1::CreateControls() {
   Image322->setPicture(Picture(pictures::kKey));
   Image322->setPlacement(ImageView::Placement::TopLeft);
   Image322->setScaling(ImageView::Scaling::Resize);
-  Image322->setGeometry(8, 8, 49, 25);
   Image322->hide();
 
   Panel2 = BlackPanel(Panel1, QFrame::Sunken, kPanel2Bevel);
   Panel2->setObjectName("Panel2");
-  Panel2->setGeometry(64, 16, 57, 49);
   Panel2->hide();
 
   Image1 = new PictureBox(Panel2);
@@ -164,16 +168,11 @@ void TForm1::CreateControls() {
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setPalette(BlackPalette());
   GroupBox1->setAutoFillBackground(true);
-  GroupBox1->setFont(SansFont(11));
 
-  Label1 =
-      InfoLabel(GroupBox1, ui::Text(ui::kAuthorLine), SerifFont(16, true, false), {8, 16, 121, 57});
-  Label2 = InfoLabel(GroupBox1, ui::Text(ui::kWebsiteLine), SerifFont(16, true, false),
-                     {9, 64, 144, 57});
-  Label4 = InfoLabel(GroupBox1, ui::Text(ui::kContactLine), SerifFont(16, true, false),
-                     {8, 142, 136, 144});
-  Label5 = InfoLabel(GroupBox1, ui::Text(ui::kSolutionLine), SerifFont(13, false, true),
-                     {8, 232, 137, 51});
+  Label1 = InfoLabel(GroupBox1, ui::Text(ui::kAuthorLine));
+  Label2 = InfoLabel(GroupBox1, ui::Text(ui::kWebsiteLine));
+  Label4 = InfoLabel(GroupBox1, ui::Text(ui::kContactLine));
+  Label5 = InfoLabel(GroupBox1, ui::Text(ui::kSolutionLine));
   Label1->setObjectName("Label1");
   Label2->setObjectName("Label2");
   Label4->setObjectName("Label4");
@@ -185,7 +184,6 @@ void TForm1::CreateControls() {
   Image323->setPlacement(ImageView::Placement::Centered);
   Image323->setScaling(ImageView::Scaling::Optimal);
   Image323->setOuterColor(Qt::white);
-  Image323->setGeometry(0, 200, 337, 137);
   Image323->hide();
 
   // Over the board while the game is paused, so that a paused game cannot be
@@ -198,7 +196,6 @@ void TForm1::CreateControls() {
   PauseCover->setTextFormat(Qt::RichText);
   PauseCover->setObjectName("PauseCover");
   PauseCover->setAlignment(Qt::AlignCenter);
-  PauseCover->setFont(SansFont(40));
   PauseCover->setAutoFillBackground(true);
   QPalette coverPalette = PauseCover->palette();
   coverPalette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
@@ -234,7 +231,29 @@ void TForm1::CreateControls() {
   connect(&gameKeys_, &GameKeys::pressed, this, &TForm1::GameKeyPressed);
   connect(&gameKeys_, &GameKeys::closeRequested, this, &TForm1::EndGame);
   CloseOnCloseKeys(*this);
+  ZoomOnZoomKeys(*this, [this](Zoom zoom) { ZoomKeyPressed(zoom); });
 
+  ApplyScale(scale_);
+}
+
+void TForm1::ApplyScale(double scale) {
+  scale_ = scale;
+  setFont(SansFont(FontPixels(11, scale)));
+  GroupBox1->setFont(SansFont(FontPixels(11, scale)));
+  Label1->setFont(SerifFont(FontPixels(16, scale), true, false));
+  Label2->setFont(SerifFont(FontPixels(16, scale), true, false));
+  Label4->setFont(SerifFont(FontPixels(16, scale), true, false));
+  Label5->setFont(SerifFont(FontPixels(13, scale), false, true));
+  PauseCover->setFont(SansFont(FontPixels(40, scale)));
+  Panel1->setLineWidth(AtScale(kPanel1Bevel, scale));
+  Panel2->setLineWidth(AtScale(kPanel2Bevel, scale));
+  if (auto* group = qobject_cast<InfoGroupBox*>(GroupBox1)) group->SetScale(scale);
+  PaintBox1->SetScale(scale);
+  // The board's squares stay sharp at every scale; the pictures are smoothed once
+  // the player has enlarged the window.
+  const bool smooth = scale != 1.0;
+  for (ImageView* view : {Image321, Image322, Image323}) view->setSmooth(smooth);
+  for (PictureBox* box : {Image1, Image2}) box->SetSmooth(smooth);
   ArrangeControls();
 }
 
@@ -243,35 +262,108 @@ void TForm1::ResetCountdownDigits() {
   Image2->SetPicture(QImage(pictures::kDigit0));
 }
 
-// The board fills the client area left of the side panel, which keeps its
-// width at the right edge; inside the panel the memo and the "Infos" group
-// stack from the bottom up. Other controls keep their places.
+// At the game's own scale the board area fills the client area left of the
+// side panel, which keeps its width at the right edge; inside the panel the
+// memo and the "Infos" group stack from the bottom up. Other controls keep
+// their places. Enlarged, the whole content keeps these proportions at its
+// scaled size, centred in the window on the window's colour.
 void TForm1::ArrangeControls() {
-  const int w = width();
-  const int h = height();
-  Panel1->setGeometry(w - kPanel1Width, 0, kPanel1Width, h);
-  PaintBox1->setGeometry(0, 0, std::max(0, w - kPanel1Width), h);
-  PauseCover->setGeometry(PaintBox1->geometry());
-
-  const int innerWidth = kPanel1Width - 2 * kPanel1Bevel;
-  int bottom = h - kPanel1Bevel;
-  if (!Memo1->isHidden()) {
-    bottom -= kMemo1Height;
-    Memo1->setGeometry(kPanel1Bevel, bottom, innerWidth, kMemo1Height);
+  const double f = scale_;
+  QRect content = rect();
+  if (f != 1.0) {
+    const QSize size = ScaledClientSize(f);
+    content = QRect(QPoint(std::max(0, (width() - size.width()) / 2),
+                           std::max(0, (height() - size.height()) / 2)),
+                    size);
   }
-  bottom -= kGroupBox1Height;
-  GroupBox1->setGeometry(kPanel1Bevel, bottom, innerWidth, kGroupBox1Height);
+  const int x0 = content.left();
+  const int y0 = content.top();
+  const int w = content.width();
+  const int h = content.height();
+  const int panelWidth = AtScale(kPanel1Width, f);
+  const int panelBevel = AtScale(kPanel1Bevel, f);
+  Panel1->setGeometry(x0 + w - panelWidth, y0, panelWidth, h);
+  PaintBox1->setGeometry(x0, y0, std::max(0, w - panelWidth), h);
+  PauseCover->setGeometry(PaintBox1->geometry());
+  Image323->setGeometry(AtScale(QRect(0, 200, 337, 137), f).translated(x0, y0));
 
-  constexpr int kDigitWidth = 23;
-  const int digitHeight = Panel2->height() - 2 * kPanel2Bevel;
-  Image1->setGeometry(kPanel2Bevel, kPanel2Bevel, kDigitWidth, digitHeight);
-  Image2->setGeometry(Panel2->width() - kPanel2Bevel - kDigitWidth, kPanel2Bevel, kDigitWidth,
+  SpeedButton1->setGeometry(AtScale(QRect(40, 208, 15, 17), f));
+  BitBtn3->setGeometry(AtScale(QRect(8, 208, 25, 17), f));
+  Image321->setGeometry(AtScale(QRect(0, 72, 137, 129), f));
+  Image322->setGeometry(AtScale(QRect(8, 8, 49, 25), f));
+  Panel2->setGeometry(AtScale(QRect(64, 16, 57, 49), f));
+
+  const int innerWidth = panelWidth - 2 * panelBevel;
+  int bottom = h - panelBevel;
+  if (!Memo1->isHidden()) {
+    bottom -= AtScale(kMemo1Height, f);
+    Memo1->setGeometry(panelBevel, bottom, innerWidth, AtScale(kMemo1Height, f));
+  }
+  const int groupHeight = AtScale(kGroupBox1Height, f);
+  bottom -= groupHeight;
+  GroupBox1->setGeometry(panelBevel, bottom, innerWidth, groupHeight);
+  Label1->setGeometry(AtScale(QRect(8, 16, 121, 57), f));
+  Label2->setGeometry(AtScale(QRect(9, 64, 144, 57), f));
+  Label4->setGeometry(AtScale(QRect(8, 142, 136, 144), f));
+  Label5->setGeometry(AtScale(QRect(8, 232, 137, 51), f));
+
+  const int digitWidth = AtScale(23, f);
+  const int panel2Bevel = AtScale(kPanel2Bevel, f);
+  const int digitHeight = Panel2->height() - 2 * panel2Bevel;
+  Image1->setGeometry(panel2Bevel, panel2Bevel, digitWidth, digitHeight);
+  Image2->setGeometry(Panel2->width() - panel2Bevel - digitWidth, panel2Bevel, digitWidth,
                       digitHeight);
 }
 
+// A window resized or maximised by the player, or by the window manager, shows
+// the largest step that fits it; below 1.5 that is the game's own layout.
 void TForm1::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ArrangeControls();
+  const double fitting = LargestScaleThatFits(size());
+  if (fitting != scale_) {
+    ApplyScale(fitting);
+  } else {
+    ArrangeControls();
+  }
+}
+
+void TForm1::SetScale(double scale) {
+  ApplyScale(ValidScale(scale).value_or(kSmallestScale));
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QSize frame = frameGeometry().size() - size();
+  resize(ScaledClientSize(scale_));
+  // An enlarged window that would reach past the screen's free area moves back into it.
+  const QScreen* where = screen();
+  if (scale_ == kSmallestScale || where == nullptr) return;
+  const QRect room = where->availableGeometry();
+  const QSize outer = ScaledClientSize(scale_) + frame;
+  const QPoint corner = frameGeometry().topLeft();
+  const QPoint inside(
+      std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())),
+      std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+  if (inside != corner) move(inside);
+}
+
+QSize TForm1::RoomForContent() const {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return size();
+  const QScreen* where = screen();
+  if (where == nullptr) return size();
+  const QSize frame = frameGeometry().size() - size();
+  return where->availableGeometry().size() - frame;
+}
+
+void TForm1::ZoomKeyPressed(Zoom zoom) {
+  double wanted = kSmallestScale;
+  if (zoom == Zoom::In) {
+    wanted = NextLargerScale(scale_);
+    // A step that would not fit the screen is refused.
+    if (LargestScaleThatFits(RoomForContent()) < wanted) return;
+  } else if (zoom == Zoom::Out) {
+    wanted = NextSmallerScale(scale_);
+  }
+  if (wanted == scale_) return;
+  SetScale(wanted);
+  emit scaleChosen(wanted);
 }
 
 }  // namespace quarvent

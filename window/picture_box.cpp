@@ -14,6 +14,12 @@ void PictureBox::SetPicture(const QImage& picture) {
   update();
 }
 
+void PictureBox::SetSmooth(bool smooth) {
+  if (smooth == smooth_) return;
+  smooth_ = smooth;
+  update();
+}
+
 bool PictureBox::LoadFromFile(const QString& fileName) {
   std::optional<QImage> loaded = LoadDigitPicture(fileName.toStdString());
   if (!loaded) return false;
@@ -24,6 +30,7 @@ bool PictureBox::LoadFromFile(const QString& fileName) {
 void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
   painter.drawImage(rect(), picture_);
 }
 

@@ -8,7 +8,7 @@
 namespace quarvent {
 
 // Shows its picture stretched to the control's size, without smoothing, so
-// the small digit pictures keep their hard segment edges.
+// the small digit pictures keep their hard segment edges at the game's own size.
 class PictureBox : public QWidget {
   Q_OBJECT
 
@@ -22,12 +22,16 @@ class PictureBox : public QWidget {
   bool LoadFromFile(const QString& fileName);
 
   const QImage& Picture() const { return picture_; }
+  // Smooth stretching, for a window enlarged by the player; off by default.
+  void SetSmooth(bool smooth);
+  bool Smooth() const { return smooth_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  bool smooth_ = false;
 };
 
 }  // namespace quarvent

@@ -58,8 +58,8 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
       ASSERT_EQ(line.exitStatus, 0);
       EXPECT_EQ(line.errors, "");
       EXPECT_EQ(line.output.rfind(c.usage, 0), 0u) << line.output;
-      for (const char* option :
-           {"--help", "--version", "--mute", c.level, "--random [N]", c.languageLine}) {
+      for (const char* option : {"--help", "--version", "--mute", c.level, "--random [N]",
+                                 "--scale F", c.languageLine}) {
         EXPECT_NE(line.output.find(option), std::string::npos) << option;
       }
       // Wrapped for a terminal of 80 columns.
@@ -90,6 +90,24 @@ TEST(CommandLineTest, Combinations) {
   EXPECT_EQ(Parse({"--help", "--bogus"}).exitStatus, 2);
 }
 
+// A step from 1 to 4 for this run only; without the option the window's own choice stands.
+TEST(CommandLineTest, ScaleForThisRun) {
+  EXPECT_EQ(Parse({}).scale, std::nullopt);
+  struct Case {
+    const char* value;
+    double scale;
+  };
+  for (const Case c :
+       {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{"2", 2.0}, Case{"3.0", 3.0}, Case{"4", 4.0}}) {
+    const CommandLine line = Parse({"--scale", c.value});
+    EXPECT_FALSE(line.exitStatus.has_value()) << c.value;
+    EXPECT_EQ(line.scale, c.scale) << c.value;
+  }
+  for (const char* wrong : {"0", "0.5", "1.25", "4.5", "-2", "nan", "inf", "1e0", "", "two"}) {
+    EXPECT_EQ(Parse({"--scale", wrong}).exitStatus, 2) << wrong;
+  }
+}
+
 TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
   const InLanguage english(Language::English);
   struct Case {
@@ -112,6 +130,11 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
        "18446744073709551615 (see 'quarvent --help')\n"},
       {{"--random", "1", "2"}, "quarvent: unexpected argument '2' (see 'quarvent --help')\n"},
       {{"7"}, "quarvent: unexpected argument '7' (see 'quarvent --help')\n"},
+      {{"--scale"}, "quarvent: --scale needs a scale (see 'quarvent --help')\n"},
+      {{"--scale", "5"},
+       "quarvent: '5' is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent --help')\n"},
+      {{"--scale", "2,5"},
+       "quarvent: '2,5' is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent --help')\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -132,6 +155,10 @@ TEST(CommandLineTest, WrongArgumentsAreToldInGerman) {
       {{"--bogus"}, "quarvent: unbekannte Option '--bogus' (siehe 'quarvent --help')\n"},
       {{"level.txt"}, "quarvent: unerwartetes Argument 'level.txt' (siehe 'quarvent --help')\n"},
       {{"--level"}, "quarvent: nach --level fehlt der Name der Datei (siehe 'quarvent --help')\n"},
+      {{"--scale"}, "quarvent: nach --scale fehlt der Maßstab (siehe 'quarvent --help')\n"},
+      {{"--scale", "0.5"},
+       "quarvent: '0.5' ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4 (siehe "
+       "'quarvent --help')\n"},
       {{"--level", "a.txt", "--random"},
        "quarvent: --level und --random gehen nicht zusammen (siehe 'quarvent --help')\n"},
       {{"--random", "12x"},

@@ -1,5 +1,6 @@
 # Sourced by the shell tests that play the real game on a virtual X display. Before sourcing,
-# the test sets `tmp` to a fresh folder of its own and `support_dir` to this file's folder.
+# the test sets `tmp` to a fresh folder of its own and `support_dir` to this file's folder, and
+# may set `screen_size` (1024x768 unless set).
 # Provides: clean-up on exit (the game, Xvfb and the folder), `fail`, which prints the game's
 # and Xvfb's logs from that folder, `start_virtual_display`, which sets `display`, `x`,
 # xdotool on that display, `start_game`, which sets `game_pid`, and `pass_opening_message`,
@@ -36,7 +37,7 @@ done
 
 # Xvfb picks a free display number itself and writes it to file descriptor 3 once it is ready.
 start_virtual_display() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen_size:-1024x768}x24" 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   tries=0
   until [ -s "$tmp/display" ]; do

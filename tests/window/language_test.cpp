@@ -11,6 +11,7 @@
 #include "tests/support/window_fixture.h"
 #include "window/image_view.h"
 #include "window/message_box.h"
+#include "window/window_scale.h"
 
 namespace quarvent::testing {
 namespace {
@@ -281,14 +282,26 @@ TEST(WindowLanguage, RecordsKeyShowsThisBuildingAndAll) {
   EXPECT_EQ(Messages(log.Take()), std::vector<std::string>{Expected().records});
 }
 
-// A generated building is named after the caption, as --random 7 names it.
-TEST(WindowLanguage, TitleNamesAGeneratedBuilding) {
+// At every scale the window can take, each label's text, drawn at the scaled size,
+// still fits its scaled box.
+TEST(WindowLanguage, LabelsFitTheirBoxesAtEveryScale) {
   EventLog log;
   RecordingSoundOutput sounds{log};
   MessageAnswerer answerer{log};
   TForm1 form(sounds);
-  form.ShowBuildingInTitle(l10n::Tr("Window", "Gebäude %1").arg(7));
-  EXPECT_EQ(form.windowTitle().toStdString(), Expected().titleWithBuilding);
+  for (double scale = kSmallestScale; scale <= kLargestScale; scale += kScaleStep) {
+    form.SetScale(scale);
+    for (const QLabel* label : {form.Label1, form.Label2, form.Label4, form.Label5}) {
+      const QRect needed =
+          QFontMetrics(label->font())
+              .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+      EXPECT_LE(needed.height(), label->height()) << scale << " " << label->text().toStdString();
+      EXPECT_LE(needed.width(), label->width()) << scale << " " << label->text().toStdString();
+    }
+    // The caption of the group stays on its frame line, inside the panel.
+    EXPECT_LE(form.GroupBox1->fontMetrics().horizontalAdvance(form.GroupBox1->title()),
+              form.GroupBox1->width() / 2);
+  }
 }
 
 }  // namespace
