@@ -79,13 +79,21 @@ Sin opciones, se juega en el edificio integrado.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
+bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
-reanuda, M quita y pone el sonido, F1 muestra los controles, Ctrl+Q sale del
-juego. Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A) es
-R, Start es P.</translation>
+reanuda, M quita y pone el sonido (también con un mensaje abierto),
+H muestra el siguiente paso hacia la victoria, F1 muestra los controles,
+N (o Ctrl+N) carga un edificio nuevo, S muestra las estadísticas, Ctrl+Q sale
+del juego. Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A)
+es R, el izquierdo (X) es H, Start es P, el superior (Y) es N.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Juega sin leer ni escribir las estadísticas (si no, cada partida terminada se añade como una línea a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt si no hay XDG_DATA_HOME).</translation>
     </message>
 </context>
 <context>
@@ -123,26 +131,40 @@ R, Start es P.</translation>
         <translation> Fin de la partida </translation>
     </message>
     <message>
+        <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
+        <translation>¿Abandonar esta partida y jugar en un edificio nuevo?</translation>
+    </message>
+    <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Pista: pulsa ahora el botón Reset (R). Después, el camino empieza donde estás ahora: la marca te lo indica.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
+N: ein neues Gebäude
+S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Controles
 
 Flechas: mover al jugador verde
 R: pulsar el botón Reset en cuanto aparezca
 P: pausa; P otra vez: seguir jugando
 M: quitar y volver a poner el sonido
+H: una pista para el siguiente paso hacia la victoria
 F1: esta ayuda
+N: un edificio nuevo
+S: estadísticas y mejores tiempos
 Ctrl+Q: salir del juego
 
-Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset y Start pone el juego en pausa.</translation>
+Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset, el izquierdo (X) da una pista, Start pone el juego en pausa y el superior (Y) carga un edificio nuevo.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +363,88 @@ inglés para cualquier otro.</translation>
         <source>kann nicht gewonnen werden: %1</source>
         <translation>no se puede ganar: %1</translation>
     </message>
+    <message>
+        <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
+        <translation>el dibujo termina tras 1 línea, pero necesita %1, una por fila</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ließ sich nicht schreiben: %1</source>
+        <translation>no se ha podido escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>ganada</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>perdida</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <translation>abandonada</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1,%2 s</translation>
+    </message>
+    <message>
+        <source>Dieses Gebäude – Spiele: %1, gewonnen: %2</source>
+        <translation>Este edificio – partidas: %1, ganadas: %2</translation>
+    </message>
+    <message>
+        <source>Bestzeit: %1</source>
+        <translation>Mejor tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele:</source>
+        <translation>Últimas partidas:</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3</source>
+        <translation>%1  %2 tras %3</translation>
+    </message>
+    <message>
+        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
+        <translation>Todos los edificios (%3) – partidas: %1, ganadas: %2</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Líneas ilegibles omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Die Spielstände sind nicht lesbar: %1</source>
+        <translation>No se pueden leer las estadísticas: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
+        <translation>Las estadísticas están desactivadas (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit für dieses Gebäude!</source>
+        <translation>Tiempo: %1 – ¡el mejor en este edificio!</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit: %2</source>
+        <translation>Tiempo: %1 – mejor tiempo: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -472,6 +576,22 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
+        <translation>quarvent: no se ha guardado el resultado en %1: %2</translation>
+    </message>
+    <message>
+        <source>Weiter mit P</source>
+        <translation>Pulsa P para seguir</translation>
     </message>
 </context>
 </TS>

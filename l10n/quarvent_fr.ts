@@ -79,13 +79,21 @@ Sans option, le jeu propose le bâtiment intégré.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
+bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Touches : les flèches déplacent le joueur, R appuie sur le bouton Reset, P met
-en pause et reprend, M coupe et remet le son, F1 affiche les commandes, Ctrl+Q
+en pause et reprend, M coupe et remet le son (même pendant un message),
+H indique la prochaine étape vers la victoire, F1 affiche les commandes,
+N (ou Ctrl+N) passe à un nouveau bâtiment, S affiche les statistiques, Ctrl+Q
 quitte le jeu. Manette : la croix ou le stick gauche déplace, le bouton du bas
-(A) fait R, Start fait P.</translation>
+(A) fait R, celui de gauche (X) fait H, Start fait P, celui du haut (Y) fait N.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Joue sans lire ni écrire les statistiques (sinon chaque partie terminée s&apos;ajoute en une ligne à $XDG_DATA_HOME/quarvent/records.txt, ou à ~/.local/share/quarvent/records.txt sans XDG_DATA_HOME).</translation>
     </message>
 </context>
 <context>
@@ -123,26 +131,40 @@ quitte le jeu. Manette : la croix ou le stick gauche déplace, le bouton du bas
         <translation> Partie terminée </translation>
     </message>
     <message>
+        <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
+        <translation>Abandonner cette partie et passer à un nouveau bâtiment&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Indice&#xa0;: appuyez maintenant sur le bouton Reset (R). Ensuite, le chemin part de l&apos;endroit où vous vous trouvez&#xa0;: le repère vous le montre.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
+N: ein neues Gebäude
+S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Commandes
 
 Flèches&#xa0;: déplacer le joueur vert
 R&#xa0;: appuyer sur le bouton Reset dès qu&apos;il apparaît
 P&#xa0;: pause, encore P&#xa0;: reprendre la partie
 M&#xa0;: couper et remettre le son
+H&#xa0;: un indice pour la prochaine étape vers la victoire
 F1&#xa0;: cet aperçu
+N&#xa0;: un nouveau bâtiment
+S&#xa0;: statistiques et meilleurs temps
 Ctrl+Q&#xa0;: quitter le jeu
 
-Manette&#xa0;: la croix directionnelle ou le stick gauche déplace le joueur, le bouton du bas (A) appuie sur le bouton Reset, Start met le jeu en pause.</translation>
+Manette&#xa0;: la croix directionnelle ou le stick gauche déplace le joueur, le bouton du bas (A) appuie sur le bouton Reset, celui de gauche (X) donne un indice, Start met le jeu en pause, celui du haut (Y) passe à un nouveau bâtiment.</translation>
     </message>
 </context>
 <context>
@@ -342,6 +364,88 @@ pl, anglais pour toute autre.</translation>
         <source>kann nicht gewonnen werden: %1</source>
         <translation>ne peut pas être gagné : %1</translation>
     </message>
+    <message>
+        <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
+        <translation>le dessin s&apos;arrête après 1 ligne, mais il en faut %1, une par rangée</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>erreur d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ließ sich nicht schreiben: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>gagnée</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>perdue</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <translation>abandonnée</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1,%2 s</translation>
+    </message>
+    <message>
+        <source>Dieses Gebäude – Spiele: %1, gewonnen: %2</source>
+        <translation>Ce bâtiment – parties&#xa0;: %1, gagnées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Bestzeit: %1</source>
+        <translation>Meilleur temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele:</source>
+        <translation>Dernières parties&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3</source>
+        <translation>%1  %2 après %3</translation>
+    </message>
+    <message>
+        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
+        <translation>Tous les bâtiments (%3) – parties&#xa0;: %1, gagnées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Lignes illisibles ignorées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Spielstände sind nicht lesbar: %1</source>
+        <translation>Impossible de lire les statistiques&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
+        <translation>Les statistiques sont désactivées (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit für dieses Gebäude!</source>
+        <translation>Temps&#xa0;: %1 – meilleur temps pour ce bâtiment&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit: %2</source>
+        <translation>Temps&#xa0;: %1 – meilleur temps&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -473,6 +577,22 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
+        <translation>quarvent: résultat non enregistré dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Weiter mit P</source>
+        <translation>Appuyez sur P pour reprendre</translation>
     </message>
 </context>
 </TS>

@@ -79,13 +79,21 @@ Senza opzioni si gioca nell&apos;edificio integrato.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
+bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
-pausa e riprende, M disattiva e riattiva l&apos;audio, F1 mostra i comandi, Ctrl+Q
-esce dal gioco. Gamepad: la croce direzionale o la levetta sinistra muovono, il
-tasto in basso (A) è R, Start è P.</translation>
+pausa e riprende, M disattiva e riattiva l&apos;audio (anche con un messaggio
+aperto), H mostra il prossimo passo verso la vittoria, F1 mostra i comandi,
+N (o Ctrl+N) carica un nuovo edificio, S mostra le statistiche, Ctrl+Q esce dal
+gioco. Gamepad: la croce direzionale o la levetta sinistra muovono, il tasto in
+basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Gioca senza leggere né scrivere le statistiche (altrimenti ogni partita conclusa viene aggiunta come una riga a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt senza XDG_DATA_HOME).</translation>
     </message>
 </context>
 <context>
@@ -123,26 +131,40 @@ tasto in basso (A) è R, Start è P.</translation>
         <translation> Partita finita </translation>
     </message>
     <message>
+        <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
+        <translation>Abbandonare questa partita e giocare in un nuovo edificio?</translation>
+    </message>
+    <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Suggerimento: premi ora il pulsante Reset (R). Dopo, il percorso parte da dove ti trovi adesso: il segno te lo indica.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
+N: ein neues Gebäude
+S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Comandi
 
 Frecce: muovere il giocatore verde
 R: premere il pulsante Reset appena compare
 P: pausa, di nuovo P: riprendere a giocare
 M: disattivare e riattivare l&apos;audio
+H: un suggerimento per il prossimo passo verso la vittoria
 F1: questa schermata
+N: un nuovo edificio
+S: statistiche e migliori tempi
 Ctrl+Q: uscire dal gioco
 
-Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, Start mette in pausa il gioco.</translation>
+Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, quello a sinistra (X) dà un suggerimento, Start mette in pausa il gioco, quello in alto (Y) carica un nuovo edificio.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +363,88 @@ inglese per qualsiasi altra.</translation>
         <source>kann nicht gewonnen werden: %1</source>
         <translation>non si può vincere: %1</translation>
     </message>
+    <message>
+        <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
+        <translation>il disegno finisce dopo 1 riga, ma ne servono %1, una per fila</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>errore di scrittura</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ließ sich nicht schreiben: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>vinta</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>persa</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <translation>abbandonata</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrotta</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1,%2 s</translation>
+    </message>
+    <message>
+        <source>Dieses Gebäude – Spiele: %1, gewonnen: %2</source>
+        <translation>Questo edificio – partite: %1, vinte: %2</translation>
+    </message>
+    <message>
+        <source>Bestzeit: %1</source>
+        <translation>Miglior tempo: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele:</source>
+        <translation>Ultime partite:</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3</source>
+        <translation>%1  %2 dopo %3</translation>
+    </message>
+    <message>
+        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
+        <translation>Tutti gli edifici (%3) – partite: %1, vinte: %2</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Righe illeggibili saltate: %1</translation>
+    </message>
+    <message>
+        <source>Die Spielstände sind nicht lesbar: %1</source>
+        <translation>Impossibile leggere le statistiche: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
+        <translation>Le statistiche sono disattivate (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit für dieses Gebäude!</source>
+        <translation>Tempo: %1 – miglior tempo per questo edificio!</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit: %2</source>
+        <translation>Tempo: %1 – miglior tempo: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -472,6 +576,22 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
+        <translation>quarvent: risultato non salvato in %1: %2</translation>
+    </message>
+    <message>
+        <source>Weiter mit P</source>
+        <translation>Premi P per continuare</translation>
     </message>
 </context>
 </TS>

@@ -79,13 +79,21 @@ Bez opcji gra toczy się we wbudowanym budynku.</translation>
     </message>
     <message>
         <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an, F1 zeigt die Steuerung, Strg+Q
-beendet das Spiel. Gamepad: Steuerkreuz oder linker Stick bewegen, die untere
-Taste (A) ist R, Start ist P.</source>
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
+bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
         <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
-i wznawia grę, M wyłącza i włącza dźwięk, F1 pokazuje sterowanie, Ctrl+Q
-kończy grę. Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A)
-to R, Start to P.</translation>
+i wznawia grę, M wyłącza i włącza dźwięk (także przy otwartym komunikacie),
+H pokazuje następny krok do wygranej, F1 pokazuje sterowanie, N (lub Ctrl+N)
+przenosi do nowego budynku, S pokazuje statystyki, Ctrl+Q kończy grę.
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) to R,
+lewy (X) to H, Start to P, górny (Y) to N.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Gra bez odczytu i zapisu statystyk (w przeciwnym razie każda zakończona gra trafia jako jeden wiersz do $XDG_DATA_HOME/quarvent/records.txt, a bez XDG_DATA_HOME do ~/.local/share/quarvent/records.txt).</translation>
     </message>
 </context>
 <context>
@@ -123,26 +131,40 @@ to R, Start to P.</translation>
         <translation> Koniec gry </translation>
     </message>
     <message>
+        <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
+        <translation>Poddać tę grę i zagrać w nowym budynku?</translation>
+    </message>
+    <message>
+        <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
+        <translation>Podpowiedź: naciśnij teraz przycisk Reset (R). Potem droga zaczyna się tam, gdzie teraz stoisz: pokazuje ją znacznik.</translation>
+    </message>
+    <message>
         <source>Steuerung
 
 Pfeiltasten: den grünen Spieler bewegen
 R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
+H: ein Tipp für den nächsten Schritt zum Sieg
 F1: diese Übersicht
+N: ein neues Gebäude
+S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, Start hält das Spiel an.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
         <translation>Sterowanie
 
 Strzałki: ruch zielonego gracza
 R: naciśnięcie przycisku Reset, gdy jest widoczny
 P: pauza, ponownie P: dalsza gra
 M: wyłączenie i ponowne włączenie dźwięku
+H: podpowiedź następnego kroku do wygranej
 F1: ta pomoc
+N: nowy budynek
+S: statystyki i najlepsze czasy
 Ctrl+Q: wyjście z gry
 
-Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, Start wstrzymuje grę.</translation>
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, lewy (X) daje podpowiedź, Start wstrzymuje grę, a górny (Y) przenosi do nowego budynku.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +363,88 @@ angielski dla każdego innego.</translation>
         <source>kann nicht gewonnen werden: %1</source>
         <translation>nie da się go wygrać: %1</translation>
     </message>
+    <message>
+        <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
+        <translation>rysunek kończy się po pierwszym wierszu, a potrzeba %1 wierszy, po jednym na każdy rząd</translation>
+    </message>
+</context>
+<context>
+    <name>Output</name>
+    <message>
+        <source>Schreibfehler</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source>die Standardausgabe ließ sich nicht schreiben: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>wygrana</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>przegrana</translation>
+    </message>
+    <message>
+        <source>aufgegeben</source>
+        <translation>poddana</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>przerwana</translation>
+    </message>
+    <message>
+        <source>%1,%2 s</source>
+        <translation>%1,%2 s</translation>
+    </message>
+    <message>
+        <source>Dieses Gebäude – Spiele: %1, gewonnen: %2</source>
+        <translation>Ten budynek – gry: %1, wygrane: %2</translation>
+    </message>
+    <message>
+        <source>Bestzeit: %1</source>
+        <translation>Najlepszy czas: %1</translation>
+    </message>
+    <message>
+        <source>Die letzten Spiele:</source>
+        <translation>Ostatnie gry:</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3</source>
+        <translation>%1  %2 po %3</translation>
+    </message>
+    <message>
+        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
+        <translation>Wszystkie budynki (%3) – gry: %1, wygrane: %2</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Pominięte nieczytelne wiersze: %1</translation>
+    </message>
+    <message>
+        <source>Die Spielstände sind nicht lesbar: %1</source>
+        <translation>Nie można odczytać statystyk: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
+        <translation>Statystyki są wyłączone (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Czas: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit für dieses Gebäude!</source>
+        <translation>Czas: %1 – najlepszy czas w tym budynku!</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – Bestzeit: %2</source>
+        <translation>Czas: %1 – najlepszy czas: %2</translation>
+    </message>
 </context>
 <context>
     <name>Solver</name>
@@ -472,6 +576,22 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
     <message>
         <source>Pause</source>
         <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
+        <translation>quarvent: nie zapisano wyniku gry w %1: %2</translation>
+    </message>
+    <message>
+        <source>Weiter mit P</source>
+        <translation>Naciśnij P, aby grać dalej</translation>
     </message>
 </context>
 </TS>

@@ -110,6 +110,13 @@ const WindowTexts kFrench = {
     "Pour avoir la solution, écrivez-moi aussi un mail",
     "OK",
     pictures::kWinBannerFrench,
+    "message Ce bâtiment – parties\u00a0: 1, gagnées\u00a0: 1\n"
+    "Meilleur temps\u00a0: 84,5 s\n"
+    "Dernières parties\u00a0:\n"
+    "2024-05-01 12:34  gagnée après 84,5 s\n"
+    "\n"
+    "Tous les bâtiments (2) – parties\u00a0: 3, gagnées\u00a0: 1\n"
+    "Lignes illisibles ignorées\u00a0: 1",
 };
 
 const WindowTexts kSpanish = {
@@ -132,6 +139,13 @@ const WindowTexts kSpanish = {
     "Si quieres la solución, escríbeme también un correo",
     "Aceptar",
     pictures::kWinBannerSpanish,
+    "message Este edificio – partidas: 1, ganadas: 1\n"
+    "Mejor tiempo: 84,5 s\n"
+    "Últimas partidas:\n"
+    "2024-05-01 12:34  ganada tras 84,5 s\n"
+    "\n"
+    "Todos los edificios (2) – partidas: 3, ganadas: 1\n"
+    "Líneas ilegibles omitidas: 1",
 };
 
 const WindowTexts kItalian = {
@@ -154,6 +168,13 @@ const WindowTexts kItalian = {
     "Se volete la soluzione, scrivetemi anche una mail",
     "OK",
     pictures::kWinBannerItalian,
+    "message Questo edificio – partite: 1, vinte: 1\n"
+    "Miglior tempo: 84,5 s\n"
+    "Ultime partite:\n"
+    "2024-05-01 12:34  vinta dopo 84,5 s\n"
+    "\n"
+    "Tutti gli edifici (2) – partite: 3, vinte: 1\n"
+    "Righe illeggibili saltate: 1",
 };
 
 const WindowTexts kPolish = {
@@ -175,6 +196,13 @@ const WindowTexts kPolish = {
     "Jeśli chcecie poznać rozwiązanie, napiszcie też maila",
     "OK",
     pictures::kWinBannerPolish,
+    "message Ten budynek – gry: 1, wygrane: 1\n"
+    "Najlepszy czas: 84,5 s\n"
+    "Ostatnie gry:\n"
+    "2024-05-01 12:34  wygrana po 84,5 s\n"
+    "\n"
+    "Wszystkie budynki (2) – gry: 3, wygrane: 1\n"
+    "Pominięte nieczytelne wiersze: 1",
 };
 
 // Two games of other buildings, one of the built-in one and a damaged line.
