@@ -95,6 +95,22 @@ es R, el izquierdo (X) es H, Start es P, el superior (Y) es N.</translation>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Juega sin leer ni escribir las estadísticas (si no, cada partida terminada se añade como una línea a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt si no hay XDG_DATA_HOME).</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Muestra toda la ventana ampliada F veces, F de 1 a 4 en medios pasos, solo en esta partida. Durante el juego, Ctrl+Más, Ctrl+Menos y Ctrl+0 eligen el tamaño; se mantiene también en el próximo arranque.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>--scale necesita una escala</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; no es una escala: se permiten 1, 1.5, 2, 2.5, 3, 3.5 y 4</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

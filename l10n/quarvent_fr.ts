@@ -95,6 +95,22 @@ quitte le jeu. Manette : la croix ou le stick gauche déplace, le bouton du bas
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Joue sans lire ni écrire les statistiques (sinon chaque partie terminée s&apos;ajoute en une ligne à $XDG_DATA_HOME/quarvent/records.txt, ou à ~/.local/share/quarvent/records.txt sans XDG_DATA_HOME).</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Affiche toute la fenêtre agrandie F fois, F de 1 à 4 par demi-pas, pour cette partie seulement. En jeu, Ctrl+Plus, Ctrl+Moins et Ctrl+0 choisissent la taille ; elle vaut aussi au prochain lancement.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>--scale attend une échelle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; n&apos;est pas une échelle : 1, 1.5, 2, 2.5, 3, 3.5 et 4 sont permis</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

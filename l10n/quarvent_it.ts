@@ -95,6 +95,22 @@ basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N.
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Gioca senza leggere né scrivere le statistiche (altrimenti ogni partita conclusa viene aggiunta come una riga a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt senza XDG_DATA_HOME).</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Mostra tutta la finestra ingrandita F volte, F da 1 a 4 a mezzi passi, solo per questa partita. Durante il gioco Ctrl+Più, Ctrl+Meno e Ctrl+0 scelgono la grandezza, che vale anche all&apos;avvio successivo.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>--scale richiede una scala</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; non è una scala: sono ammessi 1, 1.5, 2, 2.5, 3, 3.5 e 4</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>

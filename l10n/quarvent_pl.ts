@@ -95,6 +95,22 @@ lewy (X) to H, Start to P, górny (Y) to N.</translation>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Gra bez odczytu i zapisu statystyk (w przeciwnym razie każda zakończona gra trafia jako jeden wiersz do $XDG_DATA_HOME/quarvent/records.txt, a bez XDG_DATA_HOME do ~/.local/share/quarvent/records.txt).</translation>
     </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
+        <translation>Pokazuje całe okno powiększone F razy, F od 1 do 4 co pół, tylko w tym uruchomieniu. W grze Ctrl+Plus, Ctrl+Minus i Ctrl+0 wybierają rozmiar; obowiązuje on też przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>nach --scale fehlt der Maßstab</source>
+        <translation>po --scale brakuje skali</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
+        <translation>&apos;%1&apos; nie jest skalą: dozwolone są 1, 1.5, 2, 2.5, 3, 3.5 i 4</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
