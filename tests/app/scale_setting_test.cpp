@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -56,10 +57,18 @@ TEST_F(ScaleSettingTest, DamagedFileRemembersNothingAndIsReplacedByTheNextChoice
     damage.push_back({std::string("text ") + text,
                       [text](const std::filesystem::path& p) { WriteBytes(p, Bytes(text)); }});
   }
+  // Qt keeps what it read of a settings file until the file's size or time
+  // changes; a game reads the file once, but these cases follow each other
+  // within one second, so each damaged file gets a time of its own.
+  auto stamp = std::filesystem::file_time_type::clock::now();
   for (const testing::DamagedFile& d : damage) {
     SCOPED_TRACE(d.what);
     std::filesystem::remove_all(File());
     d.make(File());
+    stamp += std::chrono::seconds(10);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(File(), ignored))
+      std::filesystem::last_write_time(File(), stamp, ignored);
     EXPECT_EQ(RememberedScale(), std::nullopt);
     RememberScale(3.0);
     // Something that is no file at all is left alone; a broken file gives way.

@@ -23,6 +23,11 @@ trap cleanup EXIT
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
 export XDG_RUNTIME_DIR="$tmp" WAYLAND_DISPLAY=quarvent-test QT_QPA_PLATFORM=wayland
+# A sanitizer build reports what system libraries keep for the process's lifetime; those are
+# not the game's (tests/install/lsan_suppressions.txt says which).
+suppressions=$(cd "$(dirname "$0")/../install" && pwd)/lsan_suppressions.txt
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:suppressions=$suppressions"
+export LSAN_OPTIONS
 unset DISPLAY
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --no-config \
   >"$tmp/weston.log" 2>&1 &
