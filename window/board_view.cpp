@@ -58,10 +58,13 @@ void BoardView::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), buffer_);
   // A square inside each marked cell, so the cell's own colour still shows
   // around it: cyan, which the board never uses, and which stands out on the
-  // grey floor, the black walls and the green player alike.
+  // grey floor, the black walls and the green player alike. Cell and inset
+  // grow with the window's scale, so the mark covers the cell it names.
+  const double side = kCellPixels * scale_;
+  const double inset = kMarkInset * scale_;
   for (const QPoint cell : mark_) {
-    painter.fillRect(cell.x() * kCellPixels + kMarkInset, cell.y() * kCellPixels + kMarkInset,
-                     kCellPixels - 2 * kMarkInset, kCellPixels - 2 * kMarkInset,
+    painter.fillRect(QRectF(cell.x() * side + inset, cell.y() * side + inset, side - 2 * inset,
+                            side - 2 * inset),
                      QColor::fromRgba(kHintMarkColor));
   }
 }
@@ -69,7 +72,7 @@ void BoardView::paintEvent(QPaintEvent*) {
 void BoardView::ShowMark(std::vector<QPoint> cells) {
   if (cells.empty() && mark_.empty()) return;
   mark_ = std::move(cells);
-  update(0, 0, kBoardPixelWidth, kBoardPixelHeight);
+  update(0, 0, AtScale(kBoardPixelWidth, scale_), AtScale(kBoardPixelHeight, scale_));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -7,8 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "tests/support/window_fixture.h"
+#include "window/board_colors.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
 #include "window/picture_box.h"
@@ -142,6 +145,42 @@ TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
     }
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// The hint's mark lies inside the cells it names at any scale: their middle
+// cyan, their edge in the cell's own colour, every other cell without it; the
+// live board stays as it was.
+TEST_F(WindowTest, HintMarkCoversItsCellsAtAnyScale) {
+  // The window's part is only to draw what the finder marks.
+  class FixedHint : public HintFinder {
+   public:
+    Hint Find(const GameState&) const override {
+      return {.step = Hint::Step::Walk, .keys = {}, .mark = {{16, 45}, {16, 44}, {15, 44}}};
+    }
+  };
+  static const FixedHint hints;
+  form->GameRules().UseHints(&hints);
+  const TMap before = S().LiveMap;
+  const std::set<std::pair<int, int>> marked = {{16, 45}, {16, 44}, {15, 44}};
+  for (const double f : {1.0, 2.0, 2.5}) {
+    SCOPED_TRACE(f);
+    form->SetScale(f);
+    const QImage probe = form->PaintBox1->grab().toImage();
+    const double side = 10 * f * probe.devicePixelRatio();
+    if (std::fmod(side, 1.0) != 0) continue;  // no whole squares to compare
+    form->GameKeyPressed(GameKey::Hint);
+    form->PaintBoard();
+    const QImage screen = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < BoardWidth; ++x) {
+      for (int y = 0; y < BoardHeight; ++y) {
+        const QRgb middle = screen.pixel(int(side * x + side / 2), int(side * y + side / 2));
+        const QRgb edge = screen.pixel(int(side * x), int(side * y));
+        EXPECT_EQ(middle == kHintMarkColor, marked.count({x, y}) == 1) << x << "," << y;
+        EXPECT_EQ(edge, CellColor(S().LiveMap(x, y))) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(S().LiveMap, before);
 }
 
 // A click lands on the cell under the pointer at any scale.
