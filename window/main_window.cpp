@@ -127,6 +127,8 @@ void TForm1::PlayBuildingAgain() {
   Image323->hide();
   WinTime->hide();
   PauseCover->hide();
+  PaintBox1->ShowMark({});  // a hint's mark names cells of the building that ends
+  if (hintTimer_ != nullptr) hintTimer_->stop();
   ResetCountdownDigits();
   ScheduleCountdown();
   PaintBoard();

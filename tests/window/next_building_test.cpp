@@ -9,6 +9,7 @@
 #include "tests/support/escape_phase.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
+#include "window/board_view.h"
 #include "window/image_view.h"
 
 namespace quarvent::testing {
@@ -52,6 +53,22 @@ TEST_F(NextBuildingTest, BeforeTheFirstStepNStartsTheNextBuildingWithoutAQuestio
   EXPECT_EQ(S().PlayerX, kStartX);
   EXPECT_EQ(S().PlayerY, kStartY);
   EXPECT_EQ(Records("builtin").totalGames, 0);  // nothing was played, nothing recorded
+}
+
+TEST_F(NextBuildingTest, TheHintsMarkGoesWithTheBuildingItWasFor) {
+  class FixedHint : public HintFinder {
+   public:
+    Hint Find(const GameState&) const override {
+      return {.step = Hint::Step::Walk, .keys = {}, .mark = {{16, 45}, {16, 44}}};
+    }
+  };
+  static const FixedHint hints;
+  form->GameRules().UseHints(&hints);
+  form->GameKeyPressed(GameKey::Hint);
+  ASSERT_EQ(form->PaintBox1->Mark().size(), 2u);
+  form->GameKeyPressed(GameKey::NextBuilding);
+  ASSERT_TRUE(NewGameBegun());
+  EXPECT_TRUE(form->PaintBox1->Mark().empty());
 }
 
 TEST_F(NextBuildingTest, AfterAStepNAsksAndNoKeepsTheGame) {
