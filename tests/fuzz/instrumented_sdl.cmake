@@ -24,10 +24,12 @@ if(QUARVENT_FUZZ_INSTRUMENTED_SDL)
 endif()
 
 if(fetch_status EQUAL 0)
-  set(prefix ${QUARVENT_SDL_SOURCE_ROOT}/install)
-  set(library ${prefix}/lib/libSDL2.a)
-  # The same instrumentation and sanitizers as the project's own code in this build.
+  # The library is linked where SDL's build leaves it (its headers stay Debian's, see below).
+  set(library ${QUARVENT_SDL_SOURCE_ROOT}/build/libSDL2.a)
+  # The same instrumentation and sanitizers as the project's own code in this build, less the
+  # coverage of the few functions in sdl_coverage_ignorelist.txt (it says why).
   set(flags "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+  string(APPEND flags " -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_SOURCE_DIR}/sdl_coverage_ignorelist.txt")
   set(off_options)
   foreach(option
       VIDEO RENDER JOYSTICK HAPTIC HIDAPI POWER SENSOR LOCALE MISC FILESYSTEM
@@ -39,22 +41,19 @@ if(fetch_status EQUAL 0)
   ExternalProject_Add(instrumented_sdl2_build
     SOURCE_DIR ${QUARVENT_SDL_SOURCE_ROOT}/source
     BINARY_DIR ${QUARVENT_SDL_SOURCE_ROOT}/build
-    INSTALL_DIR ${prefix}
     CMAKE_ARGS
-      -G Ninja
       -DCMAKE_C_COMPILER=clang
       -DCMAKE_BUILD_TYPE=RelWithDebInfo
       -DCMAKE_C_FLAGS=${flags}
-      -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
-      -DCMAKE_INSTALL_LIBDIR=lib
       -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL2_DISABLE_SDL2MAIN=ON -DSDL2_DISABLE_UNINSTALL=ON
       -DSDL_AUDIO=ON -DSDL_DUMMYAUDIO=ON -DSDL_DISKAUDIO=ON
       ${off_options}
     # Two jobs, as everything else here: the machine's cores are shared.
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> -j 2
     BUILD_BYPRODUCTS ${library}
+    INSTALL_COMMAND ""
     # The build's output goes to a log unless it fails; make fuzz stays readable.
-    LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+    LOG_CONFIGURE ON LOG_BUILD ON LOG_OUTPUT_ON_FAILURE ON)
 
   add_library(quarvent_instrumented_sdl2 STATIC IMPORTED GLOBAL)
   set_target_properties(quarvent_instrumented_sdl2 PROPERTIES
