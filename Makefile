@@ -8,7 +8,9 @@
 #               building generation, reading and summing the records of 100,000 games, the
 #               hint from any position)
 #   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
-#               FUZZ_RUNS=n stops a target after n runs instead, if that comes first)
+#               FUZZ_RUNS=n stops a target after n runs instead, if that comes first); the wave
+#               target runs on SDL built from Debian's libsdl2 source with the same instrumentation
+#               (fetched once into build-fuzz; without the network, on the system's SDL)
 #   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
 #               ASan + UBSan, checking the game's invariants after every event
 #   make deb    build the Debian packages from a clean copy of the tree in a clean Debian 12
