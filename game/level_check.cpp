@@ -2,7 +2,10 @@
 #include "game/level_check.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -12,60 +15,11 @@
 namespace quarvent {
 namespace {
 
-struct Position {
-  int x = 0;
-  int y = 0;
-};
-
 Message CellText(int x, int y) {
   return Message::Value("(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
 Message Quoted(Cell cell) { return Message::Value(std::string("'") + LegendOf(cell) + "'"); }
-
-// The doors of a level: runs of door cells, numbered in the order of the
-// drawing, each listed from its first cell in that order.
-struct Doors {
-  std::vector<int> doorOfCell = std::vector<int>(BoardCells, -1);  // by 50 * x + y
-  std::vector<std::vector<Position>> cells;
-
-  int At(int x, int y) const { return doorOfCell[BoardHeight * x + y]; }
-};
-
-Doors FindDoors(const TMap& level) {
-  Doors doors;
-  for (int y = 0; y < BoardHeight; ++y) {
-    for (int x = 0; x < BoardWidth; ++x) {
-      if (level(x, y) != cellOpenDoor || doors.At(x, y) >= 0) continue;
-      const int id = int(doors.cells.size());
-      std::vector<Position> run = {{x, y}};
-      doors.doorOfCell[BoardHeight * x + y] = id;
-      for (std::size_t i = 0; i < run.size(); ++i) {
-        for (const CellOffset step : {CellOffset{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-          const int nx = run[i].x + step.dx;
-          const int ny = run[i].y + step.dy;
-          if (OnBoard(nx, ny) && level(nx, ny) == cellOpenDoor && doors.At(nx, ny) < 0) {
-            doors.doorOfCell[BoardHeight * nx + ny] = id;
-            run.push_back({nx, ny});
-          }
-        }
-      }
-      std::sort(run.begin(), run.end(),
-                [](Position a, Position b) { return std::pair(a.y, a.x) < std::pair(b.y, b.x); });
-      doors.cells.push_back(std::move(run));
-    }
-  }
-  return doors;
-}
-
-bool StraightRunOfThree(const std::vector<Position>& run) {
-  if (run.size() != 3) return false;
-  // Sorted by row, then column: a straight run steps by one along a row or a column.
-  const int dx = run[1].x - run[0].x;
-  const int dy = run[1].y - run[0].y;
-  const bool unitStep = (dx == 1 && dy == 0) || (dx == 0 && dy == 1);
-  return unitStep && run[2].x - run[1].x == dx && run[2].y - run[1].y == dy;
-}
 
 void CheckStartAndLevelDoor(const TMap& level, std::vector<DrawingProblem>& problems) {
   const Cell start = level(kStartX, kStartY);
@@ -125,26 +79,143 @@ DrawingProblem Build(const DoorFinding& f) {
           .Arg(std::move(shape)));
 }
 
-std::vector<DoorFinding> CheckDoors(const TMap& level) {
-  std::vector<DoorFinding> findings;
-  const Doors doors = FindDoors(level);
-  for (const std::vector<Position>& run : doors.cells) {
-    if (StraightRunOfThree(run)) continue;
-    findings.push_back({run[0].x, run[0].y, int(run.size()), 0, 0});
+// Rows of cells as bit masks, bit x for column x, with two empty rows above
+// and below the board so that a reach of two rows needs no test of the edge.
+// The door rule and the door shapes are worked out on these: level files are
+// read by a fuzzer whose instrumentation makes every executed comparison a
+// call, so the check compares per door, not per cell and direction.
+using RowMask = std::uint64_t;
+static_assert(BoardWidth + 2 < 64, "a row and its reach fit in a mask");
+constexpr int kMaskMargin = 2;
+using RowMasks = std::array<RowMask, BoardHeight + 2 * kMaskMargin>;
+
+// The door cells of the level, row by row.
+RowMasks DoorRows(const TMap& level) {
+  RowMasks rows{};
+  const auto& cells = level.Cells();
+  for (int x = 0; x < BoardWidth; ++x) {
+    // A column is contiguous in the board; this loop has no branch.
+    for (int y = 0; y < BoardHeight; ++y) {
+      rows[std::size_t(y + kMaskMargin)] |=
+          RowMask{cells[std::size_t(BoardHeight * x + y)] == cellOpenDoor} << x;
+    }
   }
-  // Each pair of doors once, at the first cell (in drawing order) that reaches the other.
-  std::set<std::pair<int, int>> reported;
+  return rows;
+}
+
+constexpr RowMask Bit(int x) { return RowMask{1} << x; }
+
+// The cells of the row that the door rule reaches from column x: up to two steps
+// left and right, not x itself.
+constexpr RowMask RowReach(int x) {
+  const RowMask window = (Bit(x) << 1) | (Bit(x) << 2) | (Bit(x) >> 1) | (Bit(x) >> 2);
+  return window & (Bit(BoardWidth) - 1);
+}
+
+struct Place {
+  int x = 0;
+  int y = 0;
+};
+
+// The doors of a level: runs (4-connected) of door cells, numbered in the order
+// of the drawing, each known by its first cell in that order, its size and
+// whether it reaches a cell of another door.
+struct Doors {
+  std::array<std::int16_t, BoardCells> doorOfCell;  // by 50 * x + y; -1 for no door
+  std::vector<DoorFinding> wrongShapes;             // in the order of the drawing
+  std::vector<bool> reachesAnother;                 // by door
+  int count = 0;
+
+  int At(int x, int y) const { return doorOfCell[std::size_t(BoardHeight * x + y)]; }
+};
+
+void FindDoors(const RowMasks& doorRows, Doors& doors) {
+  doors.doorOfCell.fill(-1);
+  RowMasks ownRows{};  // the cells of the door being looked at
+  std::array<Place, BoardCells> run;
   for (int y = 0; y < BoardHeight; ++y) {
-    for (int x = 0; x < BoardWidth; ++x) {
+    for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
+      const int x = std::countr_zero(left);
+      if (doors.At(x, y) >= 0) continue;
+      // The first cell of a door in the order of the drawing: walk the rest.
+      const auto id = std::int16_t(doors.count++);
+      std::size_t size = 0;
+      run[size++] = {x, y};
+      doors.doorOfCell[std::size_t(BoardHeight * x + y)] = id;
+      for (std::size_t i = 0; i < size; ++i) {
+        const Place at = run[i];
+        ownRows[std::size_t(at.y + kMaskMargin)] |= Bit(at.x);
+        for (const CellOffset step : {CellOffset{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int nx = at.x + step.dx;
+          const int ny = at.y + step.dy;
+          if (OnBoard(nx, ny) && (doorRows[std::size_t(ny + kMaskMargin)] & Bit(nx)) != 0 &&
+              doors.At(nx, ny) < 0) {
+            doors.doorOfCell[std::size_t(BoardHeight * nx + ny)] = id;
+            run[size++] = {nx, ny};
+          }
+        }
+      }
+      // Three cells in one row or one column are, being connected, a straight run.
+      bool oneRow = true;
+      bool oneColumn = true;
+      RowMask reached = 0;
+      for (std::size_t i = 0; i < size; ++i) {
+        const Place at = run[i];
+        oneRow &= at.y == y;
+        oneColumn &= at.x == x;
+        const std::size_t row = std::size_t(at.y + kMaskMargin);
+        reached |= doorRows[row] & ~ownRows[row] & RowReach(at.x);
+        for (const std::size_t other : {row - 2, row - 1, row + 1, row + 2}) {
+          reached |= doorRows[other] & ~ownRows[other] & Bit(at.x);
+        }
+      }
+      for (std::size_t i = 0; i < size; ++i) ownRows[std::size_t(run[i].y + kMaskMargin)] = 0;
+      if (size != 3 || !(oneRow || oneColumn)) doors.wrongShapes.push_back({x, y, int(size), 0, 0});
+      doors.reachesAnother.push_back(reached != 0);
+    }
+  }
+}
+
+// The pairs of doors that reach each other, each pair once, at the first cell (in
+// the order of the drawing) that reaches the other, naming the first cell of the
+// other door that the door rule visits from there.
+std::vector<DoorFinding> DoorsReachingOthers(const RowMasks& doorRows, const Doors& doors) {
+  std::vector<DoorFinding> findings;
+  std::size_t cellsToLook = 0;
+  for (int y = 0; y < BoardHeight; ++y) {
+    for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
+      cellsToLook += doors.reachesAnother[std::size_t(doors.At(std::countr_zero(left), y))];
+    }
+  }
+  if (cellsToLook == 0) return findings;
+  // The pairs already named, in a table of open addressing: door numbers are
+  // below BoardCells, so a pair is one number, stored plus one (0 is free).
+  std::size_t capacity = 64;
+  while (capacity < 2 * std::size(kDoorRuleOffsets) * cellsToLook) capacity *= 2;
+  std::vector<std::uint32_t> named(capacity, 0);
+  const auto firstTime = [&](int door, int other) {
+    const auto [low, high] = std::minmax(door, other);
+    const std::uint32_t key = std::uint32_t(low) * BoardCells + std::uint32_t(high) + 1;
+    for (std::size_t slot = (key * 2654435761u) & (capacity - 1);;
+         slot = (slot + 1) & (capacity - 1)) {
+      if (named[slot] == key) return false;
+      if (named[slot] == 0) {
+        named[slot] = key;
+        return true;
+      }
+    }
+  };
+  for (int y = 0; y < BoardHeight; ++y) {
+    for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
+      const int x = std::countr_zero(left);
       const int door = doors.At(x, y);
-      if (door < 0) continue;
+      if (!doors.reachesAnother[std::size_t(door)]) continue;
       for (const CellOffset offset : kDoorRuleOffsets) {
         const int nx = x + offset.dx;
         const int ny = y + offset.dy;
         if (!OnBoard(nx, ny)) continue;
         const int other = doors.At(nx, ny);
-        if (other < 0 || other == door) continue;
-        if (!reported.insert(std::minmax(door, other)).second) continue;
+        if (other < 0 || other == door || !firstTime(door, other)) continue;
         findings.push_back({x, y, 0, nx, ny});
       }
     }
@@ -152,23 +223,54 @@ std::vector<DoorFinding> CheckDoors(const TMap& level) {
   return findings;
 }
 
+// Whether a is before b in the order of the drawing.
+bool Before(const DrawingProblem& a, const DrawingProblem& b) {
+  return a.line < b.line || (a.line == b.line && a.column < b.column);
+}
+bool Before(const DoorFinding& a, const DoorFinding& b) {
+  return a.y < b.y || (a.y == b.y && a.x < b.x);
+}
+
+// The door problems in the order of the drawing; where a door of the wrong
+// shape and a pair of doors share their first cell, the shape comes first.
+std::vector<DoorFinding> CheckDoors(const TMap& level) {
+  const RowMasks doorRows = DoorRows(level);
+  Doors doors;
+  FindDoors(doorRows, doors);
+  const std::vector<DoorFinding> pairs = DoorsReachingOthers(doorRows, doors);
+  if (pairs.empty()) return std::move(doors.wrongShapes);
+  std::vector<DoorFinding> findings(doors.wrongShapes.size() + pairs.size());
+  std::merge(doors.wrongShapes.begin(), doors.wrongShapes.end(), pairs.begin(), pairs.end(),
+             findings.begin(),
+             [](const DoorFinding& a, const DoorFinding& b) { return Before(a, b); });
+  return findings;
+}
+
 }  // namespace
 
 std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted) {
-  std::vector<DrawingProblem> problems;
-  CheckStartAndLevelDoor(level, problems);
-  std::vector<DoorFinding> doorFindings = CheckDoors(level);
-  // In the order of the drawing; the door findings are already in that order
-  // within each kind, and a stable sort keeps equal places as they were found.
-  std::stable_sort(doorFindings.begin(), doorFindings.end(), [](const auto& a, const auto& b) {
-    return std::pair(a.y, a.x) < std::pair(b.y, b.x);
-  });
+  std::vector<DrawingProblem> first;  // of the start cell and the level-door row
+  CheckStartAndLevelDoor(level, first);
+  // In the order of the drawing, keeping the order found for equal places.
+  for (std::size_t i = 1; i < first.size(); ++i) {
+    for (std::size_t j = i; j > 0 && Before(first[j], first[j - 1]); --j) {
+      std::swap(first[j], first[j - 1]);
+    }
+  }
+  const std::vector<DoorFinding> doorFindings = CheckDoors(level);
   const std::size_t doorsListed = std::min(
-      doorFindings.size(), kMostListedProblems - std::min(problems.size(), kMostListedProblems));
-  for (std::size_t i = 0; i < doorsListed; ++i) problems.push_back(Build(doorFindings[i]));
-  std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) {
-    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
-  });
+      doorFindings.size(), kMostListedProblems - std::min(first.size(), kMostListedProblems));
+  // Both lists are in the order of the drawing; merged, the start and level-door
+  // problems come before a door problem at the same place.
+  std::vector<DrawingProblem> problems;
+  problems.reserve(first.size() + doorsListed);
+  std::size_t i = 0;
+  for (std::size_t d = 0; d < doorsListed; ++d) {
+    DrawingProblem door = Build(doorFindings[d]);
+    while (i < first.size() && !Before(door, first[i])) problems.push_back(std::move(first[i++]));
+    problems.push_back(std::move(door));
+  }
+  while (i < first.size()) problems.push_back(std::move(first[i++]));
   if (unlisted != nullptr) *unlisted = doorFindings.size() - doorsListed;
   return problems;
 }
