@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -16,7 +17,15 @@ namespace quarvent {
 namespace {
 
 Message CellText(int x, int y) {
-  return Message::Value("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+  // Written in place: a drawing full of doors names thousands of cells.
+  char text[2 * 12 + 3];
+  char* end = text;
+  *end++ = '(';
+  end = std::to_chars(end, std::end(text), x).ptr;
+  *end++ = ',';
+  end = std::to_chars(end, std::end(text), y).ptr;
+  *end++ = ')';
+  return Message::Value(std::string(text, end));
 }
 
 Message Quoted(Cell cell) { return Message::Value(std::string("'") + LegendOf(cell) + "'"); }
@@ -121,48 +130,48 @@ struct Place {
 // of the drawing, each known by its first cell in that order, its size and
 // whether it reaches a cell of another door.
 struct Doors {
-  std::array<std::int16_t, BoardCells> doorOfCell;  // by 50 * x + y; -1 for no door
-  std::vector<DoorFinding> wrongShapes;             // in the order of the drawing
-  std::vector<bool> reachesAnother;                 // by door
+  // By 50 * x + y; set for the door cells only, and only read there.
+  std::array<std::int16_t, BoardCells> doorOfCell;
+  // The first kMostListedProblems doors of the wrong shape, in the order of the
+  // drawing, and how many there are.
+  std::vector<DoorFinding> wrongShapes;
+  std::size_t wrongShapeCount = 0;
+  std::array<bool, BoardCells> reachesAnother;  // by door, for the first `count`
   int count = 0;
 
   int At(int x, int y) const { return doorOfCell[std::size_t(BoardHeight * x + y)]; }
 };
 
 void FindDoors(const RowMasks& doorRows, Doors& doors) {
-  doors.doorOfCell.fill(-1);
-  RowMasks ownRows{};  // the cells of the door being looked at
+  RowMasks unvisited = doorRows;
+  RowMasks ownRows{};  // the cells of the door being walked
   std::array<Place, BoardCells> run;
   for (int y = 0; y < BoardHeight; ++y) {
-    for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
-      const int x = std::countr_zero(left);
-      if (doors.At(x, y) >= 0) continue;
+    const std::size_t firstRow = std::size_t(y + kMaskMargin);
+    while (unvisited[firstRow] != 0) {
       // The first cell of a door in the order of the drawing: walk the rest.
+      const int x = std::countr_zero(unvisited[firstRow]);
       const auto id = std::int16_t(doors.count++);
       std::size_t size = 0;
-      run[size++] = {x, y};
-      doors.doorOfCell[std::size_t(BoardHeight * x + y)] = id;
+      const auto visit = [&](int cx, int cy) {
+        unvisited[std::size_t(cy + kMaskMargin)] &= ~Bit(cx);
+        ownRows[std::size_t(cy + kMaskMargin)] |= Bit(cx);
+        doors.doorOfCell[std::size_t(BoardHeight * cx + cy)] = id;
+        run[size++] = {cx, cy};
+      };
+      visit(x, y);
       for (std::size_t i = 0; i < size; ++i) {
         const Place at = run[i];
-        ownRows[std::size_t(at.y + kMaskMargin)] |= Bit(at.x);
-        for (const CellOffset step : {CellOffset{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-          const int nx = at.x + step.dx;
-          const int ny = at.y + step.dy;
-          if (OnBoard(nx, ny) && (doorRows[std::size_t(ny + kMaskMargin)] & Bit(nx)) != 0 &&
-              doors.At(nx, ny) < 0) {
-            doors.doorOfCell[std::size_t(BoardHeight * nx + ny)] = id;
-            run[size++] = {nx, ny};
-          }
-        }
+        const std::size_t row = std::size_t(at.y + kMaskMargin);
+        // The margin rows and the bits beyond the board's columns hold no door.
+        if ((unvisited[row] & Bit(at.x + 1)) != 0) visit(at.x + 1, at.y);
+        if (((unvisited[row] << 1) & Bit(at.x)) != 0) visit(at.x - 1, at.y);
+        if ((unvisited[row + 1] & Bit(at.x)) != 0) visit(at.x, at.y + 1);
+        if ((unvisited[row - 1] & Bit(at.x)) != 0) visit(at.x, at.y - 1);
       }
-      // Three cells in one row or one column are, being connected, a straight run.
-      bool oneRow = true;
-      bool oneColumn = true;
       RowMask reached = 0;
       for (std::size_t i = 0; i < size; ++i) {
         const Place at = run[i];
-        oneRow &= at.y == y;
-        oneColumn &= at.x == x;
         const std::size_t row = std::size_t(at.y + kMaskMargin);
         reached |= doorRows[row] & ~ownRows[row] & RowReach(at.x);
         for (const std::size_t other : {row - 2, row - 1, row + 1, row + 2}) {
@@ -170,17 +179,45 @@ void FindDoors(const RowMasks& doorRows, Doors& doors) {
         }
       }
       for (std::size_t i = 0; i < size; ++i) ownRows[std::size_t(run[i].y + kMaskMargin)] = 0;
-      if (size != 3 || !(oneRow || oneColumn)) doors.wrongShapes.push_back({x, y, int(size), 0, 0});
-      doors.reachesAnother.push_back(reached != 0);
+      // Three cells in one row or one column are, being connected, a straight run.
+      const bool straight =
+          size == 3 && ((run[1].y == y && run[2].y == y) || (run[1].x == x && run[2].x == x));
+      if (!straight && doors.wrongShapeCount++ < kMostListedProblems) {
+        doors.wrongShapes.push_back({x, y, int(size), 0, 0});
+      }
+      doors.reachesAnother[std::size_t(id)] = reached != 0;
     }
   }
 }
 
+// The door rule's positions around a door cell: bit k for kDoorRuleOffsets[k]
+// when that position is a door cell two steps away. A door cell next to it is
+// of the same door, so only these can be another door's.
+unsigned FarDoorCells(const RowMasks& doorRows, int x, int y) {
+  unsigned cells = 0;
+  for (std::size_t k = 0; k < std::size(kDoorRuleOffsets); ++k) {
+    const CellOffset offset = kDoorRuleOffsets[k];
+    const bool far =
+        (offset.dx < 0 ? -offset.dx : offset.dx) + (offset.dy < 0 ? -offset.dy : offset.dy) == 2;
+    // Shifted by two so that the columns left of the board are bits too (empty ones).
+    const RowMask row = doorRows[std::size_t(y + offset.dy + kMaskMargin)] << 2;
+    cells |= unsigned((row >> (x + offset.dx + 2)) & RowMask{far}) << k;
+  }
+  return cells;
+}
+
+// Door findings as far as they are listed: the first kMostListedProblems in the
+// order of the drawing, and how many were found.
+struct Findings {
+  std::vector<DoorFinding> first;
+  std::size_t count = 0;
+};
+
 // The pairs of doors that reach each other, each pair once, at the first cell (in
 // the order of the drawing) that reaches the other, naming the first cell of the
 // other door that the door rule visits from there.
-std::vector<DoorFinding> DoorsReachingOthers(const RowMasks& doorRows, const Doors& doors) {
-  std::vector<DoorFinding> findings;
+Findings DoorsReachingOthers(const RowMasks& doorRows, const Doors& doors) {
+  Findings findings;
   std::size_t cellsToLook = 0;
   for (int y = 0; y < BoardHeight; ++y) {
     for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
@@ -191,7 +228,7 @@ std::vector<DoorFinding> DoorsReachingOthers(const RowMasks& doorRows, const Doo
   // The pairs already named, in a table of open addressing: door numbers are
   // below BoardCells, so a pair is one number, stored plus one (0 is free).
   std::size_t capacity = 64;
-  while (capacity < 2 * std::size(kDoorRuleOffsets) * cellsToLook) capacity *= 2;
+  while (capacity < 2 * 4 * cellsToLook) capacity *= 2;  // four far cells each, half full
   std::vector<std::uint32_t> named(capacity, 0);
   const auto firstTime = [&](int door, int other) {
     const auto [low, high] = std::minmax(door, other);
@@ -210,13 +247,13 @@ std::vector<DoorFinding> DoorsReachingOthers(const RowMasks& doorRows, const Doo
       const int x = std::countr_zero(left);
       const int door = doors.At(x, y);
       if (!doors.reachesAnother[std::size_t(door)]) continue;
-      for (const CellOffset offset : kDoorRuleOffsets) {
+      for (unsigned far = FarDoorCells(doorRows, x, y); far != 0; far &= far - 1) {
+        const CellOffset offset = kDoorRuleOffsets[std::countr_zero(far)];
         const int nx = x + offset.dx;
         const int ny = y + offset.dy;
-        if (!OnBoard(nx, ny)) continue;
         const int other = doors.At(nx, ny);
-        if (other < 0 || other == door || !firstTime(door, other)) continue;
-        findings.push_back({x, y, 0, nx, ny});
+        if (other == door || !firstTime(door, other)) continue;
+        if (findings.count++ < kMostListedProblems) findings.first.push_back({x, y, 0, nx, ny});
       }
     }
   }
@@ -233,16 +270,25 @@ bool Before(const DoorFinding& a, const DoorFinding& b) {
 
 // The door problems in the order of the drawing; where a door of the wrong
 // shape and a pair of doors share their first cell, the shape comes first.
-std::vector<DoorFinding> CheckDoors(const TMap& level) {
+Findings CheckDoors(const TMap& level) {
   const RowMasks doorRows = DoorRows(level);
   Doors doors;
   FindDoors(doorRows, doors);
-  const std::vector<DoorFinding> pairs = DoorsReachingOthers(doorRows, doors);
-  if (pairs.empty()) return std::move(doors.wrongShapes);
-  std::vector<DoorFinding> findings(doors.wrongShapes.size() + pairs.size());
-  std::merge(doors.wrongShapes.begin(), doors.wrongShapes.end(), pairs.begin(), pairs.end(),
-             findings.begin(),
-             [](const DoorFinding& a, const DoorFinding& b) { return Before(a, b); });
+  const Findings pairs = DoorsReachingOthers(doorRows, doors);
+  const std::vector<DoorFinding>& shapes = doors.wrongShapes;
+  Findings findings;
+  findings.count = doors.wrongShapeCount + pairs.count;
+  // Each list holds its own first kMostListedProblems, so the first that many
+  // of both together are among them.
+  findings.first.reserve(std::min(findings.count, kMostListedProblems));
+  std::size_t s = 0;
+  std::size_t p = 0;
+  while (findings.first.size() < kMostListedProblems &&
+         (s < shapes.size() || p < pairs.first.size())) {
+    const bool shapeFirst =
+        p == pairs.first.size() || (s < shapes.size() && !Before(pairs.first[p], shapes[s]));
+    findings.first.push_back(shapeFirst ? shapes[s++] : pairs.first[p++]);
+  }
   return findings;
 }
 
@@ -257,21 +303,21 @@ std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted)
       std::swap(first[j], first[j - 1]);
     }
   }
-  const std::vector<DoorFinding> doorFindings = CheckDoors(level);
+  const Findings doorFindings = CheckDoors(level);
   const std::size_t doorsListed = std::min(
-      doorFindings.size(), kMostListedProblems - std::min(first.size(), kMostListedProblems));
+      doorFindings.count, kMostListedProblems - std::min(first.size(), kMostListedProblems));
   // Both lists are in the order of the drawing; merged, the start and level-door
   // problems come before a door problem at the same place.
   std::vector<DrawingProblem> problems;
   problems.reserve(first.size() + doorsListed);
   std::size_t i = 0;
   for (std::size_t d = 0; d < doorsListed; ++d) {
-    DrawingProblem door = Build(doorFindings[d]);
+    DrawingProblem door = Build(doorFindings.first[d]);
     while (i < first.size() && !Before(door, first[i])) problems.push_back(std::move(first[i++]));
     problems.push_back(std::move(door));
   }
   while (i < first.size()) problems.push_back(std::move(first[i++]));
-  if (unlisted != nullptr) *unlisted = doorFindings.size() - doorsListed;
+  if (unlisted != nullptr) *unlisted = doorFindings.count - doorsListed;
   return problems;
 }
 
