@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -17,13 +18,15 @@ namespace quarvent {
 namespace {
 
 Message CellText(int x, int y) {
-  // Written in place: a drawing full of doors names thousands of cells.
-  char text[2 * 12 + 3];
+  // Written in place: a drawing full of doors names thousands of cells. An int
+  // takes at most 11 characters, and each number is given no more room.
+  constexpr std::ptrdiff_t kIntChars = 11;
+  char text[3 + 2 * kIntChars];
   char* end = text;
   *end++ = '(';
-  end = std::to_chars(end, std::end(text), x).ptr;
+  end = std::to_chars(end, end + kIntChars, x).ptr;
   *end++ = ',';
-  end = std::to_chars(end, std::end(text), y).ptr;
+  end = std::to_chars(end, end + kIntChars, y).ptr;
   *end++ = ')';
   return Message::Value(std::string(text, end));
 }
@@ -136,7 +139,9 @@ struct Doors {
   // drawing, and how many there are.
   std::vector<DoorFinding> wrongShapes;
   std::size_t wrongShapeCount = 0;
-  std::array<bool, BoardCells> reachesAnother;  // by door, for the first `count`
+  // By door, for the first `count`.
+  std::array<bool, BoardCells> reachesAnother;
+  std::array<unsigned char, BoardCells> oneCell;  // 1 for a door of one cell, else 0
   int count = 0;
 
   int At(int x, int y) const { return doorOfCell[std::size_t(BoardHeight * x + y)]; }
@@ -148,10 +153,27 @@ void FindDoors(const RowMasks& doorRows, Doors& doors) {
   std::array<Place, BoardCells> run;
   for (int y = 0; y < BoardHeight; ++y) {
     const std::size_t firstRow = std::size_t(y + kMaskMargin);
+    const RowMask here = doorRows[firstRow];
+    // Door cells with no door cell beside, above or below: doors of one cell,
+    // known without a walk (a drawing full of doors is mostly these).
+    const RowMask alone =
+        here & ~(here << 1) & ~(here >> 1) & ~doorRows[firstRow - 1] & ~doorRows[firstRow + 1];
     while (unvisited[firstRow] != 0) {
-      // The first cell of a door in the order of the drawing: walk the rest.
       const int x = std::countr_zero(unvisited[firstRow]);
       const auto id = std::int16_t(doors.count++);
+      doors.oneCell[std::size_t(id)] = static_cast<unsigned char>((alone >> x) & 1);
+      if (doors.oneCell[std::size_t(id)] != 0) {
+        unvisited[firstRow] &= ~Bit(x);
+        doors.doorOfCell[std::size_t(BoardHeight * x + y)] = id;
+        if (doors.wrongShapeCount++ < kMostListedProblems) {
+          doors.wrongShapes.push_back({x, y, 1, 0, 0});
+        }
+        const RowMask reached =
+            (here & RowReach(x)) | ((doorRows[firstRow - 2] | doorRows[firstRow + 2]) & Bit(x));
+        doors.reachesAnother[std::size_t(id)] = reached != 0;
+        continue;
+      }
+      // The first cell of a larger door in the order of the drawing: walk the rest.
       std::size_t size = 0;
       const auto visit = [&](int cx, int cy) {
         unvisited[std::size_t(cy + kMaskMargin)] &= ~Bit(cx);
@@ -218,26 +240,32 @@ struct Findings {
 // other door that the door rule visits from there.
 Findings DoorsReachingOthers(const RowMasks& doorRows, const Doors& doors) {
   Findings findings;
-  std::size_t cellsToLook = 0;
+  // Cells that reach another door, and those of them in doors of more than one cell.
+  std::size_t cellsReaching = 0;
+  std::size_t cellsReachingInLargerDoors = 0;
   for (int y = 0; y < BoardHeight; ++y) {
     for (RowMask left = doorRows[std::size_t(y + kMaskMargin)]; left != 0; left &= left - 1) {
-      cellsToLook += doors.reachesAnother[std::size_t(doors.At(std::countr_zero(left), y))];
+      const auto door = std::size_t(doors.At(std::countr_zero(left), y));
+      cellsReaching += doors.reachesAnother[door];
+      cellsReachingInLargerDoors += doors.reachesAnother[door] && !doors.oneCell[door];
     }
   }
-  if (cellsToLook == 0) return findings;
-  // The pairs already named, in a table of open addressing: door numbers are
-  // below BoardCells, so a pair is one number, stored plus one (0 is free).
-  std::size_t capacity = 64;
-  while (capacity < 2 * 4 * cellsToLook) capacity *= 2;  // four far cells each, half full
-  std::vector<std::uint32_t> named(capacity, 0);
+  if (cellsReaching == 0) return findings;
+  // The pairs with a larger door already named, in a table of open addressing:
+  // door numbers are below BoardCells, so a pair is one number, stored plus one
+  // (0 is free). Each such pair is reached from a cell of its larger door, which
+  // reaches at most four cells: the table stays at most half full.
+  std::size_t capacity = cellsReachingInLargerDoors == 0 ? 0 : 64;
+  while (capacity < 2 * 4 * cellsReachingInLargerDoors) capacity *= 2;
+  std::vector<std::uint32_t> namedPairs(capacity, 0);
   const auto firstTime = [&](int door, int other) {
     const auto [low, high] = std::minmax(door, other);
     const std::uint32_t key = std::uint32_t(low) * BoardCells + std::uint32_t(high) + 1;
     for (std::size_t slot = (key * 2654435761u) & (capacity - 1);;
          slot = (slot + 1) & (capacity - 1)) {
-      if (named[slot] == key) return false;
-      if (named[slot] == 0) {
-        named[slot] = key;
+      if (namedPairs[slot] == key) return false;
+      if (namedPairs[slot] == 0) {
+        namedPairs[slot] = key;
         return true;
       }
     }
@@ -252,7 +280,14 @@ Findings DoorsReachingOthers(const RowMasks& doorRows, const Doors& doors) {
         const int nx = x + offset.dx;
         const int ny = y + offset.dy;
         const int other = doors.At(nx, ny);
-        if (other == door || !firstTime(door, other)) continue;
+        if (other == door) continue;
+        // Two doors of one cell reach each other from each side once: the pair is
+        // named from the one first in the drawing, which has the lower number.
+        const bool namedBefore =
+            (doors.oneCell[std::size_t(door)] & doors.oneCell[std::size_t(other)])
+                ? other < door
+                : !firstTime(door, other);
+        if (namedBefore) continue;
         if (findings.count++ < kMostListedProblems) findings.first.push_back({x, y, 0, nx, ny});
       }
     }
