@@ -5,8 +5,8 @@
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks (board painting, audio device reopening, the
 #               window thread's longest stretch away from its event loop during a game,
-#               building generation, reading and summing the records of 100,000 games, the
-#               hint from any position)
+#               building generation, reading and summing the records of 100,000 games,
+#               reading and checking level drawings, the hint from any position)
 #   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
 #               FUZZ_RUNS=n stops a target after n runs instead, if that comes first); the wave
 #               target runs on SDL built from Debian's libsdl2 source with the same instrumentation
@@ -74,6 +74,7 @@ bench: deps
 	@$(HEADLESS) build-bench/benchmarks/bench_stall
 	@build-bench/benchmarks/bench_generate
 	@build-bench/benchmarks/bench_records
+	@build-bench/benchmarks/bench_level
 	@build-bench/benchmarks/bench_hint
 
 fuzz:

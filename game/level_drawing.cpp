@@ -2,6 +2,7 @@
 #include "game/level_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace quarvent {
@@ -24,20 +25,52 @@ Message CharacterName(char c) {
   return Message(QUARVENT_TEXT("Level", "Byte %1")).Arg(std::string(hex));
 }
 
+// The cell each byte draws, and which bytes draw none. Looked up rather than
+// compared, so that a line is checked without a branch for each character:
+// under a fuzzer's instrumentation every executed comparison is a call.
+struct LegendTable {
+  std::array<Cell, 256> cell{};
+  std::array<unsigned char, 256> unknown{};
+};
+constexpr LegendTable MakeLegendTable() {
+  LegendTable table;
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::optional<Cell> cell = CellFromLegend(char(byte));
+    table.cell[std::size_t(byte)] = cell.value_or(cellFloor);
+    table.unknown[std::size_t(byte)] = cell ? 0 : 1;
+  }
+  return table;
+}
+constexpr LegendTable kLegend = MakeLegendTable();
+
+constexpr std::size_t Byte(char c) { return static_cast<unsigned char>(c); }
+
+// Whether the first `cells` characters of the line are all legend characters.
+bool AllLegend(std::string_view line, std::size_t cells) {
+  unsigned char unknown = 0;
+  if (cells == std::size_t{BoardWidth}) {
+    // A whole row, the usual case: a loop of fixed length the compiler unrolls.
+    for (std::size_t x = 0; x < std::size_t{BoardWidth}; ++x)
+      unknown |= kLegend.unknown[Byte(line[x])];
+  } else {
+    for (std::size_t x = 0; x < cells; ++x) unknown |= kLegend.unknown[Byte(line[x])];
+  }
+  return unknown == 0;
+}
+
 // The problems of one line of the drawing: its first unknown character, and
 // its length when that is wrong.
 void CheckLine(std::string_view line, int lineNumber, std::vector<DrawingProblem>& problems) {
   const std::size_t cells = std::min(line.size(), std::size_t{BoardWidth});
-  for (std::size_t x = 0; x < cells; ++x) {
-    if (!CellFromLegend(line[x])) {
-      problems.push_back(
-          {lineNumber, int(x) + 1,
-           Message(QUARVENT_TEXT("Level",
-                                 "unbekanntes Zeichen %1: ein Feld ist eines von . # D T E "
-                                 "(Boden, Wand, Tür, Auslöser, Ausgang)"))
-               .Arg(CharacterName(line[x]))});
-      break;
-    }
+  if (!AllLegend(line, cells)) {
+    std::size_t x = 0;
+    while (kLegend.unknown[Byte(line[x])] == 0) ++x;
+    problems.push_back(
+        {lineNumber, int(x) + 1,
+         Message(QUARVENT_TEXT("Level",
+                               "unbekanntes Zeichen %1: ein Feld ist eines von . # D T E "
+                               "(Boden, Wand, Tür, Auslöser, Ausgang)"))
+             .Arg(CharacterName(line[x]))});
   }
   if (line.size() != BoardWidth) {
     // Too short: where the missing cell should be; too long: the first extra one.
@@ -95,7 +128,7 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text,
     CheckLine(line, y + 1, problems);
     if (problems.size() - problemsBefore >= kMostLineProblems) return std::nullopt;
     if (problems.size() == problemsBefore) {
-      for (int x = 0; x < BoardWidth; ++x) level(x, y) = *CellFromLegend(line[x]);
+      for (int x = 0; x < BoardWidth; ++x) level(x, y) = kLegend.cell[Byte(line[x])];
     }
   }
   if (y != BoardHeight) {
@@ -134,17 +167,25 @@ std::string DescribeProblems(std::string_view fileName, const std::vector<Drawin
   for (std::size_t i = 0; i < problems.size() && i < limit; ++i) {
     const DrawingProblem& p = problems[i];
     text += fileName;
-    if (p.line > 0) text += ":" + std::to_string(p.line);
-    if (p.line > 0 && p.column > 0) text += ":" + std::to_string(p.column);
-    text += ": " + Render(p.what, translate) + "\n";
+    if (p.line > 0) {
+      text += ':';
+      text += std::to_string(p.line);
+    }
+    if (p.line > 0 && p.column > 0) {
+      text += ':';
+      text += std::to_string(p.column);
+    }
+    text += ": ";
+    RenderTo(text, p.what, translate);
+    text += '\n';
   }
   const std::size_t more = problems.size() - std::min(problems.size(), limit) + unlisted;
   if (more > 0) {
     text += fileName;
-    text += ": " +
-            Render(Message(QUARVENT_TEXT("Level", "und %1 weitere")).Arg(std::to_string(more)),
-                   translate) +
-            "\n";
+    text += ": ";
+    RenderTo(text, Message(QUARVENT_TEXT("Level", "und %1 weitere")).Arg(std::to_string(more)),
+             translate);
+    text += '\n';
   }
   return text;
 }
