@@ -28,7 +28,10 @@ if(fetch_status EQUAL 0)
   set(library ${QUARVENT_SDL_SOURCE_ROOT}/build/libSDL2.a)
   # The same instrumentation and sanitizers as the project's own code in this build, less the
   # coverage of the few functions in sdl_coverage_ignorelist.txt (it says why).
-  set(flags "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+  set(flags "-fsanitize=fuzzer-no-link -fno-omit-frame-pointer")
+  if(QUARVENT_FUZZ_SANITIZE)
+    string(APPEND flags " -fsanitize=address,undefined -fno-sanitize-recover=all")
+  endif()
   string(APPEND flags " -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_SOURCE_DIR}/sdl_coverage_ignorelist.txt")
   set(off_options)
   foreach(option
