@@ -29,7 +29,8 @@ SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 # Configures a preset, quietly.
 configure = @cmake --preset $(1) >/dev/null
 
-.PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean
+.PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean \
+  compile-test compile-asan compile-tsan run-test run-asan run-tsan
 
 all: build
 
@@ -43,26 +44,37 @@ build: deps
 run: build
 	@cd data && exec ../build/quarvent
 
-check: deps
-	$(call configure,test)
-	@cmake --build --preset test -j $(JOBS)
-	@ctest --preset test -j $(JOBS)
+# The tested configurations, each built in build-<preset> (compile-<preset>) and then tested
+# (run-<preset>): test (optimised with Debian's flags), asan (ASan + UBSan) and tsan
+# (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread and the
+# gamepads beside them; tests/tsan_suppressions.txt says what of Qt's and SDL's own is excused).
+compile-test compile-asan compile-tsan: deps
+	$(call configure,$(@:compile-%=%))
+	@cmake --build --preset $(@:compile-%=%) -j $(JOBS)
 
+run-test: compile-test
+run-asan: compile-asan
+run-tsan: compile-tsan
+run-test run-asan run-tsan:
+	@ctest --preset $(@:run-%=%) -j $(JOBS)
+
+check: run-test
+test-sanitize: run-asan
+test-threads: run-tsan
 configure-asan: deps
 	$(call configure,asan)
 
-test-sanitize: configure-asan
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+# make test compiles the three configurations one after the other and runs each one's tests
+# while the next one compiles: the tests mostly wait on virtual displays, sounds and timers,
+# so they slow the compiler little and the whole run is minutes shorter. -O prints each step's
+# output whole when the step ends; the first failure stops the run.
+ifdef ONE_COMPILE_AT_A_TIME
+compile-asan: compile-test
+compile-tsan: compile-asan
+endif
 
-# ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread and the
-# gamepads beside them (tests/tsan_suppressions.txt says what of Qt's and SDL's own is excused).
-test-threads: deps
-	$(call configure,tsan)
-	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS)
-
-test: check test-sanitize test-threads
+test: deps
+	@$(MAKE) --no-print-directory -j3 -O ONE_COMPILE_AT_A_TIME=1 run-test run-asan run-tsan
 
 bench: deps
 	$(call configure,bench)
