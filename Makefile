@@ -1,7 +1,7 @@
 # Quarvent's everyday commands; each installs what is missing, then works through CMake.
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan, and the
-#               threaded libraries' tests (SDL, audio, gamepads) under ThreadSanitizer
+#               threaded parts' tests (SDL, audio, gamepads, start-up) under ThreadSanitizer
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks (board painting, audio device reopening, the
 #               window thread's longest stretch away from its event loop during a game,
@@ -46,8 +46,9 @@ run: build
 
 # The tested configurations, each built in build-<preset> (compile-<preset>) and then tested
 # (run-<preset>): test (optimised with Debian's flags), asan (ASan + UBSan) and tsan
-# (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread and the
-# gamepads beside them; tests/tsan_suppressions.txt says what of Qt's and SDL's own is excused).
+# (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread, the
+# gamepads beside them and the program's start-up with its window and signals;
+# tests/tsan_suppressions.txt says what of Qt's own is excused).
 compile-test compile-asan compile-tsan: deps
 	$(call configure,$(@:compile-%=%))
 	@cmake --build --preset $(@:compile-%=%) -j $(JOBS)
