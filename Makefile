@@ -1,7 +1,7 @@
 # Quarvent's everyday commands; each installs what is missing, then works through CMake.
 #   make run    build and start the game
 #   make test   build and run every test headless, plainly and under ASan + UBSan, and the
-#               threaded libraries' tests (SDL, audio, gamepads) under ThreadSanitizer
+#               threaded parts' tests (SDL, audio, gamepads, start-up) under ThreadSanitizer
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks (board painting, audio device reopening, the
 #               window thread's longest stretch away from its event loop during a game,
@@ -31,7 +31,8 @@ SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 # Configures a preset, quietly.
 configure = @cmake --preset $(1) >/dev/null
 
-.PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean
+.PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean \
+  compile-test compile-asan compile-tsan run-test run-asan run-tsan
 
 all: build
 
@@ -45,26 +46,38 @@ build: deps
 run: build
 	@cd data && exec ../build/quarvent
 
-check: deps
-	$(call configure,test)
-	@cmake --build --preset test -j $(JOBS)
-	@ctest --preset test -j $(JOBS)
+# The tested configurations, each built in build-<preset> (compile-<preset>) and then tested
+# (run-<preset>): test (optimised with Debian's flags), asan (ASan + UBSan) and tsan
+# (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread, the
+# gamepads beside them and the program's start-up with its window and signals;
+# tests/tsan_suppressions.txt says what of Qt's own is excused).
+compile-test compile-asan compile-tsan: deps
+	$(call configure,$(@:compile-%=%))
+	@cmake --build --preset $(@:compile-%=%) -j $(JOBS)
 
+run-test: compile-test
+run-asan: compile-asan
+run-tsan: compile-tsan
+run-test run-asan run-tsan:
+	@ctest --preset $(@:run-%=%) -j $(JOBS)
+
+check: run-test
+test-sanitize: run-asan
+test-threads: run-tsan
 configure-asan: deps
 	$(call configure,asan)
 
-test-sanitize: configure-asan
-	@cmake --build --preset asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+# make test compiles the three configurations one after the other and runs each one's tests
+# while the next one compiles: the tests mostly wait on virtual displays, sounds and timers,
+# so they slow the compiler little and the whole run is minutes shorter. -O prints each step's
+# output whole when the step ends; the first failure stops the run.
+ifdef ONE_COMPILE_AT_A_TIME
+compile-asan: compile-test
+compile-tsan: compile-asan
+endif
 
-# ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread and the
-# gamepads beside them (tests/tsan_suppressions.txt says what of Qt's and SDL's own is excused).
-test-threads: deps
-	$(call configure,tsan)
-	@cmake --build --preset tsan -j $(JOBS)
-	@ctest --preset tsan -j $(JOBS)
-
-test: check test-sanitize test-threads
+test: deps
+	@$(MAKE) --no-print-directory -j3 -O ONE_COMPILE_AT_A_TIME=1 run-test run-asan run-tsan
 
 bench: deps
 	$(call configure,bench)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio/refusal.h"
 #include "audio/wave_layout.h"
 #include "files/regular_file.h"
 
@@ -24,12 +25,6 @@ constexpr int kMaxChannels = 8;
 constexpr std::size_t kPieceFrames = 16384;
 
 constexpr std::size_t kMiB = 1024 * 1024;
-
-// Notes why a sound is refused; converts to any empty optional.
-std::nullopt_t Refuse(std::string* problem, std::string reason) {
-  if (problem != nullptr) *problem = std::move(reason);
-  return std::nullopt;
-}
 
 bool IsPlausibleLayout(long long frequency, long long channels) {
   return frequency >= kMinFrequency && frequency <= kMaxFrequency && channels >= 1 &&

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "audio/refusal.h"
 #include "files/little_endian.h"
 
 namespace quarvent {
@@ -20,11 +21,6 @@ constexpr std::array<std::uint8_t, 14> kGuidTail = {0x00, 0x00, 0x00, 0x00, 0x10
 
 bool IsId(std::span<const std::uint8_t> b, std::size_t at, const char* id) {
   return std::memcmp(b.data() + at, id, 4) == 0;
-}
-
-std::optional<WaveLayout> Refuse(std::string* problem, std::string reason) {
-  if (problem != nullptr) *problem = std::move(reason);
-  return std::nullopt;
 }
 
 struct Chunk {

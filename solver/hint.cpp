@@ -12,22 +12,6 @@
 namespace quarvent::solver {
 namespace {
 
-bool IsExitNextTo(const TMap& level, Point p) {
-  for (const Arrow arrow : kSearchOrder) {
-    const Point next = Neighbour(p, arrow);
-    if (OnBoard(next) && At(level, next) == cellExit) return true;
-  }
-  return false;
-}
-
-Arrow ArrowToExit(const TMap& level, Point p) {
-  for (const Arrow arrow : kSearchOrder) {
-    const Point next = Neighbour(p, arrow);
-    if (OnBoard(next) && At(level, next) == cellExit) return arrow;
-  }
-  return Arrow::Down;  // unreachable: only called next to an exit
-}
-
 // The cells a row of presses crosses on `map`: each press moves one cell and
 // slides on over the door and trigger cells that `passage` lets it pass.
 std::vector<MarkedCell> CellsCrossed(const TMap& map, Point from, const std::vector<Arrow>& keys,
@@ -133,7 +117,7 @@ const HintPlanner::Building& HintPlanner::BuildingOf(const TMap& level) const {
   b.escapeResets.assign(b.graph.RegionCount(), -1);
   for (int region = 0; region < b.graph.RegionCount(); ++region) {
     const Point from = b.graph.regionFirstCells[region];
-    const auto canWin = [&](Point p) { return IsExitNextTo(level, p); };
+    const auto canWin = [&](Point p) { return ArrowToExit(level, p).has_value(); };
     if (ShortestWalk(level, from, {.doors = false, .triggers = true}, canWin)) {
       b.escapeResets[region] = 0;
     } else if (ShortestWalk(level, from, {.doors = true, .triggers = true}, canWin)) {
@@ -154,17 +138,17 @@ Hint HintPlanner::Find(const GameState& state) const {
     // The way out through the doors as they are; when the player is shut in,
     // a reset first, then the way through the reopened doors.
     const TMap now = DoorsAsTheyAre(state);
-    const auto canWin = [&](Point p) { return IsExitNextTo(level, p); };
+    const auto canWin = [&](Point p) { return ArrowToExit(level, p).has_value(); };
     const Passage passage{.doors = true, .triggers = true};
     if (const std::optional<Walk> out = ShortestWalk(now, player, passage, canWin)) {
       std::vector<Arrow> keys = ArrowsOf(out->keys);
-      keys.push_back(ArrowToExit(level, out->end));
+      keys.push_back(*ArrowToExit(level, out->end));
       return WalkHint(now, player, std::move(keys), passage, 0);
     }
     const std::optional<Walk> out = ShortestWalk(level, player, passage, canWin);
     if (!out) return {};
     std::vector<Arrow> keys = ArrowsOf(out->keys);
-    keys.push_back(ArrowToExit(level, out->end));
+    keys.push_back(*ArrowToExit(level, out->end));
     Hint hint = WalkHint(level, player, std::move(keys), passage, 1);
     hint.step = Hint::Step::Reset;
     hint.keys.clear();

@@ -8,15 +8,6 @@
 namespace quarvent::solver {
 namespace {
 
-// The arrow from `p` onto a neighbouring exit cell, if there is one.
-std::optional<Arrow> ArrowToExit(const TMap& level, Point p) {
-  for (const Arrow arrow : kSearchOrder) {
-    const Point next = Neighbour(p, arrow);
-    if (OnBoard(next) && At(level, next) == cellExit) return arrow;
-  }
-  return std::nullopt;
-}
-
 class PlanBuilder {
  public:
   PlanBuilder(const TMap& level, const DoorGraph& graph, Point start)

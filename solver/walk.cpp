@@ -47,4 +47,12 @@ std::optional<Walk> ShortestWalk(const TMap& level, Point from, Passage passage,
   return std::nullopt;
 }
 
+std::optional<Arrow> ArrowToExit(const TMap& level, Point p) {
+  for (const Arrow arrow : kSearchOrder) {
+    const Point next = Neighbour(p, arrow);
+    if (OnBoard(next) && At(level, next) == cellExit) return arrow;
+  }
+  return std::nullopt;
+}
+
 }  // namespace quarvent::solver

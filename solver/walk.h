@@ -33,4 +33,7 @@ struct Walk {
 std::optional<Walk> ShortestWalk(const TMap& level, Point from, Passage passage,
                                  const std::function<bool(Point)>& isGoal);
 
+// The arrow from `p` onto a neighbouring exit cell, if there is one: the last press of a win.
+std::optional<Arrow> ArrowToExit(const TMap& level, Point p);
+
 }  // namespace quarvent::solver

@@ -21,7 +21,7 @@ using testing::Pattern;
 using testing::WaveBytes;
 using testing::WaveHeader;
 
-constexpr ClipFormat kMono44k{44100, 1};
+constexpr ClipFormat kMonoDevice{44100, 1};
 
 // Notes the largest single block SDL asks for while it exists.
 class SdlAllocationWatch {
@@ -67,7 +67,7 @@ TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
     const auto path = dir.Path() / (std::to_string(index++) + ".wav");
     damage.make(path);
     std::string problem;
-    EXPECT_FALSE(LoadWaveFile(path, kMono44k, &problem).has_value());
+    EXPECT_FALSE(LoadWaveFile(path, kMonoDevice, &problem).has_value());
     EXPECT_FALSE(problem.empty());
   }
 }
@@ -94,7 +94,7 @@ TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
     testing::SetLittleEndian32(bytes, c.field, c.value);
     std::string problem;
     const SdlAllocationWatch watch;
-    EXPECT_FALSE(DecodeWave(bytes, kMono44k, &problem).has_value());
+    EXPECT_FALSE(DecodeWave(bytes, kMonoDevice, &problem).has_value());
     EXPECT_FALSE(problem.empty());
     EXPECT_LE(watch.Largest(), 64u * 1024u);
   }
@@ -102,7 +102,7 @@ TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
   // A RIFF length that is wrong is common and harmless: the chunks fit the file.
   auto lyingRiff = valid;
   testing::SetLittleEndian32(lyingRiff, kRiffLength, 0xFFFFFFFFu);
-  EXPECT_TRUE(DecodeWave(lyingRiff, kMono44k).has_value());
+  EXPECT_TRUE(DecodeWave(lyingRiff, kMonoDevice).has_value());
 }
 
 TEST(HostileWave, GarbledHeadersNeverMakeSdlReserveBeyondTheBudget) {
@@ -131,7 +131,7 @@ TEST(HostileWave, GarbledHeadersNeverMakeSdlReserveBeyondTheBudget) {
         testing::SetLittleEndian32(bytes, kFields[next() % std::size(kFields)], next());
       }
     }
-    (void)DecodeWave(bytes, round % 2 == 0 ? kMono44k : ClipFormat{48000, 2});
+    (void)DecodeWave(bytes, round % 2 == 0 ? kMonoDevice : ClipFormat{48000, 2});
   }
   EXPECT_LE(watch.Largest(), kMaxDecodedBytes);
 }
@@ -148,7 +148,7 @@ std::vector<std::uint8_t> EightBitWave(double seconds, std::uint32_t frequency) 
 TEST(HostileWave, LongSoundsWithinTheBudgetPlay) {
   const SdlSession sdl;  // SDL as the program sets it up
   // A minute of 8 kHz: half a megabyte, about 5 MiB for the device.
-  const auto clip = DecodeWave(EightBitWave(60.0, 8000), kMono44k);
+  const auto clip = DecodeWave(EightBitWave(60.0, 8000), kMonoDevice);
   ASSERT_TRUE(clip.has_value());
   EXPECT_NEAR(std::chrono::duration<double>(clip->Length()).count(), 60.0, 0.1);
   EXPECT_NEAR(clip->samples[clip->samples.size() / 2], 32 * 256, 200);
@@ -158,7 +158,7 @@ TEST(HostileWave, SoundsBeyondTheBudgetAreRefusedWithTheReason) {
   const SdlSession sdl;  // SDL as the program sets it up
   std::string problem;
   const SdlAllocationWatch watch;
-  EXPECT_FALSE(DecodeWave(EightBitWave(800.0, 1000), kMono44k, &problem).has_value());
+  EXPECT_FALSE(DecodeWave(EightBitWave(800.0, 1000), kMonoDevice, &problem).has_value());
   EXPECT_NE(problem.find("MiB"), std::string::npos) << problem;
   // Refused before SDL decoded anything.
   EXPECT_LT(watch.Largest(), 64u * 1024u);
@@ -181,7 +181,7 @@ TEST(HostileWave, FloatSamplesThatAreNotNumbersAreRefused) {
     SCOPED_TRACE(bad);
     std::vector<float> samples(4000, 0.25f);
     samples[1234] = bad;
-    for (const ClipFormat device : {kMono44k, ClipFormat{48000, 2}}) {
+    for (const ClipFormat device : {kMonoDevice, ClipFormat{48000, 2}}) {
       std::string problem;
       EXPECT_FALSE(DecodeWave(FloatWave(samples), device, &problem).has_value());
       EXPECT_NE(problem.find("float"), std::string::npos) << problem;
@@ -194,7 +194,7 @@ TEST(HostileWave, FloatSamplesBeyondFullScaleAreClipped) {
   std::vector<float> samples(4000, 0.25f);
   std::fill(samples.begin() + 1000, samples.begin() + 2000, 3.0e30f);
   std::fill(samples.begin() + 2000, samples.begin() + 3000, -7.0f);
-  const auto clip = DecodeWave(FloatWave(samples), kMono44k);
+  const auto clip = DecodeWave(FloatWave(samples), kMonoDevice);
   ASSERT_TRUE(clip.has_value());
   EXPECT_EQ(clip->samples[1500], 32767);
   EXPECT_LE(clip->samples[2500], -32767);
