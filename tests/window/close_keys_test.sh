@@ -1,10 +1,12 @@
 #!/bin/sh
-# The real program on a virtual X display: Ctrl+Q and Ctrl+W end it with status 0, and with
+# The real program on a virtual X display: Ctrl+Q and Ctrl+W end it with status 0 (also the
+# close box, with an audio output that hangs), and with
 # --mute no audio reaches the device (SDL's disk driver would write it to a file), while
 # without it the device is opened and written.
-# Usage: close_keys_test.sh <path to quarvent>
+# Usage: close_keys_test.sh <path to quarvent> <path to close_window>
 set -eu
 game=$(readlink -f -- "$1")
+close_window=$(readlink -f -- "$2")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
 # shellcheck source=tests/support/virtual_display.sh
@@ -42,24 +44,31 @@ run_case ctrl+q no --mute
 run_case ctrl+w yes
 
 # An audio output that hangs (the disk driver's file is a FIFO that nobody reads): only the
-# device's own thread waits in it, and Ctrl+Q still ends the game at once, with status 0.
-rm -f "$tmp/out.raw"
-mkfifo "$tmp/out.raw"
-start_game "$tmp" "$game"
-pass_opening_message "hanging audio output"
-sent=$(date +%s%N)
-x key ctrl+q
-waited=0
-while kill -0 "$game_pid" 2>/dev/null; do
-  waited=$((waited + 1))
-  [ "$waited" -le 1000 ] || fail "hanging audio output: ctrl+q did not end the game within 10 s"
-  sleep 0.01
+# device's own thread waits in it, and Ctrl+Q and the close box still end the game at once,
+# with status 0.
+for way in ctrl+q "close box"; do
+  rm -f "$tmp/out.raw"
+  mkfifo "$tmp/out.raw"
+  start_game "$tmp" "$game"
+  pass_opening_message "hanging audio output"
+  sent=$(date +%s%N)
+  if [ "$way" = ctrl+q ]; then
+    x key ctrl+q
+  else
+    DISPLAY=$display "$close_window" "$window" || fail "hanging audio output: no close box to click"
+  fi
+  waited=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    waited=$((waited + 1))
+    [ "$waited" -le 1000 ] || fail "hanging audio output: the $way did not end the game within 10 s"
+    sleep 0.01
+  done
+  took=$((($(date +%s%N) - sent) / 1000000))
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "hanging audio output: the $way ended the game with status $status"
+  # About a second is the promise; the bound is generous for sanitizer builds on a busy machine.
+  [ "$took" -le 3000 ] || fail "hanging audio output: the $way took $took ms"
+  echo "hanging audio output: the $way ended it with status 0 after $took ms"
 done
-took=$((($(date +%s%N) - sent) / 1000000))
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "hanging audio output: ctrl+q ended the game with status $status"
-# About a second is the promise; the bound is generous for sanitizer builds on a busy machine.
-[ "$took" -le 3000 ] || fail "hanging audio output: ctrl+q took $took ms"
-echo "hanging audio output: ctrl+q ended it with status 0 after $took ms"
