@@ -46,9 +46,8 @@ int main(int argc, char** argv) {
   event.type = Atom(connection, "WM_PROTOCOLS");
   event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  const xcb_void_cookie_t sent =
-      xcb_send_event_checked(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                             reinterpret_cast<const char*>(&event));
+  const xcb_void_cookie_t sent = xcb_send_event_checked(
+      connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
   xcb_generic_error_t* error = xcb_request_check(connection, sent);
   const bool delivered = error == nullptr && event.type != XCB_ATOM_NONE;
   std::free(error);
