@@ -20,6 +20,9 @@
 # The configurations are CMake's presets (CMakePresets.json): release, test, asan, tsan, bench, fuzz;
 # each builds in build-<name> (release in build/).
 JOBS ?= 2
+# The tests mostly wait on virtual displays, sounds and timers: one more at a time than there are
+# compile jobs keeps both cores busy.
+TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 FUZZ_SECONDS ?= $(or $(FUZZ_TIME),60)
@@ -59,7 +62,7 @@ run-test: compile-test
 run-asan: compile-asan
 run-tsan: compile-tsan
 run-test run-asan run-tsan:
-	@ctest --preset $(@:run-%=%) -j $(JOBS)
+	@ctest --preset $(@:run-%=%) -j $(TEST_JOBS)
 
 check: run-test
 test-sanitize: run-asan
