@@ -20,9 +20,6 @@
 # The configurations are CMake's presets (CMakePresets.json): release, test, asan, tsan, bench, fuzz;
 # each builds in build-<name> (release in build/).
 JOBS ?= 2
-# The tests mostly wait on virtual displays, sounds and timers: one more at a time than there are
-# compile jobs keeps both cores busy.
-TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
 FUZZ_SECONDS ?= $(or $(FUZZ_TIME),60)
@@ -31,8 +28,11 @@ SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Configures a preset, quietly.
-configure = @cmake --preset $(1) >/dev/null
+# Configures a preset, quietly. A build folder made with another compiler than the preset names
+# is configured again from scratch: CMake cannot change the compiler in place and would go on
+# without the preset's settings.
+configure = @out=$$(cmake --preset $(1) 2>&1) || { echo "$$out" >&2; exit 1; }; \
+  case "$$out" in *"cache to be deleted"*) cmake --fresh --preset $(1) >/dev/null ;; esac
 
 .PHONY: all deps build run test check configure-asan test-sanitize test-threads bench fuzz soak deb clean \
   compile-test compile-asan compile-tsan run-test run-asan run-tsan
@@ -62,7 +62,7 @@ run-test: compile-test
 run-asan: compile-asan
 run-tsan: compile-tsan
 run-test run-asan run-tsan:
-	@ctest --preset $(@:run-%=%) -j $(TEST_JOBS)
+	@ctest --preset $(@:run-%=%) -j $(JOBS)
 
 check: run-test
 test-sanitize: run-asan
