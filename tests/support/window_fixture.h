@@ -11,8 +11,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/hint.h"
 #include "game/presentation.h"
 #include "tests/support/place_player.h"
 #include "window/main_window.h"
@@ -24,6 +26,18 @@ namespace quarvent::testing {
 struct EventLog {
   std::vector<std::string> lines;
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
+};
+
+// A hint finder that always marks the same cells: the window's part is only to draw the mark.
+class FixedMarkHints : public HintFinder {
+ public:
+  explicit FixedMarkHints(std::vector<MarkedCell> mark) : mark_(std::move(mark)) {}
+  Hint Find(const GameState&) const override {
+    return {.step = Hint::Step::Walk, .keys = {}, .mark = mark_};
+  }
+
+ private:
+  std::vector<MarkedCell> mark_;
 };
 
 class RecordingSoundOutput : public SoundOutput {

@@ -56,13 +56,7 @@ TEST_F(NextBuildingTest, BeforeTheFirstStepNStartsTheNextBuildingWithoutAQuestio
 }
 
 TEST_F(NextBuildingTest, TheHintsMarkGoesWithTheBuildingItWasFor) {
-  class FixedHint : public HintFinder {
-   public:
-    Hint Find(const GameState&) const override {
-      return {.step = Hint::Step::Walk, .keys = {}, .mark = {{16, 45}, {16, 44}}};
-    }
-  };
-  static const FixedHint hints;
+  static const FixedMarkHints hints({{16, 45}, {16, 44}});
   form->GameRules().UseHints(&hints);
   form->GameKeyPressed(GameKey::Hint);
   ASSERT_EQ(form->PaintBox1->Mark().size(), 2u);

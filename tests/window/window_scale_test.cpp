@@ -151,14 +151,7 @@ TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
 // cyan, their edge in the cell's own colour, every other cell without it; the
 // live board stays as it was.
 TEST_F(WindowTest, HintMarkCoversItsCellsAtAnyScale) {
-  // The window's part is only to draw what the finder marks.
-  class FixedHint : public HintFinder {
-   public:
-    Hint Find(const GameState&) const override {
-      return {.step = Hint::Step::Walk, .keys = {}, .mark = {{16, 45}, {16, 44}, {15, 44}}};
-    }
-  };
-  static const FixedHint hints;
+  static const FixedMarkHints hints({{16, 45}, {16, 44}, {15, 44}});
   form->GameRules().UseHints(&hints);
   const TMap before = S().LiveMap;
   const std::set<std::pair<int, int>> marked = {{16, 45}, {16, 44}, {15, 44}};
