@@ -12,7 +12,10 @@ function(quarvent_publish_headers target)
 endfunction()
 
 # The headers that most files of a Qt-heavy target include, parsed once per target instead of
-# once per file: the larger part of building the window and its tests.
+# once per file: the larger part of building the window and its tests. clang's precompiled
+# headers also carry the templates instantiated, and pay off even with unity files; GCC's are
+# large files that cost more to write than the few unity files of a target save, so the test
+# preset, which compiles with GCC as unity files, turns them off.
 function(quarvent_precompile_qt_headers target)
   target_precompile_headers(${target} PRIVATE
     <QApplication> <QImage> <QString> <QTimer> <QWidget> <functional> <memory> <string> <vector>)
