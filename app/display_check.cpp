@@ -78,7 +78,6 @@ struct DisplayOpeningGuard::Deadline {
   std::mutex mutex;
   std::condition_variable met;
   bool done = false;
-  std::thread watcher;
 };
 
 DisplayOpeningGuard::DisplayOpeningGuard(std::chrono::milliseconds answerLimit)
@@ -86,12 +85,16 @@ DisplayOpeningGuard::DisplayOpeningGuard(std::chrono::milliseconds answerLimit)
   held = new std::vector<HeldMessage>;
   previous_ = qInstallMessageHandler(HoldOrFail);
   // Connecting to the display waits for its answer without a time limit of its own.
-  deadline_->watcher = std::thread([deadline = deadline_, answerLimit] {
+  // The watcher is detached, not joined: a termination signal ends start-up at any moment with
+  // _exit, also between the watcher's end and a join, where the finished thread would count as
+  // leaked. It holds its own share of the deadline, and once `done` is set under the lock it
+  // ends without touching anything else.
+  std::thread([deadline = deadline_, answerLimit] {
     std::unique_lock lock(deadline->mutex);
     if (!deadline->met.wait_for(lock, answerLimit, [&] { return deadline->done; })) {
       FailForDisplay();
     }
-  });
+  }).detach();
 }
 
 DisplayOpeningGuard::~DisplayOpeningGuard() { Done(); }
@@ -104,7 +107,6 @@ void DisplayOpeningGuard::Done() {
     deadline_->done = true;
   }
   deadline_->met.notify_all();
-  deadline_->watcher.join();
   qInstallMessageHandler(previous_);
   std::vector<HeldMessage>* messages = held;
   held = nullptr;
