@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/hint.h"
+#include "game/hint_finder.h"
 #include "game/outcome.h"
 
 namespace quarvent {

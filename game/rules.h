@@ -8,7 +8,7 @@
 #include "game/arrow_presses.h"
 #include "game/board.h"
 #include "game/game_key.h"
-#include "game/hint.h"
+#include "game/hint_finder.h"
 #include "game/outcome.h"
 #include "game/presentation.h"
 

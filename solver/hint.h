@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/board.h"
-#include "game/hint.h"
+#include "game/hint_finder.h"
 #include "game/rules.h"
 #include "solver/door_graph.h"
 #include "solver/door_trail.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/hint.h"
+#include "game/hint_finder.h"
 #include "game/presentation.h"
 #include "tests/support/place_player.h"
 #include "window/main_window.h"
