@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "game/arrow.h"
-#include "game/rules.h"
 
 namespace quarvent {
 
@@ -13,10 +12,11 @@ namespace quarvent {
 // from where the previous move and its slide left them. The next press is asked
 // for only once the previous move is over, so a press made while that move's
 // message was open still moves in this tick. Once a win in this tick has turned
-// input off, no more moves.
-template <typename TakeNext>
-void MoveByArrowPresses(Game& game, TakeNext&& takeNext) {
-  const GameState& s = game.State();
+// input off, no more moves. The game is a template parameter so that this
+// header, which the rules' own source includes, does not include the rules.
+template <typename Rules, typename TakeNext>
+void MoveByArrowPresses(Rules& game, TakeNext&& takeNext) {
+  const auto& s = game.State();
   while (game.TakesMoves()) {
     const std::optional<Arrow> arrow = takeNext();
     if (!arrow) return;
