@@ -96,21 +96,6 @@ done
 # --- End -------------------------------------------------------------------------------------
 
 kill -TERM "$game_pid" 2>/dev/null || fail "the game had ended before SIGTERM"
-# Polled, so that the wait is bounded (the clean-up kills a game that ignores SIGTERM). An
-# ended game is a zombie until the shell collects it, or gone once the shell has; the shell
-# keeps its exit status for `wait` either way.
-running() {
-  state=$(sed 's/.*) //; s/ .*//' "/proc/$1/stat" 2>/dev/null) || return 1
-  [ -n "$state" ] && [ "$state" != Z ]
-}
-deadline=$(($(date +%s) + 30))
-while running "$game_pid"; do
-  [ "$(date +%s)" -le "$deadline" ] || fail "the game did not end within 30 s of SIGTERM"
-  sleep 0.1
-done
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "the game ended with status $status after SIGTERM"
+game_ends_with_status_0 30 "SIGTERM"
 
 echo "The installed game ($layout layout) found its data from $workdir and ended cleanly."

@@ -3,8 +3,8 @@
 # may set `screen_size` (1024x768 unless set).
 # Provides: clean-up on exit (the game, Xvfb and the folder), `fail`, which prints the game's
 # and Xvfb's logs from that folder, `start_virtual_display`, which sets `display`, `x`,
-# xdotool on that display, `start_game`, which sets `game_pid`, and `pass_opening_message`,
-# which sets `window`.
+# xdotool on that display, `start_game`, which sets `game_pid`, `pass_opening_message`,
+# which sets `window`, and `game_ends_with_status_0`.
 
 game_pid=
 xvfb_pid=
@@ -81,4 +81,22 @@ pass_opening_message() {
   window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
   [ -n "$window" ] || fail "${what}the game window did not appear after the opening message"
   x windowfocus --sync "$window" || fail "${what}cannot focus the game window"
+}
+
+# game_ends_with_status_0 <seconds> <what ended it>: waits up to <seconds> for the game of
+# start_game to end, and fails unless it ended with status 0. Polled every 10 ms, so that a test
+# can time the end, and bounded, so that a game that does not end fails here and is killed by the
+# clean-up. An ended game is a zombie until the shell collects it, or gone once the shell has;
+# the shell keeps its exit status for `wait` either way.
+game_ends_with_status_0() {
+  deadline=$(($(date +%s) + $1))
+  while state=$(sed 's/.*) //; s/ .*//' "/proc/$game_pid/stat" 2>/dev/null) &&
+    [ -n "$state" ] && [ "$state" != Z ]; do
+    [ "$(date +%s)" -le "$deadline" ] || fail "$2 did not end the game within $1 s"
+    sleep 0.01
+  done
+  status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" -eq 0 ] || fail "$2 ended the game with status $status"
 }

@@ -13,21 +13,6 @@ support_dir=$(dirname "$0")/../support
 . "$support_dir/virtual_display.sh"
 start_virtual_display
 
-# game_ends_with_status_0 <what> <how>: waits up to 10 s for the game to end after <how>, and
-# fails unless it ended with status 0.
-game_ends_with_status_0() {
-  waited=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    waited=$((waited + 1))
-    [ "$waited" -le 1000 ] || fail "$1: $2 did not end the game within 10 s"
-    sleep 0.01
-  done
-  status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" -eq 0 ] || fail "$1: $2 ended the game with status $status"
-}
-
 # run_case <key> <audio file expected: yes|no> <options...>
 run_case() {
   key=$1 audio_expected=$2
@@ -37,7 +22,7 @@ run_case() {
   start_game "$tmp" "$game" "$@"
   pass_opening_message "$name"
   x key "$key"
-  game_ends_with_status_0 "$name" "$key"
+  game_ends_with_status_0 10 "$name: $key"
   case $audio_expected in
     yes) [ -e "$tmp/out.raw" ] || fail "$name: the audio device was never opened" ;;
     no) [ ! -e "$tmp/out.raw" ] || fail "$name: audio reached the device" ;;
@@ -62,7 +47,7 @@ for way in ctrl+q "close box"; do
   else
     DISPLAY=$display "$close_window" "$window" || fail "hanging audio output: no close box to click"
   fi
-  game_ends_with_status_0 "hanging audio output" "the $way"
+  game_ends_with_status_0 10 "hanging audio output: the $way"
   took=$((($(date +%s%N) - sent) / 1000000))
   # About a second is the promise; the bound is generous for sanitizer builds on a busy machine.
   [ "$took" -le 3000 ] || fail "hanging audio output: the $way took $took ms"

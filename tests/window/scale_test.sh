@@ -42,8 +42,7 @@ cells() {
 
 quit_game() {
   x key ctrl+q
-  wait "$game_pid" || fail "the game did not end with status 0"
-  game_pid=
+  game_ends_with_status_0 10 "Ctrl+Q"
 }
 
 start_game "$tmp" "$game" --mute
