@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -26,13 +27,17 @@ namespace {
 // After a termination signal the program has this long to end by itself.
 constexpr std::chrono::milliseconds kGraceAfterSignal{600};
 
+// The handler runs on whichever thread the signal lands on, not only the one that
+// set these flags: so they are lock-free atomics, not volatile sig_atomic_t, which
+// orders nothing between threads.
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads these flags");
 int signalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t signalled = 0;
+std::atomic<bool> signalled{false};
 // Set once the event loop watches the pipe; before that nothing is running that a
 // signal should let finish.
-volatile std::sig_atomic_t loopWatching = 0;
+std::atomic<bool> loopWatching{false};
 sem_t deadlineStart;
-volatile std::sig_atomic_t deadlineArmed = 0;
+std::atomic<bool> deadlineArmed{false};
 
 // Only async-signal-safe work here. Before the event loop watches, start-up has
 // nothing to save or close: the program ends at once, with status 0. After, a
@@ -41,7 +46,7 @@ volatile std::sig_atomic_t deadlineArmed = 0;
 // ends it.
 void OnTerminationSignal(int) {
   const int savedErrno = errno;
-  signalled = 1;
+  signalled = true;
   if (!loopWatching) ::_exit(0);
   InterruptSoundWaits();
   const char byte = 1;
@@ -63,7 +68,7 @@ void ArmDeadline() {
     // not let go, a file system that hangs). Nothing is saved, so end here.
     std::_Exit(0);
   }).detach();
-  deadlineArmed = 1;
+  deadlineArmed = true;
 }
 
 void InstallHandlers() {
@@ -107,9 +112,9 @@ void QuitOnTerminationSignals() {
     // opened before the main loop runs, and keeps later ones from starting.
     QApplication::exit(0);
   });
-  loopWatching = 1;
+  loopWatching = true;
 }
 
-bool TerminationRequested() { return signalled != 0; }
+bool TerminationRequested() { return signalled; }
 
 }  // namespace quarvent

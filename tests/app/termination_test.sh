@@ -59,7 +59,7 @@ run_case() {
   while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 500 ]; do sleep 0.01; waited=$((waited + 1)); done
   took=$(($(now_ms) - sent))
   if kill -0 "$pid" 2>/dev/null; then
-    kill -9 "$pid"; echo "$what: SIG$signal did not end the game"; exit 1
+    kill -9 "$pid"; echo "$what: SIG$signal did not end the game"; cat "$workdir/out.log"; exit 1
   fi
   status=0
   wait "$pid" || status=$?
