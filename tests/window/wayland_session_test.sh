@@ -5,9 +5,12 @@
 # the built-in building with keys alone (every move must count), and pauses and resumes.
 # Ctrl+Q is not among them: without a seat no window is ever active there, and Qt matches a
 # window's shortcuts only in the active window. Skipped (77) where weston is not installed.
-# Usage: wayland_session_test.sh <quarvent> <test_window>
+# Usage: wayland_session_test.sh <quarvent> <test_window> [<library to preload>]
+# In a sanitizer build the third argument, preloaded into the game's processes (not into
+# weston), keeps every library loaded until the leak check (keep_libraries_loaded.cpp in
+# tests/support says why).
 set -eu
-game=$1 window_tests=$2
+game=$1 window_tests=$2 preload=${3:-}
 command -v weston >/dev/null || { echo "weston is not installed: skipped"; exit 77; }
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-wayland.XXXXXX")
 chmod 700 "$tmp"
@@ -41,7 +44,7 @@ until [ -S "$tmp/$WAYLAND_DISPLAY" ]; do
 done
 
 # The real program, at its opening message on the compositor, ends with status 0 on SIGTERM.
-SDL_AUDIODRIVER=dummy "$game" >"$tmp/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy env ${preload:+"LD_PRELOAD=$preload"} "$game" >"$tmp/game.log" 2>&1 &
 game_pid=$!
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || { cat "$tmp/game.log"; fail "the game did not stay up on Wayland"; }
@@ -52,7 +55,8 @@ game_pid=
 [ "$status" -eq 0 ] || { cat "$tmp/game.log"; fail "SIGTERM on Wayland: status $status"; }
 echo "the game came up on Wayland and ended with status 0 on SIGTERM"
 
-LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C SDL_AUDIODRIVER=dummy "$window_tests" \
+LANGUAGE='' LC_ALL='' LC_MESSAGES='' LANG=C SDL_AUDIODRIVER=dummy \
+  env ${preload:+"LD_PRELOAD=$preload"} "$window_tests" \
   --gtest_filter='WindowTest.TheBuiltInBuildingIsWonWithKeysAlone:ControlsTest.PauseFreezes*' \
   || fail "the window's tests failed on Wayland"
 echo "on Wayland: the opening message answered, won with keys alone, paused and resumed"
