@@ -158,11 +158,11 @@ TEST(DigitPicture, ReadsTopDownBitmapsTheRightWayUp) {
     topDown.insert(topDown.end(), bottomUp.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
                    bottomUp.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes));
   }
-  BitmapHeader topDownSpec = header;
-  topDownSpec.height = -header.height;
+  BitmapHeader topDownHeader = header;
+  topDownHeader.height = -header.height;
 
   const auto expected = DecodeDigitPicture(BitmapBytes(header, bottomUp));
-  const auto picture = DecodeDigitPicture(BitmapBytes(topDownSpec, topDown));
+  const auto picture = DecodeDigitPicture(BitmapBytes(topDownHeader, topDown));
   ASSERT_TRUE(expected.has_value());
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(*picture, *expected);

@@ -1,3 +1,6 @@
+# shellcheck shell=sh
+# tmp and support_dir are set by the sourcing test, as said below.
+# shellcheck disable=SC2154
 # Sourced by the shell tests that play the real game on a virtual X display. Before sourcing,
 # the test sets `tmp` to a fresh folder of its own and `support_dir` to this file's folder, and
 # may set `screen_size` (1024x768 unless set).
