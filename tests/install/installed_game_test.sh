@@ -23,7 +23,7 @@ generator=$8
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-game-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
-# shellcheck source=tests/support/virtual_display.sh
+# shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 
 # --- Install -------------------------------------------------------------------------------

@@ -5,7 +5,7 @@ set -eu
 tests=$(readlink -f -- "$1")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-box-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
-# shellcheck source=tests/support/virtual_display.sh
+# shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 start_virtual_display
 mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"

@@ -9,7 +9,7 @@ game=$(readlink -f -- "$1")
 close_window=$(readlink -f -- "$2")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-close-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
-# shellcheck source=tests/support/virtual_display.sh
+# shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 start_virtual_display
 

@@ -12,7 +12,7 @@ plan_steps=$2 player_cell=$3 delay=$4
 shift 4
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-press-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
-# shellcheck source=tests/support/virtual_display.sh
+# shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 
 name="quarvent${*:+ $*} at $delay ms a press"

@@ -10,7 +10,7 @@ board_cells=$(readlink -f -- "$2")
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-scale-test.XXXXXX")
 support_dir=$(dirname "$0")/../support
 screen_size=1600x1600
-# shellcheck source=tests/support/virtual_display.sh
+# shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
 . "$support_dir/virtual_display.sh"
 start_virtual_display
 XDG_CONFIG_HOME=$tmp/config
