@@ -9,8 +9,8 @@
 
 namespace quarvent {
 
-// Every call returns at once, except a synchronous play: that one holds the game
-// until the sound has been heard, while the window goes on living (see Play).
+// Every call returns at once; a sound the game holds for is started here and
+// asked after with Heard.
 class DeviceSoundOutput : public SoundOutput {
  public:
   // How long after the last sound the audio device is closed.
@@ -21,14 +21,11 @@ class DeviceSoundOutput : public SoundOutput {
   explicit DeviceSoundOutput(SoundDevice device = SoundDevice::Open,
                              std::chrono::milliseconds quietTime = kQuietTime);
 
-  // A synchronous sound holds the game, not the window: until the sound has been
-  // heard, an event loop of its own keeps repainting the window and keeps its close
-  // box, Ctrl+Q and Ctrl+W working, while clicks and keys do nothing in the game.
-  // Ending the program meanwhile (closing the window, a quit signal, a display that
-  // goes away) ends the wait at once.
-  void Play(std::string_view fileName, SoundWait wait) override;
+  void Play(std::string_view fileName) override { Player().Play(fileName, PlayWait::Async); }
+  Ticket Start(std::string_view fileName) override;
+  bool Heard(Ticket ticket) const override;
   // Ends the sound and returns at once, without waiting for the silence.
-  void Stop(SoundWait wait) override;
+  void Stop() override { Player().Stop(PlayWait::Async); }
   // Muted, the sounds go to a player without a device; what plays is cut off.
   void SetMuted(bool muted) override;
 
@@ -40,6 +37,7 @@ class DeviceSoundOutput : public SoundOutput {
   std::chrono::milliseconds quietTime_;
   std::unique_ptr<SoundPlayer> device_;  // none until the sound is first on
   SoundPlayer silent_{SoundDevice::None};
+  const SoundPlayer* startedOn_ = nullptr;  // the player of the last Start
 };
 
 }  // namespace quarvent

@@ -71,16 +71,19 @@ int main(int argc, char** argv) {
                                                   : quarvent::SoundDevice::Open);
   // The hint key plans with the solver; the planner outlives the window's game.
   const quarvent::solver::HintPlanner hints;
-  quarvent::TForm1 form(sounds, *start.level);
+  // The opening message opens here; the window appears once it has been read.
+  quarvent::TForm1 form(sounds, start.ToBuilding());
+  quarvent::Session& session = form.GameSession();
   // The records file is only named here; it is read when the player asks (S)
   // or wins, so that the start never waits for it.
-  if (options.records) form.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
-  form.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
-  form.GameRules().UseHints(&hints);
-  // Ended already during the opening message: by a signal or the close keys.
-  if (quarvent::TerminationRequested() || form.Ending()) return 0;
-  if (!start.building.isEmpty()) form.PlayChosenBuilding(start.building, start.recordName);
+  if (options.records) session.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
+  session.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
+  session.UseHints(&hints);
   quarvent::UseStartingScale(form, options.scale);
-  form.show();
+  // Closed during the first opening message, the window never appeared, so its
+  // closing is no last window's.
+  QObject::connect(&form, &quarvent::TForm1::closed, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  form.ShowWhenReady();
   return QApplication::exec();
 }

@@ -76,7 +76,7 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
   return start;
 }
 
-std::optional<PlayedBuilding> NextGeneratedBuilding(std::uint64_t (*freshSeed)()) {
+std::optional<Building> NextGeneratedBuilding(std::uint64_t (*freshSeed)()) {
   // Almost every number gives a building; a few tries make sure one comes.
   constexpr int kTries = 8;
   for (int i = 0; i < kTries; ++i) {
@@ -86,12 +86,12 @@ std::optional<PlayedBuilding> NextGeneratedBuilding(std::uint64_t (*freshSeed)()
     const QString title = Tr("Window", "Gebäude %1").arg(seed);
     std::fputs((title.toUtf8().toStdString() + "\n").c_str(), stdout);
     std::fflush(stdout);
-    return PlayedBuilding{generated->level, title, RandomRecordName(seed)};
+    return Building{generated->level, title.toStdString(), RandomRecordName(seed), true};
   }
   return std::nullopt;
 }
 
-std::optional<PlayedBuilding> NextGeneratedBuilding() {
+std::optional<Building> NextGeneratedBuilding() {
   return NextGeneratedBuilding(generator::FreshSeed);
 }
 

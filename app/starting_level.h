@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "game/board.h"
-#include "window/main_window.h"
+#include "session/building.h"
 
 namespace quarvent {
 
@@ -19,6 +19,11 @@ struct StartingLevel {
   QString building;           // for the title: "Gebäude N" or the drawing's file name; empty for
                               // the built-in building
   std::string recordName = "builtin";  // for the records: random:N or sha256:HEX of the drawing
+
+  // The building to play; a chosen one starts again after the game-over message.
+  Building ToBuilding() const {
+    return Building{*level, building.toStdString(), recordName, !building.isEmpty()};
+  }
 };
 
 // Chooses the building from the options, in the player's language. A drawing
@@ -31,7 +36,7 @@ StartingLevel ChooseLevel(const CommandLine& options);
 
 // The next building (N): a generated one with a fresh number, told on standard
 // output as --random tells it. Nothing when no number gave a building.
-std::optional<PlayedBuilding> NextGeneratedBuilding(std::uint64_t (*freshSeed)());
-std::optional<PlayedBuilding> NextGeneratedBuilding();
+std::optional<Building> NextGeneratedBuilding(std::uint64_t (*freshSeed)());
+std::optional<Building> NextGeneratedBuilding();
 
 }  // namespace quarvent

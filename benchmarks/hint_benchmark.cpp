@@ -12,7 +12,6 @@
 
 #include "game/level.h"
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 #include "generator/generator.h"
 #include "solver/hint.h"
 #include "solver/replay.h"
@@ -25,9 +24,8 @@ constexpr int kPressesPerGame = 3000;
 // Plays `level` at random and times a hint after every press that leaves input on.
 void TimeHints(const quarvent::TMap& level, std::uint64_t seed, std::vector<double>& ms) {
   using namespace quarvent;
-  SilentPresentation silent;
   const solver::HintPlanner planner;
-  Game game(silent);
+  Game game;
   game.NewGame(level);
   std::mt19937_64 random(seed);
   for (int press = 0; press < kPressesPerGame; ++press) {
@@ -40,9 +38,9 @@ void TimeHints(const quarvent::TMap& level, std::uint64_t seed, std::vector<doub
     // as far as the escape and the win, and a reset now and then.
     const std::uint64_t roll = random() % 20;
     if (roll == 0) {
-      game.Press(GameKey::Reset);
+      solver::Press(game, solver::Key::Reset);
     } else if (roll < 4) {
-      if (hint.step == Hint::Step::Reset) game.Press(GameKey::Reset);
+      if (hint.step == Hint::Step::Reset) solver::Press(game, solver::Key::Reset);
       for (const Arrow arrow : hint.keys) solver::Press(game, arrow);
     } else {
       solver::Press(game, kArrows[random() % 4]);

@@ -32,12 +32,13 @@
 #include "app/application.h"
 #include "app/device_sound_output.h"
 #include "game/level.h"
-#include "game/silent_presentation.h"
 #include "sdl/sdl_session.h"
 #include "solver/plan.h"
 #include "solver/replay.h"
-#include "window/arrow_keys.h"
+#include "window/image_view.h"
+#include "window/key_input.h"
 #include "window/main_window.h"
+#include "window/polling_timer.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ struct Run {
 // Where the player stands after each key of the plan, by the rules alone.
 std::vector<quarvent::solver::Point> PlanCells(const quarvent::TMap& level,
                                                const std::vector<quarvent::solver::Key>& keys) {
-  quarvent::SilentPresentation silent;
-  quarvent::Game game(silent);
+  quarvent::Game game;
   game.NewGame(level);
   std::vector<quarvent::solver::Point> cells;
   for (const quarvent::solver::Key& key : keys) {
@@ -99,20 +99,22 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
   answerer.start(50);
 
   quarvent::DeviceSoundOutput sounds;
-  quarvent::TForm1 form(sounds, level);
+  quarvent::TForm1 form(sounds, quarvent::Building{level, {}, "builtin", false});
   form.show();
+  const quarvent::Session& session = form.GameSession();
   measuring = true;
 
   // The player follows the plan as long as each tick leaves them on a cell of
   // the plan at or after the last one reached, and before the keys not yet sent.
   std::size_t sent = 0;
   std::size_t followed = 0;
-  QObject::connect(form.Timer2, &quarvent::PollingTimer::timeout, [&] {
-    const quarvent::solver::Point at{form.State().PlayerX, form.State().PlayerY};
-    for (std::size_t i = followed; i < sent; ++i) {
-      if (cells[i].x == at.x && cells[i].y == at.y) followed = i + 1;
-    }
-  });
+  QObject::connect(
+      form.findChild<quarvent::PollingTimer*>("Timer2"), &quarvent::PollingTimer::timeout, [&] {
+        const quarvent::solver::Point at{session.State().PlayerX, session.State().PlayerY};
+        for (std::size_t i = followed; i < sent; ++i) {
+          if (cells[i].x == at.x && cells[i].y == at.y) followed = i + 1;
+        }
+      });
 
   // Each key falls due 33 ms after the one before (the time a message is open
   // does not count); all keys due are handed over at once, stamped with when
@@ -130,8 +132,8 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
     while (sent < keys.size() && due <= now) {
       const quarvent::solver::Key key = keys[sent];
       if (key.IsReset()) {
-        if (form.GameRules().WantsKeyPolling(false)) return;
-        form.Image321Click();
+        if (session.WaitingPresses() > 0) return;
+        emit form.findChild<quarvent::ImageView*>("Image321")->clicked();
         followed = std::max(followed, sent + 1);
       } else {
         const auto stamp = std::chrono::duration_cast<Ms>(due - start).count() + 1;
@@ -157,7 +159,7 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
   QObject::disconnect(woke);
   QObject::disconnect(blocks);
 
-  const quarvent::GameState& s = form.State();
+  const quarvent::GameState& s = session.State();
   run.won = s.EscapePhase && !s.InputEnabled;  // as the rules leave a won game
   run.notFollowed = keys.size() - followed;
   std::sort(run.stretches.begin(), run.stretches.end());

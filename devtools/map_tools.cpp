@@ -23,14 +23,12 @@ std::string PlayerLine(int x, int y) {
   return "MovePlayer(" + std::to_string(x) + "," + std::to_string(y) + ")";
 }
 
-std::string ToggleWall(Game& game, CellPosition cell) {
-  game.ToggleWall(cell.x, cell.y);
-  return WallLine(cell.x, cell.y);
+CellEdit WallEdit(CellPosition cell) {
+  return {Move::Edit(Move::Kind::ToggleWall, cell.x, cell.y), WallLine(cell.x, cell.y)};
 }
 
-std::string ToggleClosedDoor(Game& game, CellPosition cell) {
-  game.ToggleClosedDoor(cell.x, cell.y);
-  return ClosedDoorLine(cell.x, cell.y);
+CellEdit ClosedDoorEdit(CellPosition cell) {
+  return {Move::Edit(Move::Kind::ToggleClosedDoor, cell.x, cell.y), ClosedDoorLine(cell.x, cell.y)};
 }
 
 std::vector<std::string> ExportBoard(const GameState& state) {

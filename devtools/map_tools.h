@@ -24,11 +24,15 @@ std::string WallLine(int x, int y);        // map[x,y] := -1;
 std::string ClosedDoorLine(int x, int y);  // map[x,y] := -2;
 std::string PlayerLine(int x, int y);      // MovePlayer(x,y)
 
-// The edits of the left and the right mouse button, made by the game; each
-// returns its log line. The line is the same whether the edit put the wall
-// (or door) or took it away, as the same code line toggles it.
-std::string ToggleWall(Game& game, CellPosition cell);
-std::string ToggleClosedDoor(Game& game, CellPosition cell);
+// The edit of the left or the right mouse button on a cell, as the move the
+// rules make of it, with its log line. The line is the same whether the edit
+// puts the wall (or door) or takes it away, as the same code line toggles it.
+struct CellEdit {
+  Move move;
+  std::string line;
+};
+CellEdit WallEdit(CellPosition cell);
+CellEdit ClosedDoorEdit(CellPosition cell);
 
 // The player line, then every wall and closed door in board order (column by
 // column, each column from the top).

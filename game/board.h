@@ -59,6 +59,7 @@ class TMap {
 
   // The cells in storage (and so board) order.
   constexpr const std::array<Cell, BoardCells>& Cells() const { return cells_; }
+  constexpr std::array<Cell, BoardCells>& Cells() { return cells_; }
 
   friend constexpr bool operator==(const TMap&, const TMap&) = default;
 

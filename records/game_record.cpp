@@ -21,7 +21,7 @@ std::string GameRecordLine(const Game& game, std::string_view building, std::tim
   record.building = building;
   record.outcome = state.Ended.value_or(Outcome::Quit);
   // Tenths begun count: a game of 0.01 s took 0.1 s.
-  record.tenths = (game.PlayedMs() + 99) / 100;
+  record.tenths = (game.PlayedMs(state.EndMs) + 99) / 100;
   if (record.outcome == Outcome::Won) record.secondsLeft = state.Countdown;
   record.hints = state.HintsUsed;
   record.resets = state.ResetsUsed;

@@ -2,23 +2,21 @@
 #include "solver/replay.h"
 
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 
 namespace quarvent::solver {
 
+Move MoveOf(Key key) { return key.IsReset() ? Move::PressReset() : Move::StepTo(key.ArrowKey()); }
+
+// Without a window no message is read, so the level door opens as soon as
+// the escape phase begins.
 void Press(Game& game, Key key) {
-  const GameState& s = game.State();
-  if (key.IsReset()) {
-    game.ResetDoors();
-  } else {
-    const Point to = Neighbour({s.PlayerX, s.PlayerY}, key.ArrowKey());
-    game.MovePlayer(to.x, to.y);
-  }
+  const bool escaping = game.State().EscapePhase;
+  game.Apply(MoveOf(key), 0);
+  if (!escaping && game.State().EscapePhase) game.OpenLevelDoor();
 }
 
 bool PlanWins(const TMap& level, const Plan& plan) {
-  SilentPresentation silent;
-  Game game(silent);
+  Game game;
   game.NewGame(level);
   const GameState& s = game.State();
   for (std::size_t i = 0; i < plan.keys.size(); ++i) {

@@ -12,7 +12,10 @@ namespace quarvent::solver {
 // without a window; their sounds and messages go nowhere.
 bool PlanWins(const TMap& level, const Plan& plan);
 
-// One key of a plan: a move towards the neighbouring cell, or the reset button.
+// One key of a plan as the rules' move: a step, or the reset button.
+Move MoveOf(Key key);
+// Applies one key of a plan to the game. The key that starts the escape phase
+// also opens the level door, as the game does once its message has been read.
 void Press(Game& game, Key key);
 
 }  // namespace quarvent::solver

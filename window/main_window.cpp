@@ -1,439 +1,350 @@
-// Form1's behaviour: start-up, the three timers, the reset button and the rules' requests.
+// Form1's behaviour: input and time to the session, and what the session says to the controls.
 #include "window/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
-#include <QWindowStateChangeEvent>
+#include <QToolButton>
 #include <cstdio>
-#include <ctime>
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
 #include "game/level.h"
-#include "game/texts.h"
 #include "l10n/translation.h"
-#include "records/game_record.h"
-#include "records/records_file.h"
-#include "records/records_text.h"
-#include "records/summary.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/image_view.h"
 #include "window/message_box.h"
 #include "window/picture_box.h"
-#include "window/sound_output.h"
+#include "window/polling_timer.h"
+#include "window/window_scale.h"
 
 namespace quarvent {
 namespace {
 
-// A text of the rules, in the player's language. The rules' texts are
-// literals, so each view ends in a terminating zero.
-QString GameText(std::string_view text) {
-  const std::string source(text);
-  return l10n::Tr(kGameTextContext, source.c_str());
+// How often the window looks whether a sound the game holds for has been heard.
+constexpr int kHeldSoundPollMs = 5;
+
+QTimer* Timer(QObject* parent, int intervalMs, std::function<void()> tick) {
+  auto* timer = new QTimer(parent);
+  timer->setInterval(intervalMs);
+  QObject::connect(timer, &QTimer::timeout, parent, std::move(tick));
+  return timer;
 }
-
-// Lines of the records' texts, in the player's language.
-QString RecordsText(const Message& message) {
-  return QString::fromStdString(l10n::Rendered(message, records::kRecordsTextContext));
-}
-
-// A press this soon after the window became active belongs to the click that
-// made it active: window managers pass that click on before or after telling
-// the window, as they please.
-constexpr qint64 kActivatingClickMs = 300;
-
-// How long a hint's mark stays over the board.
-constexpr std::int64_t kHintShownMs = 2000;
 
 }  // namespace
 
-TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuildLevel(), parent) {}
+TForm1::TForm1(SoundOutput& sounds, QWidget* parent)
+    : TForm1(sounds, Building{BuildLevel(), {}, "builtin", false}, parent) {}
 
-TForm1::TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent)
-    : QWidget(parent), sounds_(sounds) {
+// Painting and key polling run from the window's creation on; the countdown
+// waits for the escape phase. The opening message opens at once.
+TForm1::TForm1(SoundOutput& sounds, Building first, QWidget* parent)
+    : QWidget(parent),
+      sounds_(sounds),
+      keys_(*this,
+            [this](const KeyAction& action, std::uint64_t stamp) { Pressed(action, stamp); }) {
   sinceCreation_.start();
-  CreateControls();
-  FormCreate(level);
+  repaintTimer_ = Timer(this, 1000, [this] { RepaintTick(); });
+  repaintTimer_->setObjectName("Timer1");
+  repaintTimer_->start();
+  keyPollingTimer_ = new PollingTimer(10, this);
+  keyPollingTimer_->setObjectName("Timer2");
+  connect(keyPollingTimer_, &PollingTimer::timeout, this, &TForm1::KeyPollingTick);
+  // The countdown's seconds fall due on the window's clock; a coarse timer
+  // would run them a twentieth of a second early or late.
+  countdownTimer_ = Timer(this, 1000, [this] { CountdownTick(); });
+  countdownTimer_->setObjectName("Timer3");
+  countdownTimer_->setTimerType(Qt::PreciseTimer);
+  markTimer_ = Timer(this, 0, [this] {
+    session_.Tick(Now());
+    Update();
+  });
+  markTimer_->setSingleShot(true);
+  heldSoundTimer_ = Timer(this, kHeldSoundPollMs, [this] { WatchHeldSound(); });
+  heldSoundTimer_->setTimerType(Qt::PreciseTimer);
+
+  connect(controls_.board, &BoardView::pressed, this, &TForm1::BoardPressed);
+  connect(controls_.doorButton, &QToolButton::clicked, this, [this] {
+    session_.Edit(Move{Move::Kind::CloseAllDoorsButOne}, Now());
+    Update();
+  });
+  connect(controls_.codeGenButton, &QPushButton::clicked, this, &TForm1::ExportBoard);
+  connect(controls_.resetButton, &ImageView::clicked, this, [this] {
+    if (!clicks_.ClickOnlyActivates()) Pressed(GameAction(GameKey::Reset), 0);
+  });
+
+  session_.Start(std::move(first), Now());
+  Update();
 }
 
 // A game still going on when the program ends (a signal) is recorded as quit.
-TForm1::~TForm1() { game_.Quit(); }
+TForm1::~TForm1() { session_.Quit(Now()); }
 
-// The opening message comes before the window appears; the timers already
-// run, but key polling finds input off until the game has been set up.
-void TForm1::FormCreate(const TMap& level) {
-  level_ = level;
-  ShowMessage(texts::kOpening);
-  game_.NewGame(level);
-  PaintBoard();
-  // Input is on from here: an arrow pressed while the opening message was
-  // open is taken at the first tick.
-  Timer2->Wake();
-}
-
-void TForm1::ShowBuildingInTitle(const QString& building) {
-  setWindowTitle(ui::WindowTitle(building));
-}
-
-void TForm1::PlayChosenBuilding(const QString& title, std::string recordName) {
-  ShowBuildingInTitle(title);
-  recordName_ = std::move(recordName);
-  game_.PlayAgainAfterGameOver(true);
-}
-
-void TForm1::UseNextBuildings(std::function<std::optional<PlayedBuilding>()> next) {
-  nextBuilding_ = std::move(next);
-}
-
-void TForm1::KeepRecords(std::string path) { recordsPath_ = std::move(path); }
-
-// Called from inside the rules (a key, the countdown's last tick): the new
-// game starts once they have returned.
-void TForm1::StartBuilding(bool fresh) {
-  QTimer::singleShot(0, this, [this, fresh] {
-    if (ending_ || closed_) return;
-    if (fresh) {
-      PlayNextBuilding();
-    } else {
-      PlayBuildingAgain();
-    }
-  });
-}
-
-void TForm1::PlayNextBuilding() {
-  if (nextBuilding_) {
-    if (std::optional<PlayedBuilding> next = nextBuilding_()) {
-      level_ = std::move(next->level);
-      PlayChosenBuilding(next->title, std::move(next->recordName));
-    }
-  }
-  PlayBuildingAgain();
-}
-
-// Everything the rules showed is hidden again and the countdown's digits are
-// the embedded ones, as when the window was made.
-void TForm1::PlayBuildingAgain() {
-  StopSound(SoundWait::Async);
-  Image321->hide();
-  Image322->hide();
-  Panel2->hide();
-  Image323->hide();
-  WinTime->hide();
-  PauseCover->hide();
-  PaintBox1->ShowMark({});  // a hint's mark names cells of the building that ends
-  if (hintTimer_ != nullptr) hintTimer_->stop();
-  ResetCountdownDigits();
-  ScheduleCountdown();
-  PaintBoard();
-  ShowMessage(texts::kOpening);
-  if (ending_ || closed_) return;
-  game_.NewGame(level_);
-  PaintBoard();
-  Timer2->setEnabled(true);
-  Timer2->Wake();
-}
-
-bool TForm1::AskYesNo(std::string_view question) {
-  if (ending_ || closed_) return false;
-  const bool yes = AskModalQuestion(this, ui::kApplicationName, GameText(question));
-  if (isVisible() && !ending_) activateWindow();
-  return yes;
-}
-
-// The record goes on at once, one line; a file that cannot be written costs
-// one line on standard error, never the game. After a win the time shows under
-// the banner, compared with the best before this game.
-void TForm1::GameEnded(Outcome outcome) {
-  const std::int64_t tenths = (game_.PlayedMs() + 99) / 100;
-  std::optional<std::int64_t> previousBest;
-  if (!recordsPath_.empty()) {
-    if (outcome == Outcome::Won) {
-      const records::FileText file = records::ReadRecordsFile(recordsPath_);
-      previousBest = records::Summarize(file.text, recordName_).bestTenths;
-    }
-    const std::string line = records::GameRecordLine(game_, recordName_, std::time(nullptr));
-    if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
-      const QString text =
-          l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
-              .arg(QString::fromStdString(recordsPath_), QString::fromStdString(*error));
-      std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    }
-  }
-  if (outcome != Outcome::Won || closed_) return;
-  WinTime->setText(
-      RecordsText(records::WinTimeMessage(tenths, previousBest, !recordsPath_.empty())));
-  WinTime->raise();
-  WinTime->show();
-}
-
-// Read only when asked for, so that the start never waits for the file.
-void TForm1::ShowRecords() {
-  if (ending_ || closed_) return;
-  if (recordsPath_.empty()) {
-    ShowOwnMessage(RecordsText(records::RecordsOffMessage()));
-    return;
-  }
-  const records::FileText file = records::ReadRecordsFile(recordsPath_);
-  const records::Summary summary = records::Summarize(file.text, recordName_);
-  QStringList lines;
-  for (const Message& line : records::RecordsMessage(summary, file.error)) {
-    lines << RecordsText(line);
-  }
-  ShowOwnMessage(lines.join(QLatin1Char('\n')));
-}
-
-void TForm1::PaintBoard() { PaintBox1->ShowBoard(State().LiveMap); }
-
-// Once a second, an active window also looks for a gamepad plugged in; once
-// one is there, key polling reads it at every tick.
-void TForm1::Timer1Timer() {
-  PaintBoard();
-  if (isActiveWindow() && gamepads_.LookForPads()) Timer2->Wake();
-}
-
-// The rules move the player for the presses since the last tick; a gamepad is
-// read here too, only while the window is active. Before the game and after
-// its end the timer has nothing to do.
-void TForm1::Timer2Timer() {
-  if (!State().InputEnabled) {
-    Timer2->Sleep();
-    return;
-  }
-  const bool readPads = isActiveWindow() && gamepads_.AnyAttached();
-  if (readPads) ReadGamepads();
-  game_.KeyPollingTick();
-  PaintBoard();
-  // The board now shows every move. A press made during this tick, after its
-  // key was checked, keeps the timer awake for the next tick, as does an
-  // attached gamepad.
-  if (!game_.WantsKeyPolling(readPads && gamepads_.AnyAttached())) Timer2->Sleep();
-}
-
-void TForm1::ReadGamepads() {
-  const gamepad::Presses presses = gamepads_.Poll();
-  for (int d = 0; d < gamepad::kDirectionCount; ++d) {
-    if (presses.directions[d]) game_.PressArrow(kArrows[d]);
-  }
-  if (presses.reset) game_.Press(GameKey::Reset);
-  if (presses.pause) game_.Press(GameKey::Pause);
-  if (presses.next) game_.Press(GameKey::NextBuilding);
-  if (presses.hint) game_.Press(GameKey::Hint);
-}
-
-// The press counts from when the key went down, not from when a busy window
-// got round to it, so that a window the system froze drops stale presses.
-void TForm1::ArrowPressed(Arrow arrow, std::uint64_t stampMs) {
-  game_.PressArrow(arrow, eventClock_.MadeAt(stampMs, ElapsedMs()));
-  Timer2->Wake();
-}
-
-void TForm1::Timer3Timer() {
-  game_.CountdownTimerFired();
-  ScheduleCountdown();
-}
-
-void TForm1::ScheduleCountdown() {
-  const std::optional<std::int32_t> due = game_.MsToNextSecond();
-  if (!due) {
-    Timer3->stop();
-  } else {
-    Timer3->start(*due);
-  }
+void TForm1::ShowWhenReady() {
+  showWhenReady_ = true;
+  Update();
 }
 
 void TForm1::UseClock(std::function<std::int64_t()> clock) {
   clock_ = std::move(clock);
-  ScheduleCountdown();
+  Update();
 }
 
-std::int64_t TForm1::ElapsedMs() const { return clock_ ? clock_() : sinceCreation_.elapsed(); }
+std::int64_t TForm1::Now() const { return clock_ ? clock_() : sinceCreation_.elapsed(); }
+
+// ---- What the session says ----
+
+void TForm1::Update() {
+  if (session_.Over()) {
+    close();
+    return;
+  }
+  const Building& building = session_.CurrentBuilding();
+  setWindowTitle(ui::WindowTitle(QString::fromStdString(building.title)));
+  controls_.board->ShowBoard(session_.State().LiveMap);
+  std::vector<QPoint> mark;
+  for (const MarkedCell cell : session_.Mark()) mark.emplace_back(cell.x, cell.y);
+  controls_.board->ShowMark(std::move(mark));
+  if (const std::optional<std::int64_t> goes = session_.MarkGoesAtMs()) {
+    markTimer_->start(int(std::max<std::int64_t>(0, *goes - Now())));
+  }
+  controls_.pauseCover->setVisible(session_.Paused());
+  if (session_.Paused()) controls_.pauseCover->raise();
+  if (const std::optional<std::int32_t> due = session_.MsToNextSecond(Now())) {
+    countdownTimer_->start(*due);
+  } else {
+    countdownTimer_->stop();
+  }
+  ShowPending();
+  if (showWhenReady_ && session_.Waiting().kind == Pending::Kind::None) {
+    showWhenReady_ = false;
+    show();
+  }
+  keyPollingTimer_->Wake();
+}
+
+// A message or question opens once; a held sound starts once and is watched
+// until it has been heard.
+void TForm1::ShowPending() {
+  const Pending& pending = session_.Waiting();
+  if (pending.kind == Pending::Kind::Sound && !heldSound_) {
+    heldSound_ = sounds_.Start(pending.sound);
+    heldSoundTimer_->start();
+  }
+  const bool asks =
+      pending.kind == Pending::Kind::Message || pending.kind == Pending::Kind::Question;
+  if (!asks || message_) return;
+  QStringList lines;
+  for (const Message& line : pending.lines) {
+    lines << QString::fromStdString(l10n::Rendered(line, pending.context));
+  }
+  message_ =
+      OpenMessage(this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
+                  pending.kind == Pending::Kind::Question, [this](bool yes) { Answered(yes); });
+}
+
+// Once the message is answered the window takes the focus back, as window
+// managers give it back to the window a message belonged to.
+void TForm1::Answered(bool yes) {
+  message_ = nullptr;
+  session_.Answer(yes, Now());
+  if (isVisible()) activateWindow();
+  Update();
+}
+
+void TForm1::WatchHeldSound() {
+  if (!heldSound_ || !sounds_.Heard(*heldSound_)) return;
+  heldSound_.reset();
+  heldSoundTimer_->stop();
+  session_.SoundEnded(Now());
+  Update();
+}
+
+void TForm1::Show(Shown part) {
+  switch (part) {
+    case Shown::ResetButton:
+      controls_.resetButton->show();
+      break;
+    case Shown::Key:
+      controls_.key->show();
+      break;
+    case Shown::CountdownPanel:
+      controls_.countdownPanel->show();
+      break;
+    case Shown::WinBanner:
+      controls_.winBanner->raise();
+      controls_.winBanner->show();
+      break;
+  }
+}
 
 // The digit pictures come from "0.bmp" ... "9.bmp" in the working directory.
 // A file that cannot be loaded leaves the pictures as they were; when the tens
 // picture fails, the units picture is not loaded either.
 void TForm1::ShowCountdown(int seconds) {
   const auto files = CountdownDigitFiles(seconds);
-  if (!Image1->LoadFromFile(QString::fromStdString(files[0]))) return;
-  Image2->LoadFromFile(QString::fromStdString(files[1]));
+  if (!controls_.tensDigit->LoadFromFile(QString::fromStdString(files[0]))) return;
+  controls_.unitsDigit->LoadFromFile(QString::fromStdString(files[1]));
 }
 
-// The board changes below show at the next key-polling tick, as moves do.
-void TForm1::Image321Click() {
-  if (ClickOnlyActivates()) return;
-  if (game_.PressReset()) Timer2->Wake();
+void TForm1::ShowWinTime(const Message& line, const char* context) {
+  controls_.winTime->setText(QString::fromStdString(l10n::Rendered(line, context)));
+  controls_.winTime->raise();
+  controls_.winTime->show();
 }
 
-bool TForm1::ClickOnlyActivates() {
-  const bool justActivated = sinceActivation_.isValid() && !clickSinceActivation_ &&
-                             sinceActivation_.elapsed() < kActivatingClickMs;
-  clickSinceActivation_ = true;
-  const bool inactive = !isActiveWindow() && lostToOutside_;
-  if (!inactive && !justActivated) return false;
-  activateWindow();
-  raise();
-  return true;
+// Everything shown in the last building hides again and the countdown's
+// digits are the embedded ones, as when the window was made.
+void TForm1::BuildingStarts() {
+  const std::initializer_list<QWidget*> shown = {controls_.resetButton, controls_.key,
+                                                 controls_.countdownPanel, controls_.winBanner,
+                                                 controls_.winTime};
+  for (QWidget* part : shown) part->hide();
+  controls_.ResetCountdownDigits();
 }
 
-void TForm1::PaintBox1MouseDown(Qt::MouseButton button, QPoint position) {
-  if (ClickOnlyActivates()) return;
-  const auto cell = devtools::CellAtPixel(position.x(), position.y());
-  if (!cell) return;
-  std::string line;
-  if (button == Qt::LeftButton) {
-    line = devtools::ToggleWall(game_, *cell);
-  } else if (button == Qt::RightButton) {
-    line = devtools::ToggleClosedDoor(game_, *cell);
-  } else {
+// One line on standard error; the game goes on.
+void TForm1::RecordNotSaved(std::string_view path, std::string_view error) {
+  const QString text = l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
+                           .arg(QString::fromUtf8(path.data(), qsizetype(path.size())),
+                                QString::fromUtf8(error.data(), qsizetype(error.size())));
+  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// ---- Input and time ----
+
+// An arrow counts from when the key went down, not from when a busy window got
+// round to it, so that a window the system froze drops stale presses.
+void TForm1::Pressed(const KeyAction& action, std::uint64_t stampMs) {
+  switch (action.kind) {
+    case KeyAction::Kind::Arrow:
+      session_.PressArrow(action.arrow, eventClock_.MadeAt(stampMs, Now()), Now());
+      break;
+    case KeyAction::Kind::Game:
+      session_.PressKey(action.game, Now());
+      break;
+    case KeyAction::Kind::Zoom:
+      if (const std::optional<double> chosen = controls_.Zoom(action.zoom))
+        emit scaleChosen(*chosen);
+      return;
+    case KeyAction::Kind::Close:
+      EndGame();
+      return;
+  }
+  Update();
+}
+
+// Once a second, an active window also looks for a gamepad plugged in; once
+// one is there, key polling reads it at every tick.
+void TForm1::RepaintTick() {
+  controls_.board->ShowBoard(session_.State().LiveMap);
+  if (isActiveWindow() && gamepads_.LookForPads()) keyPollingTimer_->Wake();
+}
+
+// A gamepad is read only while the window is active. Before the game and after
+// its end the timer has nothing to do.
+void TForm1::KeyPollingTick() {
+  if (!session_.State().InputEnabled) {
+    keyPollingTimer_->Sleep();
     return;
   }
-  Memo1->appendPlainText(QString::fromStdString(line));
-  Timer2->Wake();
+  const bool readPads = isActiveWindow() && gamepads_.AnyAttached();
+  if (readPads) ReadGamepads();
+  session_.KeyPollingTick(Now());
+  Update();
+  // A press made during this tick, after its key was checked, keeps the timer
+  // awake for the next tick, as does an attached gamepad.
+  if (!session_.WantsKeyPolling(readPads && gamepads_.AnyAttached())) keyPollingTimer_->Sleep();
 }
 
-void TForm1::BitBtn3Click() {
-  for (const std::string& line : devtools::ExportBoard(State())) {
-    Memo1->appendPlainText(QString::fromStdString(line));
+void TForm1::ReadGamepads() {
+  const gamepad::Presses presses = gamepads_.Poll();
+  for (int d = 0; d < gamepad::kDirectionCount; ++d) {
+    if (presses.directions[d]) session_.PressArrow(kArrows[d], Now(), Now());
+  }
+  static_assert(kPadTable[0].key == GameKey::Reset && kPadTable[1].key == GameKey::Hint &&
+                    kPadTable[2].key == GameKey::Pause && kPadTable[3].key == GameKey::NextBuilding,
+                "the pad's buttons in the table's order");
+  const bool buttons[] = {presses.reset, presses.hint, presses.pause, presses.next};
+  for (std::size_t i = 0; i < kPadTable.size(); ++i) {
+    if (buttons[i]) session_.PressKey(kPadTable[i].key, Now());
   }
 }
 
-void TForm1::SpeedButton1Click() {
-  game_.CloseAllDoorsButOne();
-  Timer2->Wake();
+void TForm1::CountdownTick() {
+  session_.CountdownTimerFired(Now());
+  Update();
 }
 
-// The board shows what the key changed at the next key-polling tick.
-void TForm1::GameKeyPressed(GameKey key) {
-  game_.Press(key);
-  Timer2->Wake();
+// The developer's map tools: each edit and its code line in the log.
+void TForm1::BoardPressed(Qt::MouseButton button, QPoint position) {
+  if (clicks_.ClickOnlyActivates()) return;
+  const auto cell = devtools::CellAtPixel(position.x(), position.y());
+  if (!cell || (button != Qt::LeftButton && button != Qt::RightButton)) return;
+  const devtools::CellEdit edit =
+      button == Qt::LeftButton ? devtools::WallEdit(*cell) : devtools::ClosedDoorEdit(*cell);
+  session_.Edit(edit.move, Now());
+  controls_.editLog->appendPlainText(QString::fromStdString(edit.line));
+  Update();
 }
 
-QString TForm1::ControlsText() { return GameText(texts::kControls); }
+void TForm1::ExportBoard() {
+  for (const std::string& line : devtools::ExportBoard(session_.State())) {
+    controls_.editLog->appendPlainText(QString::fromStdString(line));
+  }
+}
 
-void TForm1::SwitchSound() { sounds_.SetMuted(!sounds_.Muted()); }
+// ---- The window itself ----
 
-// Messages still open are closed, and no later one opens: whatever the rules
-// were doing when the message opened ends at once, and so does the game.
+// An open message closes unanswered, so nothing that was to follow it runs.
 void TForm1::EndGame() {
-  ending_ = true;
-  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  if (message_) {
+    message_->disconnect();
+    message_->close();
+  }
+  showWhenReady_ = false;
   close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  session_.Quit(Now());
+  for (QTimer* timer : {repaintTimer_, countdownTimer_, markTimer_, heldSoundTimer_}) timer->stop();
+  keyPollingTimer_->setEnabled(false);
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+// A window resized or maximised by the player, or by the window manager, shows
+// the largest step that fits it; below 1.5 that is the game's own layout.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const double fitting = LargestScaleThatFits(size());
+  if (fitting != controls_.scale) {
+    controls_.ApplyScale(fitting);
+  } else {
+    controls_.Arrange();
+  }
 }
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) {
-    if (!isActiveWindow()) {
-      // A message of the game's own takes the focus and gives it back by itself.
-      const QWidget* now = QApplication::activeWindow();
-      lostToOutside_ = now == nullptr || now->parentWidget() != this;
-    } else {
-      if (lostToOutside_) {
-        sinceActivation_.start();
-        clickSinceActivation_ = false;
-      }
-      lostToOutside_ = false;
+    clicks_.ActivationChanged();
+    if (isActiveWindow()) {
       // Whatever the pad held while the window was inactive counts only once let go.
       gamepads_.Forget();
-      Timer2->Wake();
+      keyPollingTimer_->Wake();
     }
   } else if (event->type() == QEvent::WindowStateChange) {
-    if (windowState() & Qt::WindowMinimized) {
-      game_.Pause(PauseCause::Minimised);
-    } else {
-      game_.Resume(PauseCause::Minimised);
-      Timer2->Wake();
-    }
+    session_.SetMinimised((windowState() & Qt::WindowMinimized) != 0, Now());
+    Update();
   }
-}
-
-void TForm1::PlaySound(std::string_view fileName, SoundWait wait) { sounds_.Play(fileName, wait); }
-
-void TForm1::StopSound(SoundWait wait) { sounds_.Stop(wait); }
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  game_.Quit();
-  closed_ = true;
-  QWidget::closeEvent(event);
-}
-
-void TForm1::ShowMessage(std::string_view text) {
-  if (ending_ || closed_) return;
-  ShowOwnMessage(GameText(text));
-}
-
-// Once the message is answered the window takes the focus back, as window
-// managers give it back to the window a message belonged to.
-void TForm1::ShowOwnMessage(const QString& text) {
-  ShowModalMessage(this, ui::kApplicationName, text);
-  if (isVisible() && !ending_) activateWindow();
-}
-
-void TForm1::Show(Shown part) {
-  switch (part) {
-    case Shown::ResetButton:
-      Image321->show();
-      break;
-    case Shown::Key:
-      Image322->show();
-      break;
-    case Shown::CountdownPanel:
-      Panel2->show();
-      break;
-    case Shown::WinBanner:
-      Image323->raise();
-      Image323->show();
-      break;
-  }
-}
-
-void TForm1::EndProgram() { close(); }
-
-void TForm1::HoldTimer(GameTimer which, bool) {
-  if (which == GameTimer::Countdown) ScheduleCountdown();
-}
-
-// The mark stays for two seconds of the window's clock, the board below it
-// unchanged.
-void TForm1::ShowHint(std::span<const MarkedCell> cells) {
-  std::vector<QPoint> marked;
-  for (const MarkedCell cell : cells) marked.emplace_back(cell.x, cell.y);
-  PaintBox1->ShowMark(std::move(marked));
-  hintShownUntil_ = ElapsedMs() + kHintShownMs;
-  if (hintTimer_ == nullptr) {
-    hintTimer_ = new QTimer(this);
-    hintTimer_->setSingleShot(true);
-    connect(hintTimer_, &QTimer::timeout, this, &TForm1::HideHintWhenDue);
-  }
-  hintTimer_->start(int(kHintShownMs));
-}
-
-void TForm1::HideHintWhenDue() {
-  const std::int64_t left = hintShownUntil_ - ElapsedMs();
-  if (left > 0) {
-    hintTimer_->start(int(left));
-    return;
-  }
-  PaintBox1->ShowMark({});
-}
-
-void TForm1::ShowPaused(bool paused) {
-  PauseCover->setVisible(paused);
-  if (paused) PauseCover->raise();
-}
-
-void TForm1::SetTimerEnabled(GameTimer which, bool enabled) {
-  if (which == GameTimer::KeyPolling) {
-    Timer2->setEnabled(enabled);
-    return;
-  }
-  ScheduleCountdown();
 }
 
 }  // namespace quarvent

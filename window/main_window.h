@@ -1,146 +1,78 @@
-// Form1: the game's one window, its controls, timers and event handlers.
+// Form1: the game's one window. A view of the session: it shows what the session says and
+// hands it the player's input and the time.
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
-#include <string>
 
-#include "game/rules.h"
 #include "gamepad/gamepads.h"
-#include "window/arrow_keys.h"
+#include "session/session.h"
+#include "window/activation_clicks.h"
 #include "window/close_box_watch.h"
 #include "window/event_clock.h"
-#include "window/game_keys.h"
-#include "window/polling_timer.h"
-#include "window/zoom_keys.h"
+#include "window/form_controls.h"
+#include "window/key_input.h"
+#include "window/sound_output.h"
 
-class QGroupBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+class QMessageBox;
 class QTimer;
-class QToolButton;
 
 namespace quarvent {
 
-class BoardView;
-class ImageView;
-class PictureBox;
-class SoundOutput;
+class PollingTimer;
 
-// A building to play: its level, its name in the title (empty for the
-// built-in one) and in the records (builtin, random:N or sha256:HEX).
-struct PlayedBuilding {
-  TMap level;
-  QString title;
-  std::string recordName = "builtin";
-};
-
-// The main window. It owns the game and every control, shows what the rules
-// ask for and hands them timer ticks, key presses and clicks; the rules decide
-// what each one does. Creating it shows the opening message and starts the game.
-class TForm1 : public QWidget, private Presentation {
+// The main window. It owns the session and every control; keys, clicks, the
+// gamepad and its timers go to the session with the time on the window's clock,
+// and after each call it shows what the session then says: the board, the
+// shown parts, the pause, the hint's mark, a pending message (answered back to
+// the session) or sound (reported back once heard). Made, it shows the opening
+// message of `first`; the window itself appears with ShowWhenReady.
+class TForm1 : public QWidget, private SessionView {
   Q_OBJECT
 
  public:
+  TForm1(SoundOutput& sounds, Building first, QWidget* parent = nullptr);
+  // The built-in building.
   explicit TForm1(SoundOutput& sounds, QWidget* parent = nullptr);
-  // The same window playing `level` instead of the built-in building.
-  TForm1(SoundOutput& sounds, const TMap& level, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The game and its state (LiveMap, PlayerX, EscapePhase, Countdown ...).
-  Game& GameRules() { return game_; }
-  const GameState& State() const { return game_.State(); }
-
-  // Event handlers. The window's timers, controls and keys call them; they are
-  // public so that tests can call them as those would.
-  void Timer1Timer();
-  void Timer2Timer();
-  void Timer3Timer();
-  void Image321Click();
-  void PaintBox1MouseDown(Qt::MouseButton button, QPoint position);
-  void BitBtn3Click();
-  void SpeedButton1Click();
-  // R, P, M, F1 and H, and the gamepad's buttons that stand for R, P and H.
-  void GameKeyPressed(GameKey key);
-  // An arrow key, with its event's timestamp (0: none, made now).
-  void ArrowPressed(Arrow arrow, std::uint64_t stampMs = 0);
-  // Ends the game as the close box does, also while a message is open.
-  void EndGame();
-  // True once the game has been ended, e.g. during the opening message.
-  bool Ending() const { return ending_; }
-
+  // The session, for set-up (hints, records, next buildings) and for checks.
+  Session& GameSession() { return session_; }
+  // Shows the window once the first opening message has been read (at once if
+  // it has been): at the start the message comes before the window.
+  void ShowWhenReady();
+  // The clock the session is fed from: milliseconds since the window was made,
+  // by default. Tests put a clock of their own in its place.
+  void UseClock(std::function<std::int64_t()> clock);
   // The gamepads the window reads while it is active.
   gamepad::Gamepads& Gamepads() { return gamepads_; }
 
-  // The clock the rules keep the game's time from: milliseconds since the
-  // window was made, by default. Tests put a clock of their own in its place.
-  void UseClock(std::function<std::int64_t()> clock);
+  // The scale of the whole content (1 to 4 in half steps; 1 is the game's own
+  // 488 x 500 window). A window that is neither maximised nor full screen takes
+  // the content's size; resizing the window picks the largest step that fits it.
+  void SetScale(double scale) { controls_.SetScale(scale); }
+  double Scale() const { return controls_.scale; }
 
-  // The title names the building after the game's caption ("Gebäude 7",
-  // "my.txt"), in the player's language.
-  void ShowBuildingInTitle(const QString& building);
+  // Ends the game as the close box does, also while a message is open.
+  void EndGame();
 
-  // A building the player chose (--random, --level): named in the title and
-  // the records, and played again after the game-over message.
-  void PlayChosenBuilding(const QString& title, std::string recordName);
-  // Where the next building (N) comes from; without a source N plays the same
-  // building again.
-  void UseNextBuildings(std::function<std::optional<PlayedBuilding>()> next);
-  // Keeps the record of every game in the file at `path` (see records/); off
-  // until this is called, and with an empty path.
-  void KeepRecords(std::string path);
-
-  // Draws the whole live board.
-  void PaintBoard();
-
-  // The scale of the whole content: board, pictures, digits, panel and texts (1 to 4 in
-  // half steps; 1 is the game's own 488 x 500 window). A window that is neither
-  // maximised nor full screen takes the content's size. Resizing the window picks the
-  // largest step that fits it.
-  void SetScale(double scale);
-  double Scale() const { return scale_; }
-  // What Ctrl+Plus, Ctrl+Minus and Ctrl+0 do: a step larger (if the window still fits
-  // the screen then), a step smaller, or back to 1. A change is reported by scaleChosen.
-  void ZoomKeyPressed(Zoom zoom);
+  // The window's three timers call these (Timer1, Timer2, Timer3): the
+  // once-a-second repaint and gamepad search, the key-polling tick, and the
+  // countdown's second falling due.
+  void RepaintTick();
+  void KeyPollingTick();
+  void CountdownTick();
 
  signals:
-  // The player chose `scale` with the keys.
+  // The player chose `scale` with the zoom keys.
   void scaleChosen(double scale);
-
- public:
-  // The controls, named as in the form's layout.
-  BoardView* PaintBox1 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* BitBtn3 = nullptr;
-  ImageView* Image321 = nullptr;
-  ImageView* Image322 = nullptr;
-  QFrame* Panel2 = nullptr;
-  PictureBox* Image1 = nullptr;
-  PictureBox* Image2 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label5 = nullptr;
-  ImageView* Image323 = nullptr;
-  QTimer* Timer1 = nullptr;
-  PollingTimer* Timer2 = nullptr;
-  QTimer* Timer3 = nullptr;
-  // Covers the board while the game is paused.
-  QLabel* PauseCover = nullptr;
-  // Under the win banner: the game's time and whether it is the building's best.
-  QLabel* WinTime = nullptr;
-
-  // The controls as F1 shows them.
-  static QString ControlsText();
+  // The window has closed: the game is over, also when the window never
+  // appeared (closed during the first opening message).
+  void closed();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -148,74 +80,45 @@ class TForm1 : public QWidget, private Presentation {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateControls();
-  void ArrangeControls();
-  // Sets the fonts and the look of the controls for `scale`, then places them.
-  void ApplyScale(double scale);
-  // The client area the window could take: the screen's free area less the window's
-  // frame, or the window itself while maximised or full screen.
-  QSize RoomForContent() const;
-  void FormCreate(const TMap& level);
-  // A click on the window while another program's window is active only brings
-  // it to the front; so does one that comes right after the window became
-  // active that way, which is that click seen late.
-  bool ClickOnlyActivates();
-  void ReadGamepads();
-  void ShowOwnMessage(const QString& text);
-  // A new game of the building in level_: the window as it was at the start,
-  // the opening message, the new game.
-  void PlayBuildingAgain();
-  // The countdown shows the embedded "6" and "0" again.
-  void ResetCountdownDigits();
-  void PlayNextBuilding();
-  // Timer3 runs exactly while the countdown does, and fires when its next second falls due.
-  void ScheduleCountdown();
-
-  // Presentation: what the rules ask the window to do.
-  void PlaySound(std::string_view fileName, SoundWait wait) override;
-  void StopSound(SoundWait wait) override;
-  void ShowMessage(std::string_view text) override;
+  // SessionView: the moments the session tells, in order.
+  void PlaySound(std::string_view fileName) override { sounds_.Play(fileName); }
+  void StopSound() override { sounds_.Stop(); }
   void Show(Shown part) override;
-  void SetTimerEnabled(GameTimer timer, bool enabled) override;
   void ShowCountdown(int seconds) override;
-  void EndProgram() override;
-  void HoldTimer(GameTimer timer, bool held) override;
-  void ShowPaused(bool paused) override;
-  void SwitchSound() override;
-  void ShowHint(std::span<const MarkedCell> cells) override;
-  // Takes the hint's mark away once its time on the window's clock is up.
-  void HideHintWhenDue();
-  std::int64_t ElapsedMs() const override;
-  bool AskYesNo(std::string_view question) override;
-  void GameEnded(Outcome outcome) override;
-  void StartBuilding(bool fresh) override;
-  void ShowRecords() override;
+  void ShowWinTime(const Message& line, const char* context) override;
+  void SwitchSound() override { sounds_.SetMuted(!sounds_.Muted()); }
+  void BuildingStarts() override;
+  void RecordNotSaved(std::string_view path, std::string_view error) override;
+
+  std::int64_t Now() const;
+  // Shows what the session says now; called after every call into it.
+  void Update();
+  void ShowPending();
+  void Answered(bool yes);
+  void WatchHeldSound();
+  void Pressed(const KeyAction& action, std::uint64_t stampMs);
+  void ReadGamepads();
+  void BoardPressed(Qt::MouseButton button, QPoint position);
+  void ExportBoard();
 
   SoundOutput& sounds_;
-  // Closed by the player: what the rules still ask for on their way out (a
-  // message after a sound that was being waited for) no longer shows.
-  bool closed_ = false;
+  Session session_{*this};
+  FormControls controls_{*this};
   QElapsedTimer sinceCreation_;
   std::function<std::int64_t()> clock_;
-  Game game_{*this};
   EventClock eventClock_;
-  ArrowKeys arrowKeys_{
-      [this](Arrow arrow, std::uint64_t stampMs) { ArrowPressed(arrow, stampMs); }};
-  GameKeys gameKeys_{*this};
+  KeyInput keys_;
   CloseBoxWatch closeBox_{*this, [this] { EndGame(); }};
   gamepad::Gamepads gamepads_;
-  bool ending_ = false;
-  double scale_ = 1.0;
-  QElapsedTimer sinceActivation_;
-  bool clickSinceActivation_ = false;
-  bool lostToOutside_ = false;  // inactive since another program's window took the focus
-  // The building being played, and where the next one comes from.
-  TMap level_;
-  std::string recordName_ = "builtin";
-  std::function<std::optional<PlayedBuilding>()> nextBuilding_;
-  std::string recordsPath_;  // empty: no records
-  std::int64_t hintShownUntil_ = 0;
-  QTimer* hintTimer_ = nullptr;
+  QTimer* repaintTimer_ = nullptr;           // Timer1
+  PollingTimer* keyPollingTimer_ = nullptr;  // Timer2
+  QTimer* countdownTimer_ = nullptr;         // Timer3
+  QTimer* markTimer_ = nullptr;              // takes the hint's mark away
+  QTimer* heldSoundTimer_ = nullptr;         // looks whether a held sound has been heard
+  QPointer<QMessageBox> message_;            // the pending message or question, while shown
+  std::optional<SoundOutput::Ticket> heldSound_;
+  bool showWhenReady_ = false;
+  ActivationClicks clicks_{*this};
 };
 
 }  // namespace quarvent

@@ -1,4 +1,4 @@
-// Builds the modal message box and keeps it wide enough for its title.
+// Opens the game's message boxes without waiting, and keeps them wide enough for their title.
 #include "window/message_box.h"
 
 #include <QApplication>
@@ -40,21 +40,27 @@ void KeepTitleRoom(QMessageBox& box, const QString& title) {
 
 }  // namespace
 
-void ShowModalMessage(QWidget* parent, const QString& title, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-  box.button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
-  KeepTitleRoom(box, title);
-  box.exec();
-}
-
-bool AskModalQuestion(QWidget* parent, const QString& title, const QString& question) {
-  QMessageBox box(QMessageBox::NoIcon, title, question, QMessageBox::Yes | QMessageBox::No, parent);
-  box.button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
-  box.button(QMessageBox::No)->setText(ui::Text(ui::kNoButton));
-  box.setDefaultButton(QMessageBox::No);
-  box.setEscapeButton(QMessageBox::No);
-  KeepTitleRoom(box, title);
-  return box.exec() == QMessageBox::Yes;
+QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& text, bool question,
+                         std::function<void(bool yes)> answered) {
+  const auto buttons = question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  if (question) {
+    box->button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
+    box->button(QMessageBox::No)->setText(ui::Text(ui::kNoButton));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+  } else {
+    box->button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
+  }
+  KeepTitleRoom(*box, title);
+  QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
+    const QAbstractButton* clicked = box->clickedButton();
+    answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
+  });
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
+  return box;
 }
 
 }  // namespace quarvent

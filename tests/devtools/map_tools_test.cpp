@@ -9,7 +9,6 @@
 #include "devtools/map_tools.h"
 #include "game/level.h"
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 #include "tests/support/drawn_level.h"
 
 namespace quarvent::devtools {
@@ -37,19 +36,23 @@ TEST(MapToolCells, CoverTheBoardAndNothingBeyond) {
 class MapEditTest : public ::testing::Test {
  protected:
   MapEditTest() { game.NewGame(); }
-  SilentPresentation presentation;
-  Game game{presentation};
+  // Applies the edit as the window hands it to the rules; returns its log line.
+  std::string Edit(const CellEdit& edit) {
+    EXPECT_TRUE(game.Apply(edit.move, 0));
+    return edit.line;
+  }
+  Game game;
 };
 
 // The same line toggles both ways; only the live board changes.
 TEST_F(MapEditTest, EachButtonTogglesItsCellAndGivesTheSameLineBothWays) {
-  EXPECT_EQ(ToggleWall(game, {3, 7}), "map[3,7] := -1;");
+  EXPECT_EQ(Edit(WallEdit({3, 7})), "map[3,7] := -1;");
   EXPECT_EQ(game.State().LiveMap(3, 7), cellWall);
-  EXPECT_EQ(ToggleWall(game, {3, 7}), "map[3,7] := -1;");
+  EXPECT_EQ(Edit(WallEdit({3, 7})), "map[3,7] := -1;");
   EXPECT_EQ(game.State().LiveMap(3, 7), cellFloor);
-  EXPECT_EQ(ToggleClosedDoor(game, {16, 48}), "map[16,48] := -2;");
+  EXPECT_EQ(Edit(ClosedDoorEdit({16, 48})), "map[16,48] := -2;");
   EXPECT_EQ(game.State().LiveMap(16, 48), cellClosedDoor);
-  EXPECT_EQ(ToggleClosedDoor(game, {16, 48}), "map[16,48] := -2;");
+  EXPECT_EQ(Edit(ClosedDoorEdit({16, 48})), "map[16,48] := -2;");
   EXPECT_EQ(game.State().LiveMap(16, 48), cellFloor);
   EXPECT_EQ(game.State().TemplateMap, BuildLevel());
 }

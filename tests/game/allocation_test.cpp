@@ -6,7 +6,6 @@
 #include <new>
 
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -30,30 +29,30 @@ namespace quarvent {
 namespace {
 
 TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
-  SilentPresentation presentation;
-  Game game{presentation};
+  Game game;
   game.NewGame();
   GameState& s = game.State();
 
   // Every move goes to a neighbouring cell, as key polling makes them.
-  const auto walk = [&](int dx, int dy, int times) {
-    for (int i = 0; i < times; ++i) game.MovePlayer(s.PlayerX + dx, s.PlayerY + dy);
+  const auto walk = [&](Arrow arrow, int times) {
+    for (int i = 0; i < times; ++i) game.Apply(Move::StepTo(arrow), 0);
   };
   const long before = allocations.load();
-  walk(0, -1, 11);  // up across the trigger row: the trap springs at (16, 34)
+  walk(Arrow::Up, 11);  // up across the trigger row: the trap springs at (16, 34)
   const bool trapped = s.LiveMap(16, 35) == cellLevelDoor;
-  walk(1, 0, 7);  // right to (23, 34), below the door of (22..24, 32)
+  walk(Arrow::Right, 7);  // right to (23, 34), below the door of (22..24, 32)
   for (int x = 0; x < BoardWidth; ++x)
     for (int y = 0; y < BoardHeight; ++y)
       if (s.LiveMap(x, y) == cellOpenDoor && !(y == 32 && x >= 22 && x <= 24))
         s.LiveMap(x, y) = cellClosedDoor;
-  walk(0, -1, 2);  // through the last open door: the escape phase starts
+  walk(Arrow::Up, 2);  // through the last open door: the escape phase starts
   const bool escaping = s.EscapePhase;
-  game.ResetDoors();
-  walk(0, 1, 1);  // back out through the reopened door
-  walk(-1, 0, 7);
-  walk(0, 1, 13);  // down through the open level-door row to (16, 47)
-  walk(0, 1, 1);   // onto the exit: the win
+  game.OpenLevelDoor();  // as once the escape's message has been read
+  game.Apply(Move::PressReset(), 0);
+  walk(Arrow::Down, 1);  // back out through the reopened door
+  walk(Arrow::Left, 7);
+  walk(Arrow::Down, 13);  // down through the open level-door row to (16, 47)
+  walk(Arrow::Down, 1);   // onto the exit: the win
   const long after = allocations.load();
 
   EXPECT_TRUE(trapped);

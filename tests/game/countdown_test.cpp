@@ -1,12 +1,7 @@
-// The countdown's ticks and the end of the game, and which digit files show each value.
+// Which digit files show each countdown value.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "game/countdown.h"
-#include "game/rules.h"
-#include "tests/support/recording_presentation.h"
 
 namespace quarvent {
 namespace {
@@ -24,28 +19,6 @@ TEST(CountdownDigits, NameTheTensAndUnitsFiles) {
     EXPECT_EQ(files[0], c.tens) << c.countdown;
     EXPECT_EQ(files[1], c.units) << c.countdown;
   }
-}
-
-// Every tick shows the new value and clicks; the last one stops the countdown,
-// plays the game-over sound to its end, shows the message and only then ends the
-// program. Input is off from the last tick on.
-TEST(CountdownTick, CountsDownAndEndsTheGameAtZero) {
-  testing::RecordingPresentation presentation;
-  Game game(presentation);
-  game.NewGame();
-  for (int left = kCountdownSeconds - 1; left >= 1; --left) {
-    game.CountdownTick();
-    ASSERT_EQ(presentation.Take(), (std::vector<std::string>{"countdown " + std::to_string(left),
-                                                             "play klick.wav async"}));
-    ASSERT_TRUE(game.State().InputEnabled);
-  }
-  game.CountdownTick();
-  EXPECT_EQ(presentation.Take(),
-            (std::vector<std::string>{"timer Countdown off", "ended lost", "countdown 0",
-                                      "play klick.wav async", "stop async",
-                                      "play gameover.wav sync", "message  Game Over ", "end"}));
-  EXPECT_FALSE(game.State().InputEnabled);
-  EXPECT_EQ(game.State().Countdown, 0);
 }
 
 }  // namespace

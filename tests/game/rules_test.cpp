@@ -3,36 +3,29 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/level.h"
 #include "game/rules.h"
 #include "tests/support/escape_phase.h"
 #include "tests/support/place_player.h"
-#include "tests/support/recording_presentation.h"
 
 namespace quarvent {
 namespace {
 
-using Actions = std::vector<std::string>;
+using Events = std::vector<std::string>;
 
-const Actions kDoorClosed = {"stop sync", "play close.wav async"};
-
-Actions TrapActions() {
-  Actions actions = {"stop sync", "play doorold.wav async", "timer KeyPolling off"};
-  for (const char* text :
-       {"Sie sind gefangen !!!",
-        "Um die Leveltür zu öffnen schließen sie alle anderen Türe indem sie hindurch laufen",
-        "Sie können jederzeit den Reset-knopf drücken wodurch sich alle Türen (auser die "
-        "Leveltür) öffnen",
-        "Haben sie alle Türen geöffnet versuchen sie so schnell wie möglich zu entkommen",
-        "Schnell sie haben keine Zeit zu verlieren"}) {
-    actions.push_back(std::string("message ") + text);
-  }
-  actions.push_back("timer KeyPolling on");
-  actions.push_back("show ResetButton");
-  return actions;
-}
+// Writes down the moments the rules report, in order.
+struct EventLog : RuleEvents {
+  Events events;
+  void DoorClosed() override { events.push_back("door closed"); }
+  void TrapSprung() override { events.push_back("trap"); }
+  void EscapeStarted() override { events.push_back("escape"); }
+  void DoorsReset() override { events.push_back("doors reset"); }
+  void Won() override { events.push_back("won"); }
+  Events Take() { return std::exchange(events, {}); }
+};
 
 class RulesTest : public ::testing::Test {
  protected:
@@ -41,10 +34,12 @@ class RulesTest : public ::testing::Test {
   GameState& s() { return game.State(); }
 
   void PlaceAt(int x, int y) { testing::PlacePlayer(s(), x, y); }
-  void Up() { game.MovePlayer(s().PlayerX, s().PlayerY - 1); }
-  void Down() { game.MovePlayer(s().PlayerX, s().PlayerY + 1); }
-  void Left() { game.MovePlayer(s().PlayerX - 1, s().PlayerY); }
-  void Right() { game.MovePlayer(s().PlayerX + 1, s().PlayerY); }
+  void Step(Arrow arrow) { EXPECT_TRUE(game.Apply(Move::StepTo(arrow), 0)); }
+  void Up() { Step(Arrow::Up); }
+  void Down() { Step(Arrow::Down); }
+  void Left() { Step(Arrow::Left); }
+  void Right() { Step(Arrow::Right); }
+  void Reset() { game.Apply(Move::PressReset(), 0); }
 
   void SpringTrap() {
     PlaceAt(16, 36);
@@ -58,8 +53,10 @@ class RulesTest : public ::testing::Test {
         if (s().LiveMap(x, y) == cellOpenDoor && y != 10) s().LiveMap(x, y) = cellClosedDoor;
     for (int x : {18, 27}) s().LiveMap(x, 10) = cellClosedDoor;  // doors 14 and 21
   }
+  // The escape phase as the player finds it once its message is read: the level door open.
   void StartEscapePhase() {
     testing::BringToEscapePhase(game);
+    game.OpenLevelDoor();
     recorder.Take();
   }
   void ExpectPlayerAt(int x, int y) {
@@ -69,7 +66,7 @@ class RulesTest : public ::testing::Test {
   }
   Cell LevelDoorRowCell(int x) { return s().LiveMap(x, kLevelDoorRow); }
 
-  testing::RecordingPresentation recorder;
+  EventLog recorder;
   Game game{recorder};
 };
 
@@ -83,30 +80,13 @@ TEST_F(RulesTest, NewGamePlacesThePlayerOnTheLevel) {
   EXPECT_EQ(s().Countdown, 60);
   EXPECT_FALSE(s().EscapePhase);
   EXPECT_TRUE(s().InputEnabled);
-  EXPECT_TRUE(recorder.actions.empty());
-}
-
-// A target that is not next to the player has no direction: no slide, and from
-// plain floor no trap and no door.
-TEST(Rules, MoveWithoutDirectionPlacesThePlayerLikeTheNewGame) {
-  testing::RecordingPresentation recorder;
-  Game fresh{recorder};
-  fresh.State().TemplateMap = BuildLevel();
-  fresh.State().LiveMap = BuildLevel();
-  fresh.MovePlayer(16, 46);
-
-  testing::RecordingPresentation unused;
-  Game started{unused};
-  started.NewGame();
-  EXPECT_EQ(fresh.State().LiveMap, started.State().LiveMap);
-  EXPECT_EQ(fresh.State().PlayerX, 16);
-  EXPECT_EQ(fresh.State().PlayerY, 46);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 struct BlockedCase {
   const char* what;
-  int fromX, fromY, toX, toY;
+  int fromX, fromY;
+  Arrow arrow;
 };
 
 void PrintTo(const BlockedCase& c, std::ostream* os) { *os << c.what; }
@@ -117,27 +97,28 @@ TEST_P(BlockedMoveTest, ChangesNothing) {
   const BlockedCase c = GetParam();
   PlaceAt(c.fromX, c.fromY);
   const TMap before = s().LiveMap;
-  game.MovePlayer(c.toX, c.toY);
+  Step(c.arrow);
   ExpectPlayerAt(c.fromX, c.fromY);
   EXPECT_EQ(s().LiveMap, before);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 // Edge cases read no cell off the board: debug builds abort on such a read.
-INSTANTIATE_TEST_SUITE_P(
-    Moves, BlockedMoveTest,
-    ::testing::Values(BlockedCase{"left edge", 0, 0, -1, 0}, BlockedCase{"top edge", 0, 0, 0, -1},
-                      BlockedCase{"right edge", 33, 49, 34, 49},
-                      BlockedCase{"bottom edge", 33, 49, 33, 50},
-                      BlockedCase{"corridor wall", 13, 46, 12, 46},
-                      BlockedCase{"building wall", 3, 3, 2, 3},
-                      BlockedCase{"exit before the escape phase", 16, 47, 16, 48}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Moves, BlockedMoveTest,
+                         ::testing::Values(BlockedCase{"left edge", 0, 0, Arrow::Left},
+                                           BlockedCase{"top edge", 0, 0, Arrow::Up},
+                                           BlockedCase{"right edge", 33, 49, Arrow::Right},
+                                           BlockedCase{"bottom edge", 33, 49, Arrow::Down},
+                                           BlockedCase{"corridor wall", 13, 46, Arrow::Left},
+                                           BlockedCase{"building wall", 3, 3, Arrow::Left},
+                                           BlockedCase{"exit before the escape phase", 16, 47,
+                                                       Arrow::Down}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
 
 TEST_F(RulesTest, ClosedDoorAndLevelDoorBlock) {
   PlaceAt(5, 11);
@@ -149,22 +130,19 @@ TEST_F(RulesTest, ClosedDoorAndLevelDoorBlock) {
   Down();
   ExpectPlayerAt(16, 34);
   EXPECT_EQ(LevelDoorRowCell(16), cellLevelDoor);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
-TEST_F(RulesTest, TrapClosesTheLevelDoorAndExplainsTheTask) {
+TEST_F(RulesTest, TrapClosesTheLevelDoorAndShowsTheResetButton) {
   PlaceAt(16, 36);
-  std::vector<Cell> rowWhileMessagesShow;
-  recorder.whileMessageOpen = [&](std::string_view) {
-    rowWhileMessagesShow.push_back(LevelDoorRowCell(16));
-  };
+  EXPECT_FALSE(s().ResetButtonShown);
   Up();
   ExpectPlayerAt(16, 34);
   for (int x = 14; x <= 19; ++x) EXPECT_EQ(LevelDoorRowCell(x), cellLevelDoor) << x;
   EXPECT_EQ(s().LiveMap(13, 35), cellWall);
   EXPECT_EQ(s().LiveMap(20, 35), cellWall);
-  EXPECT_EQ(recorder.actions, TrapActions());
-  EXPECT_EQ(rowWhileMessagesShow, std::vector<Cell>(5, cellLevelDoor));
+  EXPECT_EQ(recorder.events, Events{"trap"});
+  EXPECT_TRUE(s().ResetButtonShown);
   EXPECT_FALSE(s().EscapePhase);
 }
 
@@ -177,31 +155,18 @@ TEST_F(RulesTest, WalkingThroughADoorClosesThatWholeDoor) {
   for (int x = 4; x <= 6; ++x) expected(x, 10) = cellClosedDoor;
   expected(5, 9) = cellPlayer;
   EXPECT_EQ(s().LiveMap, expected);
-  EXPECT_EQ(recorder.actions, kDoorClosed);
+  EXPECT_EQ(recorder.events, Events{"door closed"});
 }
 
 TEST_F(RulesTest, LastDoorStartsTheEscapePhase) {
   SpringTrap();
   CloseAllDoorsButTheOneAbove511();
   PlaceAt(5, 11);
-  bool rowClosedDuringMessage = false;
-  recorder.whileMessageOpen = [&](std::string_view) {
-    rowClosedDuringMessage = LevelDoorRowCell(14) == cellLevelDoor;
-  };
   Up();
-  const Actions expected = {"stop sync",
-                            "play close.wav async",
-                            "show Key",
-                            "play danger.wav async",
-                            "timer KeyPolling off",
-                            "message Ab jetzt haben sie  60 s Zeit um zu fliehen bevor der "
-                            "Selbstzerstörungs-Organismus in Gang tritt",
-                            "timer KeyPolling on",
-                            "timer Countdown on",
-                            "show CountdownPanel",
-                            "stop async"};
-  EXPECT_EQ(recorder.actions, expected);
-  EXPECT_TRUE(rowClosedDuringMessage);
+  EXPECT_EQ(recorder.events, (Events{"door closed", "escape"}));
+  // The level door opens once the escape's message has been read.
+  for (int x = 14; x <= 19; ++x) EXPECT_EQ(LevelDoorRowCell(x), cellLevelDoor) << x;
+  game.OpenLevelDoor();
   for (int x = 14; x <= 19; ++x) EXPECT_EQ(LevelDoorRowCell(x), cellFloor) << x;
   EXPECT_TRUE(s().EscapePhase);
   EXPECT_TRUE(game.NoOpenDoorLeft());
@@ -210,14 +175,14 @@ TEST_F(RulesTest, LastDoorStartsTheEscapePhase) {
 
 TEST_F(RulesTest, EscapePhaseStartsOnlyOnce) {
   StartEscapePhase();
-  game.ResetDoors();
+  Reset();
   EXPECT_FALSE(game.NoOpenDoorLeft());
   CloseAllDoorsButTheOneAbove511();
   PlaceAt(5, 11);
   recorder.Take();
   Up();
   EXPECT_TRUE(game.NoOpenDoorLeft());
-  EXPECT_EQ(recorder.actions, kDoorClosed);
+  EXPECT_EQ(recorder.events, Events{"door closed"});
 }
 
 TEST_F(RulesTest, InTheEscapePhaseThePlayerSlidesThroughTheOpenRowWithoutATrap) {
@@ -226,7 +191,7 @@ TEST_F(RulesTest, InTheEscapePhaseThePlayerSlidesThroughTheOpenRowWithoutATrap) 
   Up();
   ExpectPlayerAt(16, 34);
   EXPECT_EQ(LevelDoorRowCell(16), cellFloor);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(RulesTest, StepTowardsTheExitInTheEscapePhaseWins) {
@@ -236,9 +201,10 @@ TEST_F(RulesTest, StepTowardsTheExitInTheEscapePhaseWins) {
   ExpectPlayerAt(16, 47);
   EXPECT_EQ(s().LiveMap(16, 48), cellExit);
   EXPECT_FALSE(s().InputEnabled);
-  const Actions expected = {"timer Countdown off", "ended won", "play fanfare.wav async",
-                            "show WinBanner"};
-  EXPECT_EQ(recorder.actions, expected);
+  EXPECT_EQ(recorder.events, Events{"won"});
+  // Input is off from the win on: no step is taken any more.
+  EXPECT_FALSE(game.Apply(Move::StepTo(Arrow::Up), 0));
+  ExpectPlayerAt(16, 47);
 }
 
 TEST_F(RulesTest, ResetWhileTrappedReopensTheClosedDoors) {
@@ -246,8 +212,9 @@ TEST_F(RulesTest, ResetWhileTrappedReopensTheClosedDoors) {
   PlaceAt(5, 11);
   Up();
   recorder.Take();
-  game.ResetDoors();
-  EXPECT_EQ(recorder.actions, Actions{"play Zing.wav async"});
+  Reset();
+  EXPECT_EQ(recorder.events, Events{"doors reset"});
+  EXPECT_EQ(s().ResetsUsed, 1);
   TMap expected = BuildLevel();
   for (int x = 14; x <= 19; ++x) expected(x, kLevelDoorRow) = cellLevelDoor;
   expected(5, 9) = cellPlayer;
@@ -258,8 +225,8 @@ TEST_F(RulesTest, ResetWhileTrappedReopensTheClosedDoors) {
 TEST_F(RulesTest, ResetInTheEscapePhaseKeepsTheLevelDoorOpenAndTheClockRunning) {
   StartEscapePhase();
   s().Countdown = 42;
-  game.ResetDoors();
-  EXPECT_EQ(recorder.actions, Actions{"play Zing.wav async"});
+  Reset();
+  EXPECT_EQ(recorder.events, Events{"doors reset"});
   for (int x = 14; x <= 19; ++x) EXPECT_EQ(LevelDoorRowCell(x), cellFloor) << x;
   EXPECT_EQ(s().LiveMap(5, 10), cellOpenDoor);
   EXPECT_TRUE(s().EscapePhase);
@@ -271,7 +238,8 @@ TEST_F(RulesTest, ResetInTheEscapePhaseKeepsTheLevelDoorOpenAndTheClockRunning) 
 // says floor there.
 TEST_F(RulesTest, DoorDrawnOnFloorOpensWithResetAndVanishesWhenWalkedOver) {
   s().LiveMap(16, 44) = cellClosedDoor;
-  game.ResetDoors();
+  s().ResetButtonShown = true;
+  Reset();
   EXPECT_EQ(s().LiveMap(16, 44), cellOpenDoor);
   EXPECT_FALSE(game.NoOpenDoorLeft());
   recorder.Take();
@@ -280,7 +248,7 @@ TEST_F(RulesTest, DoorDrawnOnFloorOpensWithResetAndVanishesWhenWalkedOver) {
   ExpectPlayerAt(16, 44);
   Up();
   EXPECT_EQ(s().LiveMap(16, 44), cellFloor);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(RulesTest, EditedWallCanBeEnteredAndThePlayerSlidesOn) {
@@ -289,7 +257,7 @@ TEST_F(RulesTest, EditedWallCanBeEnteredAndThePlayerSlidesOn) {
   Left();
   ExpectPlayerAt(11, 40);
   EXPECT_EQ(s().LiveMap(12, 40), cellFloor);
-  EXPECT_TRUE(recorder.actions.empty());
+  EXPECT_TRUE(recorder.events.empty());
 }
 
 // A wall drawn just beyond a door stops a slide on the door cell. The move
@@ -302,12 +270,12 @@ TEST_F(RulesTest, SlideBlockedOnADoorCellEndsWithThePlayerShown) {
   ExpectPlayerAt(5, 10);
   EXPECT_EQ(s().LiveMap(4, 10), cellClosedDoor);
   EXPECT_EQ(s().LiveMap(6, 10), cellClosedDoor);
-  EXPECT_EQ(recorder.Take(), kDoorClosed);
+  EXPECT_EQ(recorder.Take(), Events{"door closed"});
 
   Down();
   ExpectPlayerAt(5, 11);
   for (int x = 4; x <= 6; ++x) EXPECT_EQ(s().LiveMap(x, 10), cellClosedDoor) << x;
-  EXPECT_EQ(recorder.Take(), kDoorClosed);
+  EXPECT_EQ(recorder.Take(), Events{"door closed"});
 }
 
 TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnceWithThePlayerShown) {
@@ -316,12 +284,12 @@ TEST_F(RulesTest, SlideBlockedOnATriggerCellSpringsTheTrapOnceWithThePlayerShown
   Up();
   ExpectPlayerAt(16, 35);
   for (int x : {14, 15, 17, 18, 19}) EXPECT_EQ(LevelDoorRowCell(x), cellLevelDoor) << x;
-  EXPECT_EQ(recorder.Take(), TrapActions());
+  EXPECT_EQ(recorder.Take(), Events{"trap"});
 
   Down();  // leaving the trigger cell before the escape springs the trap again
   ExpectPlayerAt(16, 36);
   EXPECT_EQ(LevelDoorRowCell(16), cellLevelDoor);
-  EXPECT_EQ(recorder.Take(), TrapActions());
+  EXPECT_EQ(recorder.Take(), Events{"trap"});
 }
 
 // A door drawn in line with the way the player walks closes over the cell the
@@ -330,14 +298,14 @@ TEST(Rules, PlayerStaysShownWhenADoorClosesOverTheCellBeforeAWin) {
   TMap level = BuildLevel();
   for (int x = 4; x <= 6; ++x) level(x, 33) = cellOpenDoor;
   level(7, 33) = cellExit;
-  testing::RecordingPresentation recorder;
-  Game game{recorder};
+  Game game;
   game.NewGame(level);
   GameState& s = game.State();
   s.EscapePhase = true;
   testing::PlacePlayer(s, 5, 33);
 
-  game.MovePlayer(6, 33);  // leaving (5, 33) closes (4..6, 33), then the slide reaches the exit
+  game.Apply(Move::StepTo(Arrow::Right),
+             0);  // leaving (5, 33) closes (4..6, 33), then the slide reaches the exit
   EXPECT_FALSE(s.InputEnabled);
   EXPECT_EQ(s.PlayerX, 6);
   EXPECT_EQ(s.LiveMap(6, 33), cellPlayer);
@@ -349,8 +317,8 @@ TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {
   SpringTrap();
   PlaceAt(5, 11);
   Up();
-  game.ResetDoors();
-  s().LiveMap(3, 7) = cellWall;
+  Reset();
+  game.Apply(Move::Edit(Move::Kind::ToggleWall, 3, 7), 0);
   CloseAllDoorsButTheOneAbove511();
   PlaceAt(5, 11);
   Up();

@@ -1,4 +1,4 @@
-// The soak's events, its recording presentation and the invariants it checks.
+// The soak's events, its counting view and the invariants it checks.
 #include "tests/soak/soak.h"
 
 #include <algorithm>
@@ -8,22 +8,23 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "devtools/map_tools.h"
 #include "game/arrow.h"
-#include "game/arrow_presses.h"
-#include "game/key_polling.h"
 #include "game/level.h"
 #include "game/rules.h"
 #include "game/texts.h"
+#include "session/session.h"
 #include "solver/plan.h"
 
 namespace quarvent::soak {
 namespace {
 
-// The most presentation calls one step of a move makes (a trap with its five
-// messages is the most), and the most cells a press can move the player.
+// The most view calls one step of a move makes, and the most cells a press can
+// move the player.
 constexpr std::uint64_t kCallsPerStep = 16;
 constexpr int kLongestPossibleSlide = std::max(BoardWidth, BoardHeight) - 1;
 // A game is given up for a new one after this many events, so a player walled
@@ -37,53 +38,37 @@ constexpr std::uint64_t kEventsAfterTheEnd = 50;
 // may not throw it off, and some leave the plan once the countdown runs.
 enum class Style { Wander, FollowPlan, FollowPlanThenWander };
 
-// Counts what the rules ask of the window and keeps the window state they set.
-class SoakPresentation : public Presentation {
+// Counts what the session tells its view and keeps the window state it sets.
+class SoakView : public SessionView {
  public:
-  void PlaySound(std::string_view fileName, SoundWait wait) override {
+  void PlaySound(std::string_view fileName) override {
     ++calls;
     if (fileName == sound_files::kEscapeStarts) ++escapeStarts;
-    lastSound = std::string(fileName) + (wait == SoundWait::Sync ? " sync" : " async");
   }
-  void StopSound(SoundWait) override { ++calls; }
-  void ShowMessage(std::string_view text) override {
-    ++calls;
-    if (text == texts::kTrap.front()) ++traps;
-    lastMessage = text;
-  }
+  void StopSound() override { ++calls; }
   void Show(Shown part) override {
     ++calls;
     shown[static_cast<std::size_t>(part)] = true;
     if (part == Shown::WinBanner) ++wins;
   }
-  void SetTimerEnabled(GameTimer timer, bool enabled) override {
-    ++calls;
-    (timer == GameTimer::KeyPolling ? keyPolling : countdownRunning) = enabled;
-  }
   void ShowCountdown(int seconds) override {
     ++calls;
     countdownShown = seconds;
   }
-  void EndProgram() override {
+  void BuildingStarts() override {
     ++calls;
-    ++ends;
-    endSequence = lastSound + " " + lastMessage;
+    shown = {};
+    countdownShown = kCountdownSeconds;
+    ++buildings;
   }
   bool Shows(Shown part) const { return shown[static_cast<std::size_t>(part)]; }
 
   std::uint64_t calls = 0;
   std::uint64_t escapeStarts = 0;
-  std::uint64_t traps = 0;
   std::uint64_t wins = 0;
+  std::uint64_t buildings = 0;
   std::array<bool, 4> shown{};
-  std::uint64_t ends = 0;
-  bool keyPolling = true;  // Timer2 runs from the window's start
-  bool countdownRunning = false;
   int countdownShown = kCountdownSeconds;
-  // The last sound and message before the program was ended.
-  std::string lastSound;
-  std::string lastMessage;
-  std::string endSequence;
 };
 
 int CountPlayerCells(const TMap& map) {
@@ -92,13 +77,20 @@ int CountPlayerCells(const TMap& map) {
 
 bool IsCellCode(Cell cell) { return cell >= cellTrigger && cell <= cellExit; }
 
+std::string PendingText(const Pending& pending) {
+  if (pending.kind == Pending::Kind::Sound) return "held " + std::string(pending.sound);
+  std::string text;
+  for (const Message& line : pending.lines) text += Render(line);
+  return text;
+}
+
 class Soak {
  public:
   Soak(std::uint64_t seed, std::atomic<std::uint64_t>* progress)
       : random_(seed), progress_(progress) {}
 
   SoakReport Run(std::uint64_t events) {
-    NewGame();
+    NewSession();
     while (report_.events < events && report_.failure.empty()) {
       ++report_.events;
       if (progress_ != nullptr) progress_->store(report_.events, std::memory_order_relaxed);
@@ -113,10 +105,11 @@ class Soak {
  private:
   std::uint64_t Below(std::uint64_t n) { return random_() % n; }
   bool Chance(std::uint64_t inTenThousand) { return Below(10'000) < inTenThousand; }
+  const GameState& S() const { return session_->State(); }
 
   void Fail(const std::string& what) {
     if (!report_.failure.empty()) return;
-    const GameState& s = game_->State();
+    const GameState& s = S();
     std::ostringstream text;
     text << what << " (game " << report_.games << ", player at " << s.PlayerX << "," << s.PlayerY
          << ", escape " << s.EscapePhase << ", input " << s.InputEnabled << ", countdown "
@@ -124,11 +117,17 @@ class Soak {
     report_.failure = text.str();
   }
 
-  void NewGame() {
+  // A run of the program: the built-in building ends it at game over.
+  void NewSession() {
     Tally();
-    presentation_ = std::make_unique<SoakPresentation>();
-    game_ = std::make_unique<Game>(*presentation_);
-    game_->NewGame();
+    view_ = std::make_unique<SoakView>();
+    session_ = std::make_unique<Session>(*view_);
+    session_->Start(Building{template_, {}, "builtin", false}, nowMs_);
+    NewGame();
+  }
+
+  // The opening message is open: the game begins when the player reads it.
+  void NewGame() {
     ++report_.games;
     eventsThisGame_ = 0;
     endedAt_.reset();
@@ -136,7 +135,9 @@ class Soak {
     wasEscape_ = false;
     endedByWin_ = false;
     frozenAt_.reset();
-    presses_.Clear();
+    winsBefore_ = view_->wins;
+    escapesBefore_ = view_->escapeStarts;
+    gameOver_.clear();
     const std::uint64_t style = Below(10);
     style_ = style < 3   ? Style::Wander
              : style < 7 ? Style::FollowPlan
@@ -144,53 +145,122 @@ class Soak {
     nextPlanKey_ = 0;
   }
 
-  // Adds the finished game's counts to the report.
+  // Adds the finished run's counts to the report.
   void Tally() {
-    if (presentation_ == nullptr) return;
-    report_.traps += presentation_->traps;
-    report_.escapes += presentation_->escapeStarts;
-    report_.wins += presentation_->wins;
-    presentation_.reset();
+    if (view_ == nullptr) return;
+    report_.escapes += view_->escapeStarts;
+    report_.wins += view_->wins;
+    view_.reset();
+  }
+
+  // Another building by the N key, with presses made just before it: none of
+  // them may move the new building's player.
+  void NextBuilding() {
+    AnswerAll();
+    if (session_->Over()) return NewSession();
+    const std::uint64_t buildings = view_->buildings;
+    session_->PressArrow(Arrow::Up, nowMs_, nowMs_);
+    session_->PressArrow(Arrow::Left, nowMs_, nowMs_);
+    answerYes_ = true;
+    session_->PressKey(GameKey::NextBuilding, nowMs_);
+    AnswerAll();
+    if (view_->buildings != buildings + 1) return Fail("N did not start another building");
+    NewGame();
+    nowMs_ += 10;
+    session_->KeyPollingTick(nowMs_);
+    if (S().PlayerX != kStartX || S().PlayerY != kStartY) {
+      return Fail("a press made before the building began moved its player");
+    }
   }
 
   void OneEvent() {
     ++eventsThisGame_;
+    if (session_->Over()) return NewSession();
     if (eventsThisGame_ > kEventsPerGame ||
         (endedAt_ && eventsThisGame_ > *endedAt_ + kEventsAfterTheEnd)) {
-      NewGame();
+      return NextBuilding();
     }
-    // In ten-thousandths: map edits, reset clicks, countdown ticks; the rest
-    // are key-polling ticks. A game that follows the plan is disturbed less.
+    // Something pending is mostly answered at once; meanwhile the clock and the
+    // countdown run on and presses queue up, as behind an open message.
+    if (session_->Waiting().kind != Pending::Kind::None && Chance(7000)) return AnswerOne();
+    // In ten-thousandths: map edits, reset clicks, countdown ticks, other keys;
+    // the rest are key-polling ticks. A game that follows the plan is disturbed less.
     const bool planned = FollowingThePlan();
     const std::uint64_t edits = planned ? 5 : 150;
     const std::uint64_t resets = edits + (planned ? 1 : 100);
     const std::uint64_t ticks = resets + 100;
+    const std::uint64_t keys = ticks + 10;
     const std::uint64_t pick = Below(10'000);
     if (pick < edits) {
       MapEdit();
-    } else if (pick < resets && presentation_->Shows(Shown::ResetButton)) {
+    } else if (pick < resets && view_->Shows(Shown::ResetButton)) {
       ResetClick();
-    } else if (pick >= resets && pick < ticks && presentation_->countdownRunning) {
+    } else if (pick >= resets && pick < ticks && session_->MsToNextSecond(nowMs_)) {
       CountdownTick();
-    } else if (planned && (pick < ticks || pick >= ticks + 5)) {
+    } else if (pick >= ticks && pick < keys) {
+      OtherKey();
+    } else if (planned && (pick < ticks || pick >= keys + 5)) {
       PlanStep();
     } else {
       ArrowTick();
     }
   }
 
+  void AnswerOne() {
+    const Pending pending = session_->Waiting();
+    const std::string text = PendingText(pending);
+    if (text == std::string(texts::kTrap.front())) ++report_.traps;
+    if (!gameOver_.empty() || pending.sound == sound_files::kGameOver) gameOver_.push_back(text);
+    if (pending.kind == Pending::Kind::Sound) {
+      session_->SoundEnded(nowMs_);
+    } else {
+      session_->Answer(answerYes_, nowMs_);
+    }
+    if (gameOver_.size() == 2 && session_->Over()) {
+      if (gameOver_ != std::vector<std::string>{"held " + std::string(sound_files::kGameOver),
+                                                std::string(texts::kGameOver)}) {
+        return Fail("the game ended after \"" + gameOver_[0] + "\" and \"" + gameOver_[1] + "\"");
+      }
+    }
+  }
+
+  void AnswerAll() {
+    for (int i = 0; session_->Waiting().kind != Pending::Kind::None && report_.failure.empty();
+         ++i) {
+      if (i > 100) return Fail("the session keeps asking");
+      AnswerOne();
+    }
+  }
+
+  // P, F1, S and H: the pause, the controls, the records and a hint; and N,
+  // which asks before it gives up a game going on.
+  void OtherKey() {
+    static constexpr std::array<GameKey, 4> kKeys = {GameKey::Pause, GameKey::Help,
+                                                     GameKey::Records, GameKey::NextBuilding};
+    const GameKey key = kKeys[Below(kKeys.size())];
+    answerYes_ = Chance(3000);
+    const std::uint64_t buildings = view_->buildings;
+    session_->PressKey(key, nowMs_);
+    if (key == GameKey::Pause && Chance(5000)) session_->PressKey(GameKey::Pause, nowMs_);
+    AnswerAll();
+    if (view_->buildings != buildings) NewGame();
+  }
+
   bool FollowingThePlan() const {
     if (style_ == Style::Wander || nextPlanKey_ >= plan_.size()) return false;
-    return style_ == Style::FollowPlan || !game_->State().EscapePhase;
+    return style_ == Style::FollowPlan || !S().EscapePhase;
   }
 
   // The plan's next key: a press of one arrow in one key-polling tick, or a click
   // on the reset picture. A tick now and then passes without a press.
   void PlanStep() {
     if (Chance(3000)) return ArrowTick({});
+    // The plan goes on once the messages have been read, and not while paused.
+    AnswerAll();
+    if (session_->Paused()) session_->PressKey(GameKey::Pause, nowMs_);
     const solver::Key key = plan_[nextPlanKey_++];
     if (key.IsReset()) {
-      if (presentation_->Shows(Shown::ResetButton)) ResetClick();
+      if (view_->Shows(Shown::ResetButton)) ResetClick();
       return;
     }
     std::array<bool, 4> pressed{};
@@ -211,108 +281,79 @@ class Soak {
     ArrowTick(pressed);
   }
 
-  // One key-polling tick, exactly as the window runs it, with these arrows
-  // pressed since the last tick, in a random order, some at the same moment.
-  // Presses that the tick leaves waiting move at later ticks.
+  // One key-polling tick, as the window runs it, with these arrows pressed
+  // since the last tick, in a random order, some at the same moment. Presses
+  // that the tick leaves waiting move at later ticks.
   void ArrowTick(const std::array<bool, 4>& pressed) {
     ++report_.arrowTicks;
-    tickMs_ += 10;
+    nowMs_ += 10;
     std::array<Arrow, 4> order = kArrows;
     std::shuffle(order.begin(), order.end(), random_);
-    std::int64_t madeMs = tickMs_ - 9;
+    std::int64_t madeMs = nowMs_ - 9;
+    int presses = 0;
+    Arrow only = Arrow::Down;
     for (const Arrow arrow : order) {
       if (!pressed[static_cast<std::size_t>(arrow)]) continue;
       if (Chance(5000)) madeMs += static_cast<std::int64_t>(Below(3));
-      presses_.Add(arrow, madeMs);
+      session_->PressArrow(arrow, madeMs, nowMs_);
+      ++presses;
+      only = arrow;
     }
-    GameState& s = game_->State();
-    // The rules switch key polling off only while their messages are open.
-    if (!presentation_->keyPolling) return Fail("key polling left off after the rules' messages");
-    if (!s.InputEnabled) return;  // key polling does nothing more
-
-    // Each press is checked on its own: from the position the press found to
-    // the position the next press (or the end of the tick) finds.
-    std::optional<Arrow> current;
-    std::array<bool, 4> movedThisTick{};
-    int fromX = 0, fromY = 0;
-    bool inputWasOn = true;
-    std::uint64_t callsBefore = 0;
-    const auto finishMove = [&] {
-      if (!current) return;
-      CheckMove(*current, fromX, fromY, presentation_->calls - callsBefore);
-      // A win earlier in this tick turned input off: no later press moves.
-      if (!inputWasOn && (s.PlayerX != fromX || s.PlayerY != fromY)) {
-        Fail("a move after a win in the same tick");
-      }
-    };
-    presses_.StartTick(tickMs_, 0);
-    MoveByArrowPresses(*game_, [&]() -> std::optional<Arrow> {
-      finishMove();
-      current = presses_.TakeNext();
-      if (!current) return current;
-      bool& moved = movedThisTick[static_cast<std::size_t>(*current)];
-      if (moved) Fail("one arrow moved twice in one tick");
-      moved = true;
-      fromX = s.PlayerX;
-      fromY = s.PlayerY;
-      inputWasOn = s.InputEnabled;
-      callsBefore = presentation_->calls;
-      return current;
-    });
-    finishMove();
-  }
-
-  void CheckMove(Arrow arrow, int fromX, int fromY, std::uint64_t calls) {
-    const GameState& s = game_->State();
-    const CellOffset d = StepOf(arrow);
+    const GameState& s = S();
+    const bool waiting = session_->Waiting().kind != Pending::Kind::None;
+    const int fromX = s.PlayerX;
+    const int fromY = s.PlayerY;
+    const std::uint64_t callsBefore = view_->calls;
+    session_->KeyPollingTick(nowMs_);
     const int dx = s.PlayerX - fromX;
     const int dy = s.PlayerY - fromY;
-    // Along the arrow or not at all: dx = k * d.dx and dy = k * d.dy for one k >= 0.
     const int cells = std::abs(dx) + std::abs(dy);
-    if (dx != cells * d.dx || dy != cells * d.dy) {
-      return Fail("a press moved the player other than along its arrow");
-    }
-    if (cells > kLongestPossibleSlide) return Fail("a slide ran longer than the board");
-    if (calls > kCallsPerStep * static_cast<std::uint64_t>(cells + 1)) {
-      return Fail("one press made " + std::to_string(calls) + " presentation calls");
-    }
+    if (waiting && cells > 0) return Fail("a move while a message was open");
     if (cells > 0) ++report_.moves;
-    report_.longestSlide = std::max(report_.longestSlide, cells);
+    // A tick moves each arrow once at most; with one press waiting, along it.
+    if (presses == 1 && waitingBefore_ == 0 && cells > 0) {
+      const CellOffset d = StepOf(only);
+      if (dx != cells * d.dx || dy != cells * d.dy) {
+        return Fail("a press moved the player other than along its arrow");
+      }
+      if (cells > kLongestPossibleSlide) return Fail("a slide ran longer than the board");
+      report_.longestSlide = std::max(report_.longestSlide, cells);
+    }
+    const std::uint64_t calls = view_->calls - callsBefore;
+    if (calls > kCallsPerStep * static_cast<std::uint64_t>(cells + 4)) {
+      return Fail("one tick made " + std::to_string(calls) + " calls of the view");
+    }
+    waitingBefore_ = session_->WaitingPresses();
   }
 
   void ResetClick() {
+    const std::int32_t before = S().ResetsUsed;
+    session_->PressKey(GameKey::Reset, nowMs_);
+    if (S().ResetsUsed == before) return;
     ++report_.resets;
-    game_->ResetDoors();
     playerCovered_ = false;  // the reset writes the player's cell again
   }
 
-  // The countdown timer's tick. At zero the timer stops and the game ends with
-  // its game-over sound and message, then the end of the program.
+  // The countdown's next second falls due. At zero the game ends with its
+  // game-over sound and message, then the end of the program.
   void CountdownTick() {
     ++report_.countdownTicks;
-    const std::uint64_t endsBefore = presentation_->ends;
-    game_->CountdownTick();
-    if (presentation_->countdownShown != game_->State().Countdown) {
-      return Fail("the digits do not show the countdown");
-    }
-    if (presentation_->ends == endsBefore) return;
-    if (presentation_->ends > 1) return Fail("the program was ended twice");
-    if (presentation_->countdownRunning) return Fail("the countdown runs on after the end");
-    const std::string expected =
-        std::string(sound_files::kGameOver) + " sync " + std::string(texts::kGameOver);
-    if (presentation_->endSequence != expected) {
-      return Fail("the game ended after \"" + presentation_->endSequence + "\"");
-    }
+    nowMs_ += *session_->MsToNextSecond(nowMs_);
+    const bool lastSecond = S().Countdown == 1;
+    session_->CountdownTimerFired(nowMs_);
+    if (view_->countdownShown != S().Countdown) return Fail("the digits do not show the countdown");
+    if (!lastSecond) return;
+    if (session_->MsToNextSecond(nowMs_)) return Fail("the countdown runs on after the end");
     ++report_.timeUps;
     endedAt_ = eventsThisGame_;
   }
 
   void MapEdit() {
     ++report_.edits;
-    const GameState& s = game_->State();
+    const GameState& s = S();
     const std::uint64_t tool = Below(1000);
     if (tool < 4) {
-      game_->CloseAllDoorsButOne();
+      session_->Edit(Move{Move::Kind::CloseAllDoorsButOne}, nowMs_);
       if (s.PlayerX == 23 && s.PlayerY == 32) playerCovered_ = true;
       return;
     }
@@ -329,28 +370,31 @@ class Soak {
     const int py = static_cast<int>(Below(560)) - 20;
     const auto cell = devtools::CellAtPixel(px, py);
     if (!cell) return;
-    if (Chance(5000)) {
-      devtools::ToggleWall(*game_, *cell);
-    } else {
-      devtools::ToggleClosedDoor(*game_, *cell);
-    }
-    if (cell->x == s.PlayerX && cell->y == s.PlayerY) playerCovered_ = true;
+    const devtools::CellEdit edit =
+        Chance(5000) ? devtools::WallEdit(*cell) : devtools::ClosedDoorEdit(*cell);
+    const TMap before = s.LiveMap;
+    session_->Edit(edit.move, nowMs_);
+    if (s.LiveMap != before && cell->x == s.PlayerX && cell->y == s.PlayerY) playerCovered_ = true;
   }
 
   void CheckInvariants() {
-    const GameState& s = game_->State();
+    const GameState& s = S();
+    // Behind the opening message the board is blank: no game yet.
+    if (!s.InputEnabled && s.Countdown == 0) {
+      if (session_->Waiting().kind == Pending::Kind::None && !session_->Over()) {
+        return Fail("no game after the opening message");
+      }
+      return;
+    }
     if (s.TemplateMap != template_) return Fail("the template changed");
     if (wasEscape_ && !s.EscapePhase) return Fail("the escape phase ended");
     wasEscape_ = s.EscapePhase;
-    if (presentation_->escapeStarts > 1) return Fail("a second escape phase started");
-    if (presentation_->wins > 1) return Fail("a second win");
-    if (presentation_->wins > 0 && presentation_->Shows(Shown::WinBanner) && s.InputEnabled) {
-      return Fail("input still on after a win");
-    }
-    if (endedAt_ && presentation_->wins > 0 && !endedByWin_) {
-      return Fail("a win after the time had run out");
-    }
-    if (presentation_->wins > 0 && !endedAt_) {
+    if (view_->escapeStarts > escapesBefore_ + 1) return Fail("a second escape phase started");
+    const std::uint64_t wins = view_->wins - winsBefore_;
+    if (wins > 1) return Fail("a second win");
+    if (wins > 0 && s.InputEnabled) return Fail("input still on after a win");
+    if (endedAt_ && wins > 0 && !endedByWin_) return Fail("a win after the time had run out");
+    if (wins > 0 && !endedAt_) {
       endedAt_ = eventsThisGame_;
       endedByWin_ = true;
     }
@@ -359,9 +403,14 @@ class Soak {
       if (!frozenAt_) frozenAt_ = std::pair(s.PlayerX, s.PlayerY);
       if (*frozenAt_ != std::pair(s.PlayerX, s.PlayerY)) return Fail("a move with input off");
     }
-    if (presentation_->Shows(Shown::Key) != s.EscapePhase ||
-        presentation_->Shows(Shown::CountdownPanel) != s.EscapePhase) {
+    // The key shows with the escape phase, the countdown once its message is read.
+    const bool settled = session_->Waiting().kind == Pending::Kind::None;
+    if (view_->Shows(Shown::Key) != s.EscapePhase ||
+        (settled && view_->Shows(Shown::CountdownPanel) != s.EscapePhase)) {
       return Fail("key and countdown panel do not show exactly in the escape phase");
+    }
+    if (settled && view_->Shows(Shown::ResetButton) != s.ResetButtonShown) {
+      return Fail("the reset button shows other than from the trap on");
     }
     if (!s.EscapePhase && s.Countdown != kCountdownSeconds) {
       return Fail("the countdown ran before the escape phase");
@@ -383,18 +432,21 @@ class Soak {
   const TMap template_ = BuildLevel();
   const std::vector<solver::Key> plan_ = solver::Solve(template_, {kStartX, kStartY}).plan->keys;
   Style style_ = Style::Wander;
-  // The presses waiting for the next tick, and the clock of the ticks.
-  ArrowPresses presses_;
-  std::int64_t tickMs_ = 0;
+  std::int64_t nowMs_ = 0;
   std::size_t nextPlanKey_ = 0;
   std::mt19937_64 random_;
   std::atomic<std::uint64_t>* progress_;
-  std::unique_ptr<SoakPresentation> presentation_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<SoakView> view_;
+  std::unique_ptr<Session> session_;
   SoakReport report_;
   std::uint64_t eventsThisGame_ = 0;
+  std::uint64_t winsBefore_ = 0;
+  std::uint64_t escapesBefore_ = 0;
   std::optional<std::uint64_t> endedAt_;
   bool endedByWin_ = false;
+  bool answerYes_ = false;
+  std::size_t waitingBefore_ = 0;  // presses still waiting after the last tick
+  std::vector<std::string> gameOver_;
   std::optional<std::pair<int, int>> frozenAt_;
   bool playerCovered_ = false;
   bool wasEscape_ = false;

@@ -1,4 +1,4 @@
-// A long random drive of the rules, checking the game's invariants after every event.
+// A long random drive of a session, checking the game's invariants after every event.
 #pragma once
 
 #include <atomic>
@@ -25,12 +25,15 @@ struct SoakReport {
   std::uint64_t failedAtEvent = 0;
 };
 
-// Runs `events` random events from the seed. The events are those the window
-// produces: key-polling ticks with any arrows pressed, run exactly as key polling
-// runs them; clicks on the reset picture once it shows; countdown ticks while the
-// countdown runs, ending the game at zero as the window does; and map edits by
-// mouse on any pixel (also off the board) and the other map tools. A game that
-// has ended is followed by a new one. `progress`, when given, counts the events.
+// Runs `events` random events from the seed through a session, as the window
+// hands them over: key-polling ticks with any arrows pressed; clicks on the reset
+// picture once it shows; countdown seconds falling due while the countdown runs;
+// the other keys (pause, controls, records, next building); answers to what is
+// pending, not always at once; and map edits by mouse on any pixel (also off the
+// board) and the other map tools. A game that has ended is followed by another
+// building, with presses made just before it that must not move it; a run that
+// the game-over message ended, by a new run. `progress`, when given, counts the
+// events.
 SoakReport RunSoak(std::uint64_t events, std::uint64_t seed,
                    std::atomic<std::uint64_t>* progress = nullptr);
 

@@ -1,4 +1,4 @@
-// quarvent-soak [events] [seed]: drives the rules with random events and reports what broke.
+// quarvent-soak [events] [seed]: drives a session with random events and reports what broke.
 #include <atomic>
 #include <chrono>
 #include <cstdio>

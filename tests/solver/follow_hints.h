@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 #include "solver/hint.h"
 #include "solver/replay.h"
 
@@ -18,11 +17,9 @@ struct HintedGame {
 // From the new game, asks for a hint and does what it says, again and again.
 // Gives up after `maxHints` hints, so a hint that leads round in circles fails.
 inline HintedGame FollowHints(const TMap& level, int maxHints = 200) {
-  SilentPresentation silent;
   HintPlanner planner;
-  Game game(silent);
+  Game game;
   game.NewGame(level);
-  game.UseHints(&planner);
   HintedGame played;
   const GameState& s = game.State();
   while (s.InputEnabled && played.hints < maxHints) {
@@ -32,7 +29,7 @@ inline HintedGame FollowHints(const TMap& level, int maxHints = 200) {
     if (played.resetsPromised < 0) played.resetsPromised = hint.resetsToWin;
     if (hint.step == Hint::Step::Reset) {
       ++played.resets;
-      game.Press(GameKey::Reset);
+      Press(game, Key::Reset);
     }
     for (const Arrow arrow : hint.keys) Press(game, arrow);
   }

@@ -15,12 +15,9 @@
 
 #include "game/level.h"
 #include "game/level_drawing.h"
-#include "game/silent_presentation.h"
-#include "game/texts.h"
 #include "solver/replay.h"
 #include "tests/solver/edited_levels.h"
 #include "tests/solver/follow_hints.h"
-#include "tests/support/recording_presentation.h"
 
 namespace quarvent::solver {
 namespace {
@@ -88,7 +85,7 @@ struct Position {
 // the wins.
 class BruteForce {
  public:
-  explicit BruteForce(const TMap& level) : level_(level), game_(silent_) {
+  explicit BruteForce(const TMap& level) : level_(level) {
     for (int x = 0; x < BoardWidth; ++x) {
       for (int y = 0; y < BoardHeight; ++y) {
         if (level(x, y) == cellOpenDoor) doorCells_.push_back({x, y});
@@ -151,7 +148,7 @@ class BruteForce {
         if (press < 4) {
           Press(game, kArrows[press]);
         } else if (from.phase != Phase::BeforeTrap) {
-          game.Press(GameKey::Reset);
+          Press(game, Key::Reset);
         }
         const int to = Add(Save());
         back.resize(positions_.size());
@@ -188,7 +185,6 @@ class BruteForce {
   }
 
   TMap level_;
-  SilentPresentation silent_;
   Game game_;
   std::vector<Point> doorCells_;
   std::vector<Position> positions_;
@@ -226,7 +222,7 @@ TEST(Hint, TakesTheWayWithTheFewestResetsFromEveryReachablePosition) {
     }
     ASSERT_NE(hint.step, Hint::Step::None);
     const bool reset = hint.step == Hint::Step::Reset;
-    if (reset) game.Press(GameKey::Reset);
+    if (reset) Press(game, Key::Reset);
     for (const Arrow arrow : hint.keys) Press(game, arrow);
     const Position after = search.Save();
     ASSERT_TRUE(search.Known(after));
@@ -310,44 +306,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, HintPositionTest, ::testing::ValuesIn(kPosit
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;
                          });
-
-// The hint key in the rules: counted, a message for a reset, the mark through
-// the presentation, and the board left as it was.
-TEST(HintKey, MarksTheWayWithoutTouchingTheBoard) {
-  testing::RecordingPresentation shown;
-  HintPlanner planner;
-  Game game(shown);
-  game.NewGame(BuildLevel());
-  game.Press(GameKey::Hint);
-  EXPECT_TRUE(shown.Take().empty()) << "no hints were handed to the rules";
-  game.UseHints(&planner);
-  const TMap before = game.State().LiveMap;
-  game.Press(GameKey::Hint);
-  EXPECT_EQ(shown.Take(), std::vector<std::string>{"hint 12 cells"});
-  EXPECT_EQ(game.State().LiveMap, before);
-  EXPECT_EQ(game.State().HintsUsed, 1);
-
-  game.TogglePause();
-  shown.Take();
-  game.Press(GameKey::Hint);
-  EXPECT_TRUE(shown.Take().empty()) << "no hint while paused";
-  EXPECT_EQ(game.State().HintsUsed, 1);
-}
-
-TEST(HintKey, SaysWhenTheResetComesNext) {
-  testing::RecordingPresentation shown;
-  HintPlanner planner;
-  Game game(shown);
-  game.NewGame(SmallBuilding());
-  game.UseHints(&planner);
-  BruteForce search(SmallBuilding());
-  game.State() = search.Load({12, 31, kOA, Phase::Trapped}).State();
-  game.Press(GameKey::Hint);
-  const std::vector<std::string> actions = shown.Take();
-  ASSERT_EQ(actions.size(), 2u) << actions.front();
-  EXPECT_EQ(actions[0], "message " + std::string(texts::kHintReset));
-  EXPECT_EQ(actions[1].rfind("hint ", 0), 0u);
-}
 
 struct BuildingCase {
   const char* what;

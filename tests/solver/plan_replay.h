@@ -12,7 +12,6 @@
 #include "game/rules.h"
 #include "solver/plan.h"
 #include "solver/replay.h"
-#include "tests/support/recording_presentation.h"
 
 namespace quarvent::solver {
 
@@ -30,8 +29,7 @@ struct Replay {
 };
 
 inline Replay ReplayPlan(const TMap& level, const Plan& plan) {
-  ::quarvent::testing::RecordingPresentation presentation;
-  Game game{presentation};
+  Game game;
   game.NewGame(level);
   GameState& s = game.State();
 

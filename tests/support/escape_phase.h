@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/rules.h"
 #include "tests/support/place_player.h"
 
@@ -11,14 +13,15 @@ namespace quarvent::testing {
 // Springs the trap from the trigger row, closes every door but the middle one
 // of the bottom wall (the developer's door button) and walks up through that
 // one. The player then stands at (23, 31) with the countdown at 60.
-inline void BringToEscapePhase(Game& game) {
+// `nowMs` is when the moves are made.
+inline void BringToEscapePhase(Game& game, std::int64_t nowMs = 0) {
   GameState& s = game.State();
   PlacePlayer(s, 16, 36);
-  game.MovePlayer(16, 35);
+  game.Apply(Move::StepTo(Arrow::Up), nowMs);
   ASSERT_TRUE(s.ResetButtonShown);
-  game.CloseAllDoorsButOne();
+  game.Apply(Move{Move::Kind::CloseAllDoorsButOne}, nowMs);
   PlacePlayer(s, 23, 33);
-  game.MovePlayer(23, 32);
+  game.Apply(Move::StepTo(Arrow::Up), nowMs);
   ASSERT_TRUE(s.EscapePhase);
   ASSERT_EQ(s.PlayerY, 31);
 }

@@ -11,7 +11,6 @@
 
 #include "game/level.h"
 #include "game/rules.h"
-#include "game/silent_presentation.h"
 #include "generator/generator.h"
 #include "solver/plan.h"
 #include "solver/replay.h"
@@ -33,6 +32,13 @@ const char* KeyName(const quarvent::solver::Key& key) {
   }
   return "?";
 }
+
+// The moments that open the game's messages.
+struct MessageMoments : quarvent::RuleEvents {
+  bool opened = false;
+  void TrapSprung() override { opened = true; }
+  void EscapeStarted() override { opened = true; }
+};
 
 int ClosedDoors(const quarvent::GameState& s) {
   int closed = 0;
@@ -56,19 +62,16 @@ int main(int argc, char** argv) {
   const solver::Solution solution = solver::Solve(level, {16, 46});
   if (!solution.plan) return 1;
 
-  SilentPresentation silent;
-  Game game(silent);
+  MessageMoments moments;
+  Game game(moments);
   game.NewGame(level);
   const GameState& s = game.State();
   for (const solver::Key& key : solution.plan->keys) {
-    const bool trappedBefore = s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
-    const bool escapeBefore = s.EscapePhase;
     const int closedBefore = ClosedDoors(s);
+    moments.opened = false;
     solver::Press(game, key);
-    const bool trapped = s.LiveMap(kLevelDoorFirstColumn, kLevelDoorRow) == cellLevelDoor;
-    const bool message = (trapped && !trappedBefore) || (s.EscapePhase && !escapeBefore);
-    std::printf("%s %d %d%s%s\n", KeyName(key), s.PlayerX, s.PlayerY, message ? " message" : "",
-                ClosedDoors(s) > closedBefore ? " door" : "");
+    std::printf("%s %d %d%s%s\n", KeyName(key), s.PlayerX, s.PlayerY,
+                moments.opened ? " message" : "", ClosedDoors(s) > closedBefore ? " door" : "");
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// Arrow presses on the way to the key-polling ticks, on a fed clock: none merged, none
-// reordered, too old ones dropped, ones made during a message kept.
+// Arrow presses on the way to the key-polling ticks of a session, on a fed clock: none merged,
+// none reordered, too old ones dropped, ones made during a message kept.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "game/arrow_presses.h"
-#include "game/rules.h"
 #include "tests/support/place_player.h"
-#include "tests/support/recording_presentation.h"
+#include "tests/support/session_harness.h"
 
 namespace quarvent {
 namespace {
@@ -21,30 +20,37 @@ struct Timed {
 
 class ArrowPressesTest : public ::testing::Test {
  protected:
-  ArrowPressesTest() { game.NewGame(); }
+  ArrowPressesTest() { run.Start(); }
 
-  GameState& s() { return game.State(); }
+  GameState& s() { return run.S(); }
+  void NewGame() {
+    run.answerYes = true;
+    run.Key(GameKey::NextBuilding);
+  }
+  void PressArrow(Arrow arrow, std::int64_t madeMs) {
+    run.session.PressArrow(arrow, madeMs, run.now);
+  }
+  void PressArrow(Arrow arrow) { PressArrow(arrow, run.now); }
   // The clock moves on to the next tick, 10 ms later, and the tick runs.
   void Tick() {
-    recorder.now += 10;
-    game.KeyPollingTick();
+    run.now += 10;
+    run.session.KeyPollingTick(run.now);
   }
   void ExpectPlayerAt(int x, int y) {
     EXPECT_EQ(s().PlayerX, x);
     EXPECT_EQ(s().PlayerY, y);
   }
 
-  testing::RecordingPresentation recorder;
-  Game game{recorder};
+  testing::SessionHarness run;
 };
 
 TEST_F(ArrowPressesTest, FourPressesOfOneArrowBeforeOneTickMoveFourTimesOverFourTicks) {
-  for (int i = 0; i < 4; ++i) game.PressArrow(Arrow::Up, 1);
+  for (int i = 0; i < 4; ++i) PressArrow(Arrow::Up, 1);
   for (int y : {45, 44, 43, 42}) {
     Tick();
     ExpectPlayerAt(16, y);
   }
-  EXPECT_FALSE(game.WantsKeyPolling(false));
+  EXPECT_FALSE(run.session.WantsKeyPolling(false));
 }
 
 // A wall at (15, 45) tells the orders apart: left then up ends at (15, 46)
@@ -64,17 +70,17 @@ TEST_F(ArrowPressesTest, PressesMoveInTheOrderTheyWereMadeAndSimultaneousOnesInT
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game.NewGame();
+    NewGame();
     s().LiveMap(15, 45) = cellWall;
     s().LiveMap(14, 45) = cellWall;
-    for (const Timed& press : c.presses) game.PressArrow(press.arrow, press.madeMs);
+    for (const Timed& press : c.presses) PressArrow(press.arrow, run.now + press.madeMs);
     Tick();
     ExpectPlayerAt(c.x, c.y);
   }
   // The last case's second tick: the second left, then the up (blocked by the wall at (14, 45)).
   Tick();
   ExpectPlayerAt(14, 46);
-  EXPECT_FALSE(game.WantsKeyPolling(false));
+  EXPECT_FALSE(run.session.WantsKeyPolling(false));
 }
 
 TEST_F(ArrowPressesTest, APressThatWaitedLongerThanTheLifetimeIsDropped) {
@@ -84,31 +90,34 @@ TEST_F(ArrowPressesTest, APressThatWaitedLongerThanTheLifetimeIsDropped) {
   };
   for (const Case c : {Case{kPressLifetimeMs, true}, Case{kPressLifetimeMs + 1, false}}) {
     SCOPED_TRACE(c.waitedMs);
-    game.NewGame();
-    game.PressArrow(Arrow::Up, recorder.now);
-    recorder.now += c.waitedMs;
-    game.KeyPollingTick();
+    NewGame();
+    PressArrow(Arrow::Up, run.now);
+    run.now += c.waitedMs;
+    run.session.KeyPollingTick(run.now);
     EXPECT_EQ(s().PlayerY, c.moves ? 45 : 46);
-    EXPECT_FALSE(game.WantsKeyPolling(false));
+    EXPECT_FALSE(run.session.WantsKeyPolling(false));
   }
 }
 
 // The trap's messages stay open for a minute; of two left presses made during
-// them, one moves after them in the same tick as the up that sprang the trap,
-// the other at the next tick: the time a message is open does not age them.
+// them, one moves at the first tick after them, the other at the next: the
+// time a message is open does not age them.
 TEST_F(ArrowPressesTest, PressesMadeDuringAMessageMoveOnceEachAfterItHoweverLongItWasOpen) {
   testing::PlacePlayer(s(), 16, 36);
   bool pressed = false;
-  recorder.whileMessageOpen = [&](std::string_view) {
-    recorder.now += 12'000;
+  run.whileOpen = [&](const Pending&) {
+    run.now += 12'000;
     if (pressed) return;
-    game.PressArrow(Arrow::Left);
-    game.PressArrow(Arrow::Left);
+    PressArrow(Arrow::Left);
+    PressArrow(Arrow::Left);
     pressed = true;
   };
-  game.PressArrow(Arrow::Up);
+  PressArrow(Arrow::Up);
   Tick();
   ASSERT_TRUE(s().ResetButtonShown);
+  ExpectPlayerAt(16, 34);
+  run.Settle();
+  Tick();
   ExpectPlayerAt(15, 34);
   Tick();
   ExpectPlayerAt(14, 34);
@@ -116,14 +125,16 @@ TEST_F(ArrowPressesTest, PressesMadeDuringAMessageMoveOnceEachAfterItHoweverLong
   ExpectPlayerAt(14, 34);
 }
 
-// A press made before the opening message was answered moves once the game begins.
-TEST_F(ArrowPressesTest, APressMadeBeforeTheGameBeganMovesOnceItHasBegun) {
-  Game fresh{recorder};
-  fresh.PressArrow(Arrow::Up, 0);
-  recorder.now = 20'000;
-  fresh.NewGame();
-  fresh.KeyPollingTick();
-  EXPECT_EQ(fresh.State().PlayerY, 45);
+// A press made while the opening message was open moves once the game begins,
+// however long the message was read.
+TEST(ArrowPressesBeforeTheGame, MoveOnceItHasBegun) {
+  testing::SessionHarness fresh;
+  fresh.session.Start(testing::BuiltInBuilding(), 0);
+  fresh.session.PressArrow(Arrow::Up, 0, 0);
+  fresh.now = 20'000;
+  fresh.Settle();
+  fresh.session.KeyPollingTick(fresh.now);
+  EXPECT_EQ(fresh.S().PlayerY, 45);
 }
 
 // However many presses arrive, no more than kMostWaitingPresses wait; the rest are dropped.

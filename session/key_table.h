@@ -1,0 +1,83 @@
+// Every key and pad button the game takes, and what each one does: the one table of them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/arrow.h"
+#include "session/game_key.h"
+
+namespace quarvent {
+
+// The zoom keys: a step larger, a step smaller, back to the game's own size.
+enum class Zoom { In, Out, Back };
+
+// What a key does.
+struct KeyAction {
+  enum class Kind {
+    Arrow,  // moves the player (a press the session queues)
+    Game,   // one of the session's keys
+    Zoom,   // the window's scale
+    Close,  // ends the game as the close box does
+  };
+  Kind kind = Kind::Arrow;
+  Arrow arrow = Arrow::Down;
+  GameKey game = GameKey::Reset;
+  Zoom zoom = Zoom::In;
+};
+
+constexpr KeyAction ArrowAction(Arrow arrow) { return {KeyAction::Kind::Arrow, arrow, {}, {}}; }
+constexpr KeyAction GameAction(GameKey key) { return {KeyAction::Kind::Game, {}, key, {}}; }
+constexpr KeyAction ZoomAction(Zoom zoom) { return {KeyAction::Kind::Zoom, {}, {}, zoom}; }
+constexpr KeyAction CloseAction() { return {KeyAction::Kind::Close, {}, {}, {}}; }
+
+// A key, written as Qt writes key sequences ("Left", "R", "Ctrl+N", "Ctrl++"):
+// Shift and the keypad do not count, so Ctrl++ is also Ctrl+Shift+= and the
+// keypad's plus. Arrows count every press, auto-repeat too, so holding one
+// walks; the other keys count once per press.
+struct KeyBinding {
+  std::string_view keys;
+  KeyAction action;
+  // Also taken while one of the game's messages is open (the message has every
+  // other key): arrows wait for the game in order, M switches the sound under
+  // the trap's alarm, and the close keys end the game.
+  bool overMessage = false;
+};
+
+inline constexpr std::array<KeyBinding, 18> kKeyTable = {{
+    {"Down", ArrowAction(Arrow::Down), true},
+    {"Right", ArrowAction(Arrow::Right), true},
+    {"Up", ArrowAction(Arrow::Up), true},
+    {"Left", ArrowAction(Arrow::Left), true},
+    {"R", GameAction(GameKey::Reset)},
+    {"P", GameAction(GameKey::Pause)},
+    {"M", GameAction(GameKey::Mute), true},
+    {"F1", GameAction(GameKey::Help)},
+    {"N", GameAction(GameKey::NextBuilding)},
+    {"Ctrl+N", GameAction(GameKey::NextBuilding)},  // as other programs' "new"
+    {"S", GameAction(GameKey::Records)},
+    {"H", GameAction(GameKey::Hint)},
+    // "=" shares its key with "+" on many keyboards, so Ctrl+= zooms in without Shift.
+    {"Ctrl++", ZoomAction(Zoom::In)},
+    {"Ctrl+=", ZoomAction(Zoom::In)},
+    {"Ctrl+-", ZoomAction(Zoom::Out)},
+    {"Ctrl+0", ZoomAction(Zoom::Back)},
+    {"Ctrl+Q", CloseAction(), true},
+    {"Ctrl+W", CloseAction(), true},
+}};
+
+// A gamepad's buttons, by their place on the pad (Xbox letters in brackets);
+// the directional pad and the left stick are the arrows.
+struct PadBinding {
+  std::string_view button;
+  GameKey key;
+};
+
+inline constexpr std::array<PadBinding, 4> kPadTable = {{
+    {"south (A)", GameKey::Reset},
+    {"west (X)", GameKey::Hint},
+    {"Start", GameKey::Pause},
+    {"north (Y)", GameKey::NextBuilding},
+}};
+
+}  // namespace quarvent

@@ -1,0 +1,445 @@
+// The flow of a run: presses to moves, the rules' moments to sounds and messages, the pending
+// states and what follows them, the pause, the countdown's time, hints, records, buildings.
+#include "session/session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/texts.h"
+#include "records/game_record.h"
+#include "records/records_file.h"
+#include "records/records_text.h"
+#include "records/summary.h"
+
+namespace quarvent {
+namespace {
+
+// One of the rules' own texts as a message line.
+Message GameText(std::string_view text) {
+  Message message;
+  message.text = std::string(text);
+  return message;
+}
+
+}  // namespace
+
+Session::Session(SessionView& view) : view_(view) {}
+
+void Session::KeepRecords(std::string path, std::function<std::time_t()> wallClock) {
+  recordsPath_ = std::move(path);
+  wallClock_ = std::move(wallClock);
+}
+
+void Session::Start(Building first, std::int64_t nowMs) {
+  SetTime(nowMs);
+  building_ = std::move(first);
+  BeginBuilding();
+}
+
+// Every press made so far belongs to the building that ends, and the board
+// stays blank behind the opening message: the old one is gone, the new one
+// comes once the message has been read.
+void Session::BeginBuilding() {
+  arrows_.Clear();
+  buildingSinceMs_ = nowMs_;
+  game_.Clear();
+  pauseCauses_ = 0;
+  countdownRunning_ = false;
+  mark_.clear();
+  view_.BuildingStarts();
+  ShowMessage({GameText(texts::kOpening)}, kGameTextContext, [this](bool) {
+    game_.NewGame(building_.level);
+    // Presses made during the opening message move once the game has begun.
+    pressesUsableSince_ = nowMs_;
+  });
+}
+
+// ---- Steps: what waits for a pending state, and what follows it ----
+
+void Session::Wait(Pending pending, std::function<void(bool yes)> then) {
+  steps_.push_back(Step{std::move(pending), std::move(then)});
+  RunSteps();
+}
+
+void Session::ShowMessage(std::vector<Message> lines, const char* context,
+                          std::function<void(bool)> then) {
+  Wait(Pending{Pending::Kind::Message, std::move(lines), context, {}}, std::move(then));
+}
+
+void Session::RunSteps() {
+  while (pending_.kind == Pending::Kind::None && !steps_.empty()) {
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    if (step.pending.kind != Pending::Kind::None) {
+      pending_ = std::move(step.pending);
+      afterPending_ = std::move(step.then);
+      return;
+    }
+    RunAction(step.then, false);
+  }
+}
+
+// What an action brings about comes before the steps that were already
+// waiting, as it would if the action had been carried out where it was asked for.
+void Session::RunAction(const std::function<void(bool)>& action, bool yes) {
+  std::deque<Step> later = std::exchange(steps_, {});
+  if (action) action(yes);
+  for (Step& step : later) steps_.push_back(std::move(step));
+}
+
+void Session::Answer(bool yes, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (pending_.kind != Pending::Kind::Message && pending_.kind != Pending::Kind::Question) return;
+  // Only a question has a No; a message's one button is its OK.
+  if (pending_.kind == Pending::Kind::Message) yes = true;
+  pending_ = {};
+  // The time a message was open does not age the presses waiting behind it.
+  pressesUsableSince_ = nowMs_;
+  const std::function<void(bool)> then = std::exchange(afterPending_, {});
+  RunAction(then, yes);
+  RunSteps();
+}
+
+void Session::SoundEnded(std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (pending_.kind != Pending::Kind::Sound) return;
+  pending_ = {};
+  const std::function<void(bool)> then = std::exchange(afterPending_, {});
+  RunAction(then, true);
+  RunSteps();
+}
+
+// ---- Input ----
+
+void Session::PressArrow(Arrow arrow, std::int64_t madeMs, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (Paused() || madeMs < buildingSinceMs_) return;
+  arrows_.Add(arrow, madeMs);
+}
+
+// M also works under a message: the trap's alarm and the countdown's clicks
+// go on under the messages.
+void Session::PressKey(GameKey key, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (key == GameKey::Mute) {
+    view_.SwitchSound();
+    return;
+  }
+  if (Blocked()) return;
+  switch (key) {
+    case GameKey::Reset:
+      if (!Paused()) ApplyMove(Move::PressReset());
+      break;
+    case GameKey::Pause:
+      TogglePause();
+      break;
+    case GameKey::Mute:
+      break;
+    case GameKey::Help:
+      // The game stands still while the controls are read. Where no pause is
+      // possible (before the game, after its end) they are shown all the same.
+      Pause(PauseCause::Help);
+      ShowMessage({GameText(texts::kControls)}, kGameTextContext,
+                  [this](bool) { Resume(PauseCause::Help); });
+      break;
+    case GameKey::NextBuilding:
+      AskForNextBuilding();
+      break;
+    case GameKey::Records:
+      ShowRecords();
+      break;
+    case GameKey::Hint:
+      GiveHint();
+      break;
+  }
+}
+
+void Session::Edit(const Move& edit, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (!Blocked()) ApplyMove(edit);
+}
+
+void Session::ApplyMove(const Move& move) { game_.Apply(move, nowMs_); }
+
+void Session::SetMinimised(bool minimised, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (minimised) {
+    Pause(PauseCause::Minimised);
+  } else {
+    Resume(PauseCause::Minimised);
+  }
+}
+
+void Session::Quit(std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (game_.InProgress()) End(Outcome::Quit);
+}
+
+// ---- Key polling ----
+
+// The next press is taken only once the previous move is over; a move that
+// leaves something pending (the trap's messages) holds the rest for the ticks
+// after it has been answered.
+void Session::KeyPollingTick(std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (!TakesMoves()) return;
+  arrows_.StartTick(nowMs_, pressesUsableSince_);
+  while (TakesMoves()) {
+    const std::optional<Arrow> arrow = arrows_.TakeNext();
+    if (!arrow) return;
+    ApplyMove(Move::StepTo(*arrow));
+  }
+}
+
+// A press that waits while input is off (the opening message) keeps no timer
+// busy: the view wakes its timer after every call.
+bool Session::WantsKeyPolling(bool readingPads) const {
+  return State().InputEnabled && !Blocked() && (!arrows_.Empty() || readingPads);
+}
+
+// ---- What the rules' moments show and play ----
+
+void Session::DoorClosed() {
+  InTurn([this] {
+    view_.StopSound();
+    view_.PlaySound(sound_files::kDoorClosed);
+  });
+}
+
+// The level door has closed behind the player; the messages explain the task,
+// and the reset button shows once they have been read.
+void Session::TrapSprung() {
+  InTurn([this] {
+    view_.StopSound();
+    view_.PlaySound(sound_files::kTrapSprung);
+  });
+  for (const std::string_view text : texts::kTrap) ShowMessage({GameText(text)}, kGameTextContext);
+  InTurn([this] { view_.Show(Shown::ResetButton); });
+}
+
+// The key shows; the level door opens and the countdown starts once the player
+// has read the message.
+void Session::EscapeStarted() {
+  InTurn([this] {
+    view_.Show(Shown::Key);
+    view_.PlaySound(sound_files::kEscapeStarts);
+  });
+  ShowMessage({GameText(texts::kEscape)}, kGameTextContext, [this](bool) {
+    StartCountdown();
+    view_.Show(Shown::CountdownPanel);
+    view_.StopSound();
+    game_.OpenLevelDoor();
+  });
+}
+
+void Session::DoorsReset() {
+  InTurn([this] { view_.PlaySound(sound_files::kReset); });
+}
+
+void Session::Won() {
+  StopCountdown();
+  End(Outcome::Won);
+  InTurn([this] {
+    view_.PlaySound(sound_files::kWon);
+    view_.Show(Shown::WinBanner);
+  });
+}
+
+// ---- Pause ----
+
+bool Session::Pause(PauseCause cause) {
+  const auto bit = static_cast<std::uint8_t>(cause);
+  if (Paused()) {
+    pauseCauses_ |= bit;
+    return true;
+  }
+  if (!State().InputEnabled || Blocked()) return false;
+  // The countdown stands still with the rest of its second kept, so a pause
+  // neither gains nor loses time.
+  if (CountdownTicking()) countdownMsLeft_ = *MsToNextSecond(nowMs_);
+  pauseCauses_ |= bit;
+  // Presses made before the pause began are dropped with those made during it.
+  arrows_.Clear();
+  pausedSince_ = nowMs_;
+  return true;
+}
+
+void Session::Resume(PauseCause cause) {
+  const auto bit = static_cast<std::uint8_t>(cause);
+  if ((pauseCauses_ & bit) == 0) return;
+  pauseCauses_ &= static_cast<std::uint8_t>(~bit);
+  if (Paused()) return;
+  // The game's time leaves out the pause, as far as it lay after the first step.
+  GameState& s = game_.State();
+  if (game_.InProgress()) {
+    const std::int64_t from = std::max(pausedSince_, *s.FirstMoveMs);
+    s.PausedMs += std::max<std::int64_t>(0, nowMs_ - from);
+  }
+  if (CountdownTicking()) countdownSince_ = nowMs_;
+}
+
+void Session::TogglePause() {
+  if (pauseCauses_ & static_cast<std::uint8_t>(PauseCause::Player)) {
+    Resume(PauseCause::Player);
+  } else {
+    Pause(PauseCause::Player);
+  }
+}
+
+// ---- The countdown ----
+
+bool Session::CountdownTicking() const {
+  return countdownRunning_ && State().InputEnabled && !Paused();
+}
+
+void Session::StartCountdown() {
+  countdownRunning_ = true;
+  countdownMsLeft_ = kCountdownSecondMs;
+  countdownSince_ = nowMs_;
+}
+
+void Session::StopCountdown() { countdownRunning_ = false; }
+
+std::optional<std::int32_t> Session::MsToNextSecond(std::int64_t nowMs) const {
+  if (!CountdownTicking()) return std::nullopt;
+  const std::int64_t passed = std::max(nowMs, nowMs_) - countdownSince_;
+  if (passed >= countdownMsLeft_) return 0;
+  return static_cast<std::int32_t>(countdownMsLeft_ - passed);
+}
+
+void Session::CountdownTimerFired(std::int64_t nowMs) {
+  SetTime(nowMs);
+  const std::optional<std::int32_t> due = MsToNextSecond(nowMs_);
+  if (!due || *due > 0) return;
+  const std::int64_t endOfSecond = countdownSince_ + countdownMsLeft_;
+  countdownSince_ = nowMs_ - endOfSecond < kCountdownSecondMs ? endOfSecond : nowMs_;
+  countdownMsLeft_ = kCountdownSecondMs;
+  CountdownTick();
+}
+
+// The digits and the tick go on under an open message, as the countdown does;
+// what follows the last second waits its turn.
+void Session::CountdownTick() {
+  const bool timeUp = game_.CountDownOneSecond();
+  // Stopped at once: a tick falling due while the game-over message is open
+  // must not start a second game-over sequence.
+  if (timeUp) {
+    StopCountdown();
+    End(Outcome::Lost);
+  }
+  view_.ShowCountdown(State().Countdown);
+  view_.PlaySound(sound_files::kCountdownTick);
+  if (!timeUp) return;
+  InTurn([this] { view_.StopSound(); });
+  Wait(Pending{Pending::Kind::Sound, {}, kGameTextContext, sound_files::kGameOver});
+  ShowMessage({GameText(texts::kGameOver)}, kGameTextContext, [this](bool) {
+    if (building_.playAgainAfterGameOver) {
+      view_.StopSound();
+      BeginBuilding();
+    } else {
+      over_ = true;
+    }
+  });
+}
+
+// ---- Next building, hints, records ----
+
+// A game going on is given up only when the player says so.
+void Session::AskForNextBuilding() {
+  if (!game_.InProgress()) {
+    StartNextBuilding();
+    return;
+  }
+  Pause(PauseCause::Asked);
+  Wait(Pending{Pending::Kind::Question, {GameText(texts::kGiveUp)}, kGameTextContext, {}},
+       [this](bool giveUp) {
+         Resume(PauseCause::Asked);
+         if (!giveUp) return;
+         End(Outcome::GaveUp);
+         StartNextBuilding();
+       });
+}
+
+void Session::StartNextBuilding() {
+  game_.State().InputEnabled = false;
+  StopCountdown();
+  if (next_) {
+    if (std::optional<Building> next = next_()) building_ = std::move(*next);
+  }
+  view_.StopSound();
+  BeginBuilding();
+}
+
+// A reset cannot be marked on the board: a message says it, and the mark then
+// shows where the walk goes on once the doors are open again.
+void Session::GiveHint() {
+  if (hints_ == nullptr || !TakesMoves()) return;
+  Hint hint = hints_->Find(State());
+  if (hint.step == Hint::Step::None) return;
+  ++game_.State().HintsUsed;
+  if (hint.step == Hint::Step::Reset) {
+    ShowMessage({GameText(texts::kHintReset)}, kGameTextContext);
+  }
+  InTurn([this, mark = std::move(hint.mark)]() mutable {
+    mark_ = std::move(mark);
+    markGoesAtMs_ = nowMs_ + kHintShownMs;
+  });
+}
+
+void Session::Tick(std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (!mark_.empty() && nowMs_ >= markGoesAtMs_) mark_.clear();
+}
+
+std::optional<std::int64_t> Session::MarkGoesAtMs() const {
+  if (mark_.empty()) return std::nullopt;
+  return markGoesAtMs_;
+}
+
+// Read only when asked for, so that the start never waits for the file; read
+// while the game stands still, like the controls.
+void Session::ShowRecords() {
+  Pause(PauseCause::Asked);
+  std::vector<Message> lines;
+  if (recordsPath_.empty()) {
+    lines.push_back(records::RecordsOffMessage());
+  } else {
+    const records::FileText file = records::ReadRecordsFile(recordsPath_);
+    lines =
+        records::RecordsMessage(records::Summarize(file.text, building_.recordName), file.error);
+  }
+  ShowMessage(std::move(lines), records::kRecordsTextContext,
+              [this](bool) { Resume(PauseCause::Asked); });
+}
+
+// The record goes on at once, one line; a file that cannot be written costs
+// one line of the view's, never the game. After a win the time shows under
+// the banner, compared with the best before this game. A game that is paused
+// as it ends (a quit from the pause) leaves the pause out of its time.
+void Session::End(Outcome outcome) {
+  GameState& s = game_.State();
+  if (Paused() && s.FirstMoveMs) {
+    const std::int64_t from = std::max(pausedSince_, *s.FirstMoveMs);
+    s.PausedMs += std::max<std::int64_t>(0, nowMs_ - from);
+  }
+  game_.End(outcome, nowMs_);
+  const std::int64_t tenths = (game_.PlayedMs(nowMs_) + 99) / 100;
+  std::optional<std::int64_t> previousBest;
+  if (!recordsPath_.empty()) {
+    if (outcome == Outcome::Won) {
+      const records::FileText file = records::ReadRecordsFile(recordsPath_);
+      previousBest = records::Summarize(file.text, building_.recordName).bestTenths;
+    }
+    const std::time_t when = wallClock_ ? wallClock_() : std::time(nullptr);
+    const std::string line = records::GameRecordLine(game_, building_.recordName, when);
+    if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
+      view_.RecordNotSaved(recordsPath_, *error);
+    }
+  }
+  if (outcome == Outcome::Won) {
+    view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, !recordsPath_.empty()),
+                      records::kRecordsTextContext);
+  }
+}
+
+}  // namespace quarvent
