@@ -1,5 +1,5 @@
-// The move rule with its slide, the trap, door closing, the escape phase, the reset, the map
-// edits and the countdown's seconds.
+// The move rule with its slide (game/slide.h), the trap, door closing, the escape phase, the reset,
+// the map edits and the countdown's seconds.
 #include "game/rules.h"
 
 #include <algorithm>
@@ -7,19 +7,10 @@
 
 #include "game/door_rule.h"
 #include "game/level.h"
+#include "game/slide.h"
 
 namespace quarvent {
 namespace {
-
-// The direction of a move from the player's cell to the target. Only the
-// first matching test counts, so a diagonal target reads as left or right.
-std::optional<Arrow> DirectionTowards(int px, int py, int tx, int ty) {
-  if (tx == px + 1) return Arrow::Right;
-  if (tx == px - 1) return Arrow::Left;
-  if (ty == py + 1) return Arrow::Down;
-  if (ty == py - 1) return Arrow::Up;
-  return std::nullopt;
-}
 
 bool CanEnter(Cell cell) {
   return cell == cellFloor || cell == cellOpenDoor || cell == cellTrigger;
@@ -42,12 +33,11 @@ void Game::NewGame(const TMap& level) {
 
 bool Game::Apply(const Move& move, std::int64_t nowMs) {
   switch (move.kind) {
-    case Move::Kind::Step: {
+    case Move::Kind::Step:
       if (!state_.InputEnabled) return false;
-      const CellOffset step = StepOf(move.arrow);
-      StepTowards(state_.PlayerX + step.dx, state_.PlayerY + step.dy, nowMs);
+      Slide(state_.TemplateMap, state_.PlayerX, state_.PlayerY, move.arrow,
+            [&](int x, int y) { return EnterCell(x, y, nowMs); });
       return true;
-    }
     case Move::Kind::Reset:
       if (!state_.ResetButtonShown) return false;
       ResetDoors();
@@ -75,51 +65,43 @@ bool Game::Apply(const Move& move, std::int64_t nowMs) {
   return false;
 }
 
-// A slide is a run of steps in one direction; each step finishes its trap and
-// door closing before the next begins, so it is written as a loop.
-void Game::StepTowards(int tx, int ty, std::int64_t nowMs) {
+// One cell of a slide: the win, the step, and what leaving the cell before
+// does. Returns whether the player now stands on (tx, ty).
+bool Game::EnterCell(int tx, int ty, std::int64_t nowMs) {
   GameState& s = state_;
-  for (;;) {
-    if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
-      s.InputEnabled = false;
-      events_->Won();
-      return;  // the player does not step onto the exit
-    }
-
-    const std::optional<Arrow> direction = DirectionTowards(s.PlayerX, s.PlayerY, tx, ty);
-    const int leftX = s.PlayerX;
-    const int leftY = s.PlayerY;
-    const bool leavingDoor = s.TemplateMap(leftX, leftY) == cellOpenDoor;
-    const bool leavingTrigger = s.TemplateMap(leftX, leftY) == cellTrigger;
-
-    const bool stepped = OnBoard(tx, ty) && CanEnter(s.LiveMap(tx, ty));
-    if (stepped) {
-      if (!s.FirstMoveMs) s.FirstMoveMs = nowMs;
-      s.LiveMap(s.PlayerX, s.PlayerY) = cellFloor;
-      s.LiveMap(tx, ty) = cellPlayer;
-      s.PlayerX = tx;
-      s.PlayerY = ty;
-    }
-
-    // Every time a trigger cell is left before the escape phase; the trap keeps
-    // no flag of its own.
-    const bool trapSprung = leavingTrigger && !s.EscapePhase;
-    if (trapSprung) SpringTrap();
-    if (leavingDoor) CloseDoorsAround(leftX, leftY);
-    // On an edited or drawn board the trap or the door closing can paint over
-    // the player's own cell; the player stays shown. Leaving the cell later
-    // closes the door or springs the trap again.
-    if (trapSprung || leavingDoor) s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
-
-    if (!direction || s.TemplateMap(s.PlayerX, s.PlayerY) == cellFloor) return;
-    // The slide goes on only after a step that succeeded. A blocked step while
-    // standing on a door or trigger cell (possible only on an edited board)
-    // would otherwise retry the same step for ever, springing the trap or
-    // closing the door each time; the move ends on that cell instead.
-    if (!stepped) return;
-    tx = s.PlayerX + StepOf(*direction).dx;
-    ty = s.PlayerY + StepOf(*direction).dy;
+  if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
+    s.InputEnabled = false;
+    events_->Won();
+    return false;  // the player does not step onto the exit
   }
+
+  const int leftX = s.PlayerX;
+  const int leftY = s.PlayerY;
+  const bool leavingDoor = s.TemplateMap(leftX, leftY) == cellOpenDoor;
+  const bool leavingTrigger = s.TemplateMap(leftX, leftY) == cellTrigger;
+
+  const bool stepped = OnBoard(tx, ty) && CanEnter(s.LiveMap(tx, ty));
+  if (stepped) {
+    if (!s.FirstMoveMs) s.FirstMoveMs = nowMs;
+    s.LiveMap(s.PlayerX, s.PlayerY) = cellFloor;
+    s.LiveMap(tx, ty) = cellPlayer;
+    s.PlayerX = tx;
+    s.PlayerY = ty;
+  }
+
+  // Every time a trigger cell is left before the escape phase; the trap keeps
+  // no flag of its own.
+  const bool trapSprung = leavingTrigger && !s.EscapePhase;
+  if (trapSprung) SpringTrap();
+  if (leavingDoor) CloseDoorsAround(leftX, leftY);
+  // On an edited or drawn board the trap or the door closing can paint over
+  // the player's own cell; the player stays shown. Leaving the cell later
+  // closes the door or springs the trap again.
+  if (trapSprung || leavingDoor) s.LiveMap(s.PlayerX, s.PlayerY) = cellPlayer;
+  // A blocked step ends the slide, also on a door or trigger cell (possible
+  // only on an edited board): retrying it would spring the trap or close the
+  // door for ever.
+  return stepped;
 }
 
 // Closes the door whose cell (x, y) the player has just left; closing the last

@@ -87,7 +87,7 @@ class Game {
   void End(Outcome outcome, std::int64_t nowMs);
 
  private:
-  void StepTowards(int tx, int ty, std::int64_t nowMs);
+  bool EnterCell(int tx, int ty, std::int64_t nowMs);
   void CloseDoorsAround(int x, int y);
   void ResetDoors();
   void SpringTrap();

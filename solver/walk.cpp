@@ -3,16 +3,22 @@
 
 #include <algorithm>
 
+#include "game/slide.h"
+
 namespace quarvent::solver {
 
+// The game's own slide, on the level alone: a cell may be entered when it is
+// floor, or a door or trigger cell that the passage allows.
 std::optional<Point> PressResult(const TMap& level, Point from, Arrow arrow, Passage passage) {
-  const auto passable = [&](Cell cell) {
-    return (passage.doors && cell == cellOpenDoor) || (passage.triggers && cell == cellTrigger);
-  };
-  Point to = Neighbour(from, arrow);
-  while (OnBoard(to) && passable(At(level, to))) to = Neighbour(to, arrow);
-  if (!OnBoard(to) || At(level, to) != cellFloor) return std::nullopt;
-  return to;
+  std::optional<Point> end;
+  Slide(level, from.x, from.y, arrow, [&](int x, int y) {
+    if (!quarvent::OnBoard(x, y)) return false;
+    const Cell cell = level(x, y);
+    if (cell == cellFloor) end = Point{x, y};
+    return cell == cellFloor || (passage.doors && cell == cellOpenDoor) ||
+           (passage.triggers && cell == cellTrigger);
+  });
+  return end;
 }
 
 std::optional<Walk> ShortestWalk(const TMap& level, Point from, Passage passage,
