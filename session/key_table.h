@@ -42,6 +42,8 @@ struct KeyBinding {
   // other key): arrows wait for the game in order, M switches the sound under
   // the trap's alarm, and the close keys end the game.
   bool overMessage = false;
+  // Named in the controls that F1 shows (the manual pages name every key).
+  bool inHelp = true;
 };
 
 inline constexpr std::array<KeyBinding, 18> kKeyTable = {{
@@ -54,30 +56,31 @@ inline constexpr std::array<KeyBinding, 18> kKeyTable = {{
     {"M", GameAction(GameKey::Mute), true},
     {"F1", GameAction(GameKey::Help)},
     {"N", GameAction(GameKey::NextBuilding)},
-    {"Ctrl+N", GameAction(GameKey::NextBuilding)},  // as other programs' "new"
+    {"Ctrl+N", GameAction(GameKey::NextBuilding), false, false},  // as other programs' "new"
     {"S", GameAction(GameKey::Records)},
     {"H", GameAction(GameKey::Hint)},
     // "=" shares its key with "+" on many keyboards, so Ctrl+= zooms in without Shift.
-    {"Ctrl++", ZoomAction(Zoom::In)},
-    {"Ctrl+=", ZoomAction(Zoom::In)},
-    {"Ctrl+-", ZoomAction(Zoom::Out)},
-    {"Ctrl+0", ZoomAction(Zoom::Back)},
+    {"Ctrl++", ZoomAction(Zoom::In), false, false},
+    {"Ctrl+=", ZoomAction(Zoom::In), false, false},
+    {"Ctrl+-", ZoomAction(Zoom::Out), false, false},
+    {"Ctrl+0", ZoomAction(Zoom::Back), false, false},
     {"Ctrl+Q", CloseAction(), true},
-    {"Ctrl+W", CloseAction(), true},
+    {"Ctrl+W", CloseAction(), true, false},
 }};
 
-// A gamepad's buttons, by their place on the pad (Xbox letters in brackets);
-// the directional pad and the left stick are the arrows.
+// A gamepad's buttons, by their place on the pad and the letter most pads
+// print on it; the directional pad and the left stick are the arrows.
 struct PadBinding {
   std::string_view button;
+  std::string_view letter;
   GameKey key;
 };
 
 inline constexpr std::array<PadBinding, 4> kPadTable = {{
-    {"south (A)", GameKey::Reset},
-    {"west (X)", GameKey::Hint},
-    {"Start", GameKey::Pause},
-    {"north (Y)", GameKey::NextBuilding},
+    {"south", "A", GameKey::Reset},
+    {"west", "X", GameKey::Hint},
+    {"Start", "Start", GameKey::Pause},
+    {"north", "Y", GameKey::NextBuilding},
 }};
 
 }  // namespace quarvent
