@@ -113,7 +113,7 @@ void Session::SoundEnded(std::int64_t nowMs) {
 
 void Session::PressArrow(Arrow arrow, std::int64_t madeMs, std::int64_t nowMs) {
   SetTime(nowMs);
-  if (Paused() || madeMs < buildingSinceMs_) return;
+  if (over_ || Paused() || madeMs < buildingSinceMs_) return;
   arrows_.Add(arrow, madeMs);
 }
 
@@ -121,6 +121,7 @@ void Session::PressArrow(Arrow arrow, std::int64_t madeMs, std::int64_t nowMs) {
 // go on under the messages.
 void Session::PressKey(GameKey key, std::int64_t nowMs) {
   SetTime(nowMs);
+  if (over_) return;
   if (key == GameKey::Mute) {
     view_.SwitchSound();
     return;
@@ -156,7 +157,7 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
 
 void Session::Edit(const Move& edit, std::int64_t nowMs) {
   SetTime(nowMs);
-  if (!Blocked()) ApplyMove(edit);
+  if (!over_ && !Blocked()) ApplyMove(edit);
 }
 
 void Session::ApplyMove(const Move& move) { game_.Apply(move, nowMs_); }
@@ -170,9 +171,15 @@ void Session::SetMinimised(bool minimised, std::int64_t nowMs) {
   }
 }
 
+// Whatever was pending or waiting behind it is dropped with the run.
 void Session::Quit(std::int64_t nowMs) {
   SetTime(nowMs);
   if (game_.InProgress()) End(Outcome::Quit);
+  pending_ = {};
+  afterPending_ = {};
+  steps_.clear();
+  arrows_.Clear();
+  over_ = true;
 }
 
 // ---- Key polling ----

@@ -72,7 +72,8 @@ class Session : private RuleEvents {
   // The pending message was answered (a question: `yes`), or the pending sound ended.
   void Answer(bool yes, std::int64_t nowMs);
   void SoundEnded(std::int64_t nowMs);
-  // The window closes: a game going on ends as quit.
+  // The window closes: a game going on ends as quit, and so does the run:
+  // nothing stays pending and no input is taken any more.
   void Quit(std::int64_t nowMs);
 
   // The time.
@@ -102,7 +103,8 @@ class Session : private RuleEvents {
   bool Paused() const { return pauseCauses_ != 0; }
   std::span<const MarkedCell> Mark() const { return mark_; }
   const Building& CurrentBuilding() const { return building_; }
-  // The game-over message of the built-in building has been read: the program ends.
+  // The run is over: the game-over message of the built-in building has been
+  // read, or the window closed. The program ends.
   bool Over() const { return over_; }
   // The milliseconds played, pauses left out (see Game::PlayedMs).
   std::int64_t PlayedMs(std::int64_t nowMs) const { return game_.PlayedMs(nowMs); }

@@ -100,9 +100,10 @@ std::int64_t TForm1::Now() const { return clock_ ? clock_() : sinceCreation_.ela
 
 // ---- What the session says ----
 
+// A run that is over closes the window once (a closed one is hidden).
 void TForm1::Update() {
   if (session_.Over()) {
-    close();
+    if (isVisible()) close();
     return;
   }
   const Building& building = session_.CurrentBuilding();

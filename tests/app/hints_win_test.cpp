@@ -16,10 +16,11 @@
 #include "game/texts.h"
 #include "solver/hint.h"
 #include "tests/support/window_fixture.h"
-#include "window/arrow_keys.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
+#include "window/key_input.h"
+#include "window/polling_timer.h"
 
 namespace quarvent::testing {
 namespace {
@@ -44,8 +45,9 @@ class HintsWinTest : public WindowTest {
     WindowTest::SetUp();
     // As the program wires the window: the solver plans the hints, N brings a
     // generated building.
-    form->GameRules().UseHints(&planner);
-    form->UseNextBuildings([] { return NextGeneratedBuilding(+[] { return std::uint64_t{29}; }); });
+    form->GameSession().UseHints(&planner);
+    form->GameSession().UseNextBuildings(
+        [] { return NextGeneratedBuilding(+[] { return std::uint64_t{29}; }); });
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
@@ -53,8 +55,9 @@ class HintsWinTest : public WindowTest {
   // Reads the painted board: a cell's edge shows its own colour, the mark a
   // square inside it.
   BoardSeen Look() {
-    form->PaintBoard();
-    const QImage image = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    form->RepaintTick();
+    const QImage image =
+        Child("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const double ratio = image.devicePixelRatio();
     const auto pixel = [&](int px, int py) {
       return image.pixel(int(std::lround(px * ratio)), int(std::lround(py * ratio)));
@@ -75,13 +78,19 @@ class HintsWinTest : public WindowTest {
   // A key through the window's own key handling; the running key-polling timer
   // takes it, and every message it opens is answered, before the player's
   // time for it passes.
-  void Press(Qt::Key key) {
-    QTest::keyClick(form.get(), key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer2->isTicking(); }, 10000));
+  void Play(Qt::Key key) {
+    Press(key);
+    auto* polling = Child<PollingTimer>("Timer2");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          answerer.AnswerOpen();
+          return !polling->isTicking() && form->GameSession().Waiting().kind == Pending::Kind::None;
+        },
+        10000));
     PassMs(kMsPerKey);
   }
 
-  bool Won() const { return form->Image323->isVisible(); }
+  bool Won() const { return Child("Image323")->isVisible(); }
 
   // Walks from the player's cell along the marked cells, one arrow at a time,
   // until no marked cell is left next to the player. Each press must move the
@@ -99,7 +108,7 @@ class HintsWinTest : public WindowTest {
       if (onward.empty()) return;
       ASSERT_EQ(onward.size(), 1u) << "the mark branches at " << at.first << "," << at.second;
       const CellOffset step = StepOf(onward.front());
-      Press(QtKeyOf(onward.front()));
+      Play(QtKeyOf(onward.front()));
       if (Won()) return;
       const std::optional<CellAt> now = Look().player;
       ASSERT_TRUE(now);
@@ -119,12 +128,13 @@ class HintsWinTest : public WindowTest {
     for (int hint = 0; hint < kMostHints && !Won(); ++hint) {
       SCOPED_TRACE("hint " + std::to_string(hint));
       log.Take();
-      QTest::keyClick(form.get(), Qt::Key_H);
+      Press(Qt::Key_H);
+      answerer.AnswerOpen();
       const std::vector<std::string> said = log.Take();
       if (std::find(said.begin(), said.end(), "message " + std::string(texts::kHintReset)) !=
           said.end()) {
         ++resets;
-        Press(Qt::Key_R);
+        Play(Qt::Key_R);
       }
       const BoardSeen seen = Look();
       EXPECT_FALSE(seen.marked.empty()) << "a hint without a mark";
@@ -146,8 +156,10 @@ TEST_F(HintsWinTest, FollowingTheHintsAloneWinsTheBuiltInAndAGeneratedBuilding) 
   EXPECT_GE(builtInResets, 1);
   EXPECT_GT(S().Countdown, 0);
 
-  QTest::keyClick(form.get(), Qt::Key_N);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return S().InputEnabled && !Won(); }, 5000));
+  Press(Qt::Key_N);
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(S().InputEnabled);
+  ASSERT_FALSE(Won());
   ASSERT_NE(S().TemplateMap, BuildLevel());
   FollowTheHintsToTheWin();
   EXPECT_TRUE(Won());

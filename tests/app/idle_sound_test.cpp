@@ -31,7 +31,10 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
     DeviceSoundOutput sounds(SoundDevice::Open, 100ms);
     // Released by the device's owner while nothing plays; the timeouts only bound a hang.
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
-    sounds.Play("missing.wav", SoundWait::Sync);
+    // As the game-over sound: started, then asked after until it has been heard.
+    const SoundOutput::Ticket ticket = sounds.Start("missing.wav");
+    EXPECT_FALSE(sounds.Heard(ticket));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sounds.Heard(ticket); }, 5000));
     EXPECT_TRUE(sounds.DeviceOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
   }
@@ -44,7 +47,7 @@ TEST(IdleSoundTest, DeviceStaysOpenWhileASoundPlays) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   const SdlSession sdl;
   DeviceSoundOutput sounds(SoundDevice::Open, 50ms);
-  sounds.Play("missing.wav", SoundWait::Async);
+  sounds.Play("missing.wav");
   QTest::qWait(100);  // the chime is longer than this plus the quiet time
   EXPECT_TRUE(sounds.DeviceOpen());
   QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
@@ -55,7 +58,7 @@ TEST(IdleSoundTest, MutedSoundsOpenNoDevice) {
   const SdlSession sdl;
   DeviceSoundOutput sounds(SoundDevice::None);
   EXPECT_FALSE(sounds.DeviceOpen());
-  sounds.Play("missing.wav", SoundWait::Async);
+  sounds.Play("missing.wav");
   EXPECT_FALSE(sounds.DeviceOpen());
 }
 

@@ -35,9 +35,10 @@ CommandLine Parse(std::initializer_list<std::string> options) {
 
 std::uint64_t FixedFreshSeed() { return 4242; }
 
-class OtherBuildingTest : public ::testing::Test {
+// Each test opens the window on the building it chose.
+class OtherBuildingTest : public WindowTest {
  protected:
-  void TearDown() override { form.reset(); }
+  void SetUp() override {}
 
   std::string Write(const std::string& name, const std::string& text) {
     WriteFile(temp.Path() / name, text);
@@ -45,15 +46,21 @@ class OtherBuildingTest : public ::testing::Test {
   }
 
   // Opens the real window on the chosen building and checks that every cell
-  // of the board shows the level's cell, with the player on the start cell.
+  // of the board shows the level's cell, with the player on the start cell,
+  // and that the title names a chosen building.
   void ExpectWindowShows(const StartingLevel& start, const TMap& level) {
     ASSERT_TRUE(start.level) << start.errors;
     ASSERT_EQ(*start.level, level);
-    form = std::make_unique<TForm1>(sounds, *start.level);
-    form->show();
-    EXPECT_EQ(form->State().TemplateMap, level);
-    form->PaintBoard();
-    const QImage board = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    NewWindow(start.ToBuilding());
+    EXPECT_EQ(S().TemplateMap, level);
+    if (start.building.isEmpty()) {
+      EXPECT_TRUE(form->windowTitle().endsWith("Problem ")) << form->windowTitle().toStdString();
+    } else {
+      EXPECT_TRUE(form->windowTitle().endsWith(" - " + start.building))
+          << form->windowTitle().toStdString();
+    }
+    const QImage board =
+        Child("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const double ratio = board.devicePixelRatio();
     for (int x = 0; x < BoardWidth; ++x) {
       for (int y = 0; y < BoardHeight; ++y) {
@@ -65,10 +72,6 @@ class OtherBuildingTest : public ::testing::Test {
   }
 
   const TempDir temp;
-  EventLog log;
-  RecordingSoundOutput sounds{log};
-  MessageAnswerer answerer{log};
-  std::unique_ptr<TForm1> form;
 };
 
 // A building that differs from the built-in one where it shows: walls

@@ -46,23 +46,46 @@ class LongGameOverSound {
   const ScopedWorkingDirectory cwd_{data_.Path()};
 };
 
-TEST(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
-  const LongGameOverSound sound;
+// The long game-over sound in place, each test opens its window on the real sound
+// player; the window begins in the escape phase with one second left.
+class GameOverSoundTest : public WindowTest {
+ protected:
+  void SetUp() override { longSound_.emplace(); }
+  void TearDown() override {
+    form.reset();
+    sounds_.reset();
+    longSound_.reset();
+  }
+  void OpenWindowWithOneSecondLeft() {
+    form.reset();
+    sounds_.reset();
+    sounds_.emplace();
+    NewWindow(std::nullopt, &*sounds_);
+    EnterEscapePhase();
+    S().Countdown = 1;
+  }
+  // The last second runs out: the game-over sound starts, and the game holds for it.
+  void LastSecond() {
+    PassMs(1000);
+    EXPECT_EQ(form->GameSession().Waiting().kind, Pending::Kind::Sound);
+  }
 
+  std::optional<LongGameOverSound> longSound_;
+  std::optional<DeviceSoundOutput> sounds_;
+};
+using QuitSignal = GameOverSoundTest;
+using GameOverSound = GameOverSoundTest;
+
+TEST_F(QuitSignal, EndsTheGameDuringTheGameOverSoundAtOnce) {
   QuitOnTerminationSignals();
-  EventLog log;
-  MessageAnswerer answerer(log);
-  DeviceSoundOutput sounds;
-  TForm1 form(sounds);
-  form.show();
-  form.GameRules().State().Countdown = 1;
+  OpenWindowWithOneSecondLeft();
 
-  // The signal comes while the sound plays: the tick below has been running for 300 ms.
+  // The signal comes while the sound plays: the last second ran out 300 ms before.
   std::thread signal([] {
     std::this_thread::sleep_for(300ms);
     std::raise(SIGTERM);
   });
-  QTimer::singleShot(0, &form, [&form] { form.GameRules().CountdownTick(); });
+  QTimer::singleShot(0, form.get(), [this] { LastSecond(); });
   QTimer::singleShot(40000, qApp, [] { QApplication::exit(2); });  // never reached when it works
   const auto started = Clock::now();
   const int status = QApplication::exec();
@@ -89,45 +112,36 @@ class PaintCounter : public QObject {
   }
 };
 
-TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
-  const LongGameOverSound sound;
-
+TEST_F(GameOverSound, HoldsTheGameButNotTheWindow) {
   struct Ending {
     const char* name;
     std::function<void(TForm1&)> end;
   };
   const Ending endings[] = {
-      {"close box", [](TForm1& form) { form.close(); }},
-      {"Ctrl+Q", [](TForm1& form) { QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier); }},
-      {"Ctrl+W", [](TForm1& form) { QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier); }},
+      {"close box", [](TForm1& window) { window.close(); }},
+      {"Ctrl+Q", [](TForm1& window) { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); }},
+      {"Ctrl+W", [](TForm1& window) { QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier); }},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
-    EventLog log;
-    MessageAnswerer answerer(log);
-    DeviceSoundOutput sounds;
-    TForm1 form(sounds);
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    PaintCounter counter(*form.PaintBox1);
-    form.GameRules().State().Countdown = 1;
+    OpenWindowWithOneSecondLeft();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    PaintCounter counter(*Child("PaintBox1"));
     log.Take();
 
-    bool tickReturned = false;
+    bool stillHeld = false;
     int paintsWhileHeld = 0;
-    QTimer::singleShot(0, &form, [&] {
-      form.GameRules().CountdownTick();
-      tickReturned = true;
-    });
+    QTimer::singleShot(0, form.get(), [this] { LastSecond(); });
     // 300 ms into the 30 s sound: the board is asked to repaint; 200 ms later the game ends.
-    QTimer::singleShot(300, &form, [&] {
+    QTimer::singleShot(300, form.get(), [&] {
       counter.paints = 0;
-      form.PaintBox1->update();
+      Child("PaintBox1")->update();
     });
-    QTimer::singleShot(500, &form, [&] {
+    QTimer::singleShot(500, form.get(), [&] {
       paintsWhileHeld = counter.paints;
-      ending.end(form);
+      stillHeld = form->GameSession().Waiting().kind == Pending::Kind::Sound;
+      ending.end(*form);
     });
     QTimer::singleShot(40000, qApp, [] { QApplication::exit(2); });  // never reached when it works
     const auto started = Clock::now();
@@ -135,36 +149,31 @@ TEST(GameOverSound, HoldsTheGameButNotTheWindow) {
     const auto took = Clock::now() - started;
 
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(tickReturned);
+    EXPECT_TRUE(stillHeld);
     EXPECT_GT(paintsWhileHeld, 0);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form->isVisible());
     // About 0.5 s; generous against a loaded machine, far below the sound's 30 s.
     EXPECT_LT(took, 5s);
     // The game ended there: the game-over message never opened.
+    QTest::qWait(50);
     for (const std::string& line : log.Take())
       EXPECT_EQ(line.rfind("message", 0), std::string::npos) << line;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
 }
 
 // On a real X display whose server goes away while the game-over sound plays,
 // the game ends as it does in play, not once the sound is over. The process ends
 // inside this test; display_gone_test.sh runs it on Xvfb and judges how soon.
-TEST(GameOverSound, ADisplayThatGoesAwayEndsTheGameAtOnce) {
+TEST_F(GameOverSound, ADisplayThatGoesAwayEndsTheGameAtOnce) {
   const char* server = std::getenv("QUARVENT_TEST_X_SERVER_PID");
   if (server == nullptr || QGuiApplication::platformName() != QStringLiteral("xcb")) {
     GTEST_SKIP() << "runs on Xvfb through display_gone_test.sh";
   }
   const pid_t serverPid = static_cast<pid_t>(std::atol(server));
-  const LongGameOverSound sound;
-
-  EventLog log;
-  MessageAnswerer answerer(log);
-  DeviceSoundOutput sounds;
-  TForm1 form(sounds);
-  form.show();
-  form.GameRules().State().Countdown = 1;
+  OpenWindowWithOneSecondLeft();
   // Half a second into the 30 s sound the X server ends.
-  QTimer::singleShot(0, &form, [&form] { form.GameRules().CountdownTick(); });
+  QTimer::singleShot(0, form.get(), [this] { LastSecond(); });
   QTimer::singleShot(500, qApp, [serverPid] { ::kill(serverPid, SIGKILL); });
   QApplication::exec();
   ADD_FAILURE() << "the game lived on after its display had gone";

@@ -1,5 +1,6 @@
 // Ctrl+Q and Ctrl+W close the game window like its close box, whichever control has the focus.
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "tests/support/window_fixture.h"
@@ -21,31 +22,38 @@ class CloseKeysTest : public WindowTest {
 TEST_F(CloseKeysTest, CtrlQAndCtrlWCloseTheWindowFromEveryControl) {
   struct Target {
     const char* name;
-    std::function<QWidget*(TForm1&)> widget;
+    std::function<QWidget*()> widget;
   };
-  // The memo is a text control that takes many keys of its own.
   const Target targets[] = {
-      {"window", [](TForm1& f) -> QWidget* { return &f; }},
-      {"board", [](TForm1& f) -> QWidget* { return f.PaintBox1; }},
+      {"window", [this]() -> QWidget* { return form.get(); }},
+      {"board", [this]() -> QWidget* { return Child<BoardView>("PaintBox1"); }},
+      // The developer's log, hidden in play: a text control that takes many keys of its own.
       {"memo",
-       [](TForm1& f) -> QWidget* {
-         f.Memo1->show();
-         return f.Memo1;
+       [this]() -> QWidget* {
+         auto* memo = Child<QPlainTextEdit>("Memo1");
+         memo->show();
+         return memo;
        }},
+      // The reset button, shown once the trap has been sprung.
       {"reset button",
-       [](TForm1& f) -> QWidget* {
-         f.Image321->show();
-         return f.Image321;
+       [this]() -> QWidget* {
+         PlaceAt(16, 36);
+         Step(Qt::Key_Up);
+         auto* button = Child<ImageView>("Image321");
+         EXPECT_TRUE(button->isVisible());
+         return button;
        }},
   };
   for (const Qt::Key key : {Qt::Key_Q, Qt::Key_W}) {
     for (const Target& target : targets) {
       SCOPED_TRACE(std::string(key == Qt::Key_Q ? "Ctrl+Q on " : "Ctrl+W on ") + target.name);
       SetUp();
-      QWidget* widget = target.widget(*form);
+      QSignalSpy closed(form.get(), &TForm1::closed);
+      QWidget* widget = target.widget();
       widget->setFocus();
       QTest::keyClick(widget, key, Qt::ControlModifier);
       EXPECT_FALSE(form->isVisible());
+      EXPECT_EQ(closed.count(), 1);
     }
   }
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/support/escape_phase.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/image_view.h"
@@ -17,6 +16,7 @@ namespace {
 // Digit file d is a small picture of one colour that tells it apart.
 QColor DigitColor(int digit) { return QColor(20 * digit + 10, 255 - 20 * digit, 100); }
 
+// Every test begins in the escape phase, the countdown running from 60.
 class CountdownTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -28,14 +28,17 @@ class CountdownTest : public WindowTest {
     }
     cwd.emplace(digits.Path());
     WindowTest::SetUp();
-    embeddedTens = form->Image1->Picture();
-    embeddedUnits = form->Image2->Picture();
+    embeddedTens = Tens()->Picture();
+    embeddedUnits = Units()->Picture();
+    EnterEscapePhase();
     log.Take();
   }
   void TearDown() override {
     WindowTest::TearDown();
     cwd.reset();
   }
+  PictureBox* Tens() { return Child<PictureBox>("Image1"); }
+  PictureBox* Units() { return Child<PictureBox>("Image2"); }
   // The digit shown by a picture loaded from one of the test's files, or -1.
   static int ShownDigit(const PictureBox* picture) {
     for (int d = 0; d <= 9; ++d) {
@@ -43,10 +46,10 @@ class CountdownTest : public WindowTest {
     }
     return -1;
   }
-  // One second of the countdown as the rules count it, shown by the window.
-  void Tick() { form->GameRules().CountdownTick(); }
+  // One second of the countdown on the window's clock.
+  void Tick() { PassMs(1000); }
   std::string Shown() {
-    return std::to_string(ShownDigit(form->Image1)) + std::to_string(ShownDigit(form->Image2));
+    return std::to_string(ShownDigit(Tens())) + std::to_string(ShownDigit(Units()));
   }
 
   const TempDir digits;
@@ -56,27 +59,27 @@ class CountdownTest : public WindowTest {
 
 TEST_F(CountdownTest, StartsFromTheEmbeddedSixtyAndCountsDownEverySecondWithAClick) {
   EXPECT_EQ(embeddedTens.size(), QSize(14, 28));
+  EXPECT_TRUE(Child("Panel2")->isVisible());
   EXPECT_EQ(Shown(), "-1-1");
   std::vector<std::string> shown;
   for (int tick = 0; tick < 59; ++tick) {
     Tick();
     shown.push_back(Shown());
-    ASSERT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
+    ASSERT_EQ(log.Take(), std::vector<std::string>{"play klick.wav"});
   }
   EXPECT_EQ(shown.front(), "59");
   EXPECT_EQ(shown[49], "10");
   EXPECT_EQ(shown[50], "09");
   EXPECT_EQ(shown.back(), "01");
-  EXPECT_EQ(S().Countdown, 1);
   EXPECT_TRUE(S().InputEnabled);
 }
 
 TEST_F(CountdownTest, MissingTensFileLeavesBothDigitsAsTheyWere) {
   ASSERT_TRUE(QFile::remove("5.bmp"));
   Tick();  // 59: "5.bmp" is missing
-  EXPECT_EQ(form->Image1->Picture(), embeddedTens);
-  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
-  EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav async"});
+  EXPECT_EQ(Tens()->Picture(), embeddedTens);
+  EXPECT_EQ(Units()->Picture(), embeddedUnits);
+  EXPECT_EQ(log.Take(), std::vector<std::string>{"play klick.wav"});
   S().Countdown = 50;
   Tick();  // 49
   EXPECT_EQ(Shown(), "49");
@@ -85,8 +88,8 @@ TEST_F(CountdownTest, MissingTensFileLeavesBothDigitsAsTheyWere) {
 TEST_F(CountdownTest, MissingUnitsFileLeavesOnlyTheUnitsAsTheyWere) {
   ASSERT_TRUE(QFile::remove("9.bmp"));
   Tick();
-  EXPECT_EQ(ShownDigit(form->Image1), 5);
-  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+  EXPECT_EQ(ShownDigit(Tens()), 5);
+  EXPECT_EQ(Units()->Picture(), embeddedUnits);
 }
 
 // A damaged digit file counts as one that cannot be loaded (the loader's own
@@ -98,55 +101,67 @@ TEST_F(CountdownTest, DamagedDigitFilesLeaveThePicturesAsTheyWere) {
   };
   cutShort("9.bmp");
   Tick();  // 59
-  EXPECT_EQ(ShownDigit(form->Image1), 5);
-  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
+  EXPECT_EQ(ShownDigit(Tens()), 5);
+  EXPECT_EQ(Units()->Picture(), embeddedUnits);
 
+  // 58: "5.bmp" is damaged, "8.bmp" would load.
   cutShort("5.bmp");
-  form->Image1->SetPicture(embeddedTens);
-  S().Countdown = 59;
-  Tick();  // 58
-  EXPECT_EQ(form->Image1->Picture(), embeddedTens);
-  EXPECT_EQ(form->Image2->Picture(), embeddedUnits);
-  EXPECT_EQ(log.Take(), (std::vector<std::string>{"play klick.wav async", "play klick.wav async"}));
+  Tick();
+  EXPECT_EQ(ShownDigit(Tens()), 5);
+  EXPECT_EQ(Units()->Picture(), embeddedUnits);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"play klick.wav", "play klick.wav"}));
 }
 
+// The game-over message waits until the game-over sound has been heard; once
+// it has been read the window of the built-in building closes.
 TEST_F(CountdownTest, AtZeroGameOverFollowsTheFullSoundAndTheWindowCloses) {
-  form->Timer3->start();
   S().Countdown = 1;
+  sounds.hearHeldSounds = false;
   bool timerStoppedDuringMessage = false;
   bool inputOffDuringMessage = false;
   answerer.whileOpen = [&](QMessageBox&) {
-    timerStoppedDuringMessage = !form->Timer3->isActive();
+    timerStoppedDuringMessage = !Child<QTimer>("Timer3")->isActive();
     inputOffDuringMessage = !S().InputEnabled;
   };
+  std::vector<std::string> whileTheSoundPlays;
   // Run as the program runs: the event loop ends when the window closes.
   QTimer::singleShot(0, form.get(), [this] { Tick(); });
+  QTimer::singleShot(300, form.get(), [&] {
+    whileTheSoundPlays = log.lines;
+    sounds.hearHeldSounds = true;
+  });
   QTimer::singleShot(10000, qApp, [] { QApplication::exit(1); });  // never reached when it works
   EXPECT_EQ(QApplication::exec(), 0);
-  const std::vector<std::string> expected = {"play klick.wav async", "stop async",
-                                             "play gameover.wav sync", "message  Game Over "};
-  EXPECT_EQ(log.lines, expected);
+  EXPECT_EQ(whileTheSoundPlays,
+            (std::vector<std::string>{"play klick.wav", "stop", "held gameover.wav"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"play klick.wav", "stop", "held gameover.wav",
+                                                 "message  Game Over "}));
   EXPECT_EQ(Shown(), "00");
   EXPECT_TRUE(timerStoppedDuringMessage);
   EXPECT_TRUE(inputOffDuringMessage);
   EXPECT_FALSE(form->isVisible());
 }
 
+// An arrow pressed during the game-over sound, or after, wins nothing.
 TEST_F(CountdownTest, NoMoveAfterTheTimeHasRunOut) {
-  S().EscapePhase = true;
   S().Countdown = 1;
   PlaceAt(16, 47);
+  sounds.hearHeldSounds = false;
   Tick();
-  QTest::keyClick(form.get(), Qt::Key_Down);
-  form->Timer2Timer();
-  EXPECT_TRUE(form->Image323->isHidden());
+  Step(Qt::Key_Down);
   EXPECT_EQ(S().PlayerY, 47);
+  sounds.hearHeldSounds = true;
+  ASSERT_TRUE(Settle());
+  Step(Qt::Key_Down);
+  EXPECT_FALSE(Child("Image323")->isVisible());
+  EXPECT_EQ(S().PlayerY, 47);
+  EXPECT_FALSE(S().Ended == Outcome::Won);
 }
 
 TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
-  BringToEscapePhase(form->GameRules());
-  EXPECT_TRUE(form->Timer3->isActive());
-  EXPECT_FALSE(form->Panel2->isHidden());
+  auto* countdownTimer = Child<QTimer>("Timer3");
+  EXPECT_TRUE(countdownTimer->isActive());
+  EXPECT_TRUE(Child("Panel2")->isVisible());
   PassMs(999);
   ASSERT_EQ(Shown(), "-1-1");  // the embedded 60 still
   PassMs(1);
@@ -155,31 +170,27 @@ TEST_F(CountdownTest, WinStopsTheCountdownAndKeepsTheDigits) {
   log.Take();
 
   PlaceAt(16, 47);
-  QTest::keyClick(form.get(), Qt::Key_Down);
-  form->Timer2Timer();
-  EXPECT_FALSE(form->Timer3->isActive());
-  EXPECT_FALSE(form->Image323->isHidden());
+  Step(Qt::Key_Down);
+  EXPECT_FALSE(countdownTimer->isActive());
+  EXPECT_TRUE(Child("Image323")->isVisible());
   EXPECT_FALSE(S().InputEnabled);
-  EXPECT_EQ(log.lines, std::vector<std::string>{"play fanfare.wav async"});
+  EXPECT_EQ(log.lines, std::vector<std::string>{"play fanfare.wav"});
+  PassMs(5000);
   EXPECT_EQ(Shown(), "58");
 }
 
-}  // namespace
-}  // namespace quarvent::testing
-
-namespace quarvent::testing {
-namespace {
-
 // On the window's own clock the countdown ticks by itself, once a second.
-TEST(RealClockCountdown, TicksEverySecondOnItsOwn) {
-  EventLog log;
-  RecordingSoundOutput sounds{log};
-  MessageAnswerer answerer{log};
-  TForm1 form(sounds);
-  form.show();
-  BringToEscapePhase(form.GameRules());
-  QTRY_COMPARE_WITH_TIMEOUT(form.State().Countdown, 58, 10000);
-  EXPECT_TRUE(form.Timer3->isActive());
+class RealClockCountdown : public CountdownTest {
+ protected:
+  void SetUp() override {
+    useTestClock = false;
+    CountdownTest::SetUp();
+  }
+};
+
+TEST_F(RealClockCountdown, TicksEverySecondOnItsOwn) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == "58"; }, 10000));
+  EXPECT_TRUE(Child<QTimer>("Timer3")->isActive());
 }
 
 }  // namespace

@@ -3,29 +3,34 @@
 #include <QTest>
 
 #include "tests/support/window_fixture.h"
+#include "window/board_colors.h"
 #include "window/board_view.h"
 #include "window/image_view.h"
+#include "window/polling_timer.h"
 
 namespace quarvent::testing {
 namespace {
 
 class KeyPollingTest : public WindowTest {
  protected:
-  void Press(Qt::Key key, QWidget* target = nullptr) {
-    QTest::keyClick(target ? target : form.get(), key);
-  }
+  void PressOn(QWidget* target, Qt::Key key) { QTest::keyClick(target, key); }
   void ExpectPlayerAt(int x, int y) {
     EXPECT_EQ(S().PlayerX, x);
     EXPECT_EQ(S().PlayerY, y);
+  }
+  PollingTimer* Polling() { return Child<PollingTimer>("Timer2"); }
+  // A logical point of the board as it shows on screen.
+  QColor BoardPixel(int px, int py) {
+    return Child("PaintBox1")->grab().toImage().pixelColor(px, py);
   }
 };
 
 TEST_F(KeyPollingTest, OnePressMovesOnceAndOnlyAtTheTick) {
   Press(Qt::Key_Up);
   ExpectPlayerAt(16, 46);
-  form->Timer2Timer();
+  form->KeyPollingTick();
   ExpectPlayerAt(16, 45);
-  form->Timer2Timer();
+  form->KeyPollingTick();
   ExpectPlayerAt(16, 45);
 }
 
@@ -35,39 +40,42 @@ TEST_F(KeyPollingTest, DownIsTakenBeforeRightInTheSameTick) {
   S().LiveMap(17, 47) = cellWall;
   Press(Qt::Key_Right);
   Press(Qt::Key_Down);
-  form->Timer2Timer();
+  form->KeyPollingTick();
   ExpectPlayerAt(16, 47);
 }
 
 TEST_F(KeyPollingTest, AllFourArrowsInOneTickEachMoveFromWhereThePreviousLeftOff) {
   S().LiveMap(17, 46) = cellWall;
   for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) Press(key);
-  form->Timer2Timer();  // down to (16, 47), right to (17, 47), up blocked, left to (16, 47)
+  form->KeyPollingTick();  // down to (16, 47), right to (17, 47), up blocked, left to (16, 47)
   ExpectPlayerAt(16, 47);
 }
 
+// Up springs the trap and leaves the player at (16, 34). The left arrow,
+// pressed while one of its messages is open, moves nothing under the message,
+// not even at a tick, and is taken at the first tick after the messages.
 TEST_F(KeyPollingTest, PressMadeDuringTheTrapMessagesMovesThePlayerAfterThem) {
   PlaceAt(16, 36);
-  bool pollingPausedDuringMessages = false;
+  bool stillUnderTheMessage = false;
   answerer.whileOpen = [&](QMessageBox& box) {
     if (box.text().startsWith("Sie können jederzeit den Reset-knopf drücken")) {
-      pollingPausedDuringMessages = !form->Timer2->isEnabled();
       QTest::keyClick(&box, Qt::Key_Left);
+      form->KeyPollingTick();
+      stillUnderTheMessage = S().PlayerX == 16 && S().PlayerY == 34;
     }
   };
-  Press(Qt::Key_Up);
-  form->Timer2Timer();
-  // Up sprang the trap and left the player at (16, 34); the left arrow,
-  // pressed while a message was open, is taken later in the same tick.
+  Step(Qt::Key_Up);
+  EXPECT_TRUE(stillUnderTheMessage);
+  ExpectPlayerAt(16, 34);
+  EXPECT_TRUE(Polling()->isTicking());
+  form->KeyPollingTick();
   ExpectPlayerAt(15, 34);
-  EXPECT_TRUE(pollingPausedDuringMessages);
-  EXPECT_TRUE(form->Timer2->isEnabled());
-  EXPECT_FALSE(form->Image321->isHidden());
+  EXPECT_TRUE(Child<ImageView>("Image321")->isVisible());
 }
 
 // Two right presses made during the trap messages, on the message's button
-// (the event goes on from the button to the message): the first moves after
-// the messages in the tick that sprang the trap, the second at the next tick.
+// (the event goes on from the button to the message): each moves after the
+// messages, one at each tick.
 TEST_F(KeyPollingTest, EachPressMadeDuringTheTrapMessagesMovesAfterThemEachArrowOnceATick) {
   PlaceAt(16, 36);
   bool pressed = false;
@@ -76,13 +84,14 @@ TEST_F(KeyPollingTest, EachPressMadeDuringTheTrapMessagesMovesAfterThemEachArrow
     pressed = true;
     for (int i = 0; i < 2; ++i) QTest::keyClick(box.button(QMessageBox::Ok), Qt::Key_Right);
   };
-  Press(Qt::Key_Up);
-  form->Timer2Timer();
+  Step(Qt::Key_Up);
+  ExpectPlayerAt(16, 34);
+  form->KeyPollingTick();
   ExpectPlayerAt(17, 34);
-  EXPECT_TRUE(form->Timer2->isTicking());
-  form->Timer2Timer();
+  EXPECT_TRUE(Polling()->isTicking());
+  form->KeyPollingTick();
   ExpectPlayerAt(18, 34);
-  form->Timer2Timer();
+  form->KeyPollingTick();
   ExpectPlayerAt(18, 34);
 }
 
@@ -92,61 +101,61 @@ TEST_F(KeyPollingTest, APressFromTheDisplayIsOnePressOnItsWayThroughWindowAndWid
   form->activateWindow();
   for (int i = 0; i < 2; ++i) QTest::keyClick(form->windowHandle(), Qt::Key_Up);
   // The running timer may have taken some at its own ticks meanwhile.
-  for (int tick = 0; tick < 3; ++tick) form->Timer2Timer();
+  for (int tick = 0; tick < 3; ++tick) form->KeyPollingTick();
   ExpectPlayerAt(16, 44);
 }
 
+// The board shows every change at once; an edit wakes the sleeping timer as a press does.
 TEST_F(KeyPollingTest, IdlePollingSleepsUntilAPressOrABoardChangeWakesIt) {
-  form->Timer2Timer();
-  EXPECT_FALSE(form->Timer2->isTicking());
-  EXPECT_TRUE(form->Timer2->isEnabled());
+  form->KeyPollingTick();
+  EXPECT_FALSE(Polling()->isTicking());
+  EXPECT_TRUE(Polling()->isEnabled());
   Press(Qt::Key_Left);
-  EXPECT_TRUE(form->Timer2->isTicking());
-  form->Timer2Timer();
+  EXPECT_TRUE(Polling()->isTicking());
+  form->KeyPollingTick();
   ExpectPlayerAt(15, 46);
-  EXPECT_FALSE(form->Timer2->isTicking());
+  EXPECT_EQ(BoardPixel(155, 465), QColor(0, 255, 0));
+  EXPECT_FALSE(Polling()->isTicking());
 
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(35, 405));
-  EXPECT_TRUE(form->Timer2->isTicking());
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return form->PaintBox1->grab().toImage().pixelColor(35, 405) == QColor(Qt::black); },
-      2000));
+  QTest::mouseClick(Child("PaintBox1"), Qt::LeftButton, {}, QPoint(35, 405));
+  EXPECT_TRUE(Polling()->isTicking());
+  EXPECT_EQ(BoardPixel(35, 405), QColor(Qt::black));
 }
 
 TEST_F(KeyPollingTest, ArrowsReachTheGameWhicheverControlHasFocus) {
-  form->Memo1->show();
-  form->Memo1->setPlainText("first line\nsecond line");
-  form->Memo1->moveCursor(QTextCursor::End);
-  const int cursorBefore = form->Memo1->textCursor().position();
-  form->Memo1->setFocus();
-  Press(Qt::Key_Up, form->Memo1);
-  form->Timer2Timer();
+  // The developer's log, hidden in play: a text control that moves its cursor with arrows.
+  auto* memo = Child<QPlainTextEdit>("Memo1");
+  memo->show();
+  memo->setPlainText("first line\nsecond line");
+  memo->moveCursor(QTextCursor::End);
+  const int cursorBefore = memo->textCursor().position();
+  memo->setFocus();
+  PressOn(memo, Qt::Key_Up);
+  form->KeyPollingTick();
   ExpectPlayerAt(16, 45);
-  EXPECT_EQ(form->Memo1->textCursor().position(), cursorBefore);
+  EXPECT_EQ(memo->textCursor().position(), cursorBefore);
 }
 
 TEST_F(KeyPollingTest, NothingMovesWhileInputIsOff) {
   S().InputEnabled = false;
-  Press(Qt::Key_Up);
-  form->Timer2Timer();
+  Step(Qt::Key_Up);
   ExpectPlayerAt(16, 46);
 }
 
-// Key polling queries nothing before the game has started, so an arrow pressed
-// while the opening message is open is still waiting when input turns on, and
-// is taken at the first tick without another press.
+// Key polling moves nothing before the game has started, so an arrow pressed
+// while the opening message is open is still waiting when the game begins,
+// and the woken timer takes it without another press.
 TEST_F(KeyPollingTest, PressDuringTheOpeningMessageIsTakenOnceTheGameHasStarted) {
-  form.reset();
   answerer.whileOpen = [](QMessageBox& box) {
     QTest::keyClick(&box, Qt::Key_Up);
-    // A key-polling tick while the message is open finds input still off.
-    auto* creating = qobject_cast<TForm1*>(box.parentWidget());
-    ASSERT_NE(creating, nullptr);
-    creating->Timer2Timer();
+    // A key-polling tick while the message is open moves nothing.
+    auto* opening = qobject_cast<TForm1*>(box.parentWidget());
+    ASSERT_NE(opening, nullptr);
+    opening->KeyPollingTick();
+    EXPECT_FALSE(opening->GameSession().State().InputEnabled);
   };
-  form = std::make_unique<TForm1>(sounds);
+  NewWindow();
   answerer.whileOpen = nullptr;
-  form->show();
   ExpectPlayerAt(16, 46);
   EXPECT_TRUE(QTest::qWaitFor([&] { return S().PlayerY == 45; }, 2000));
   EXPECT_EQ(S().PlayerX, 16);
@@ -159,13 +168,13 @@ TEST_F(KeyPollingTest, NoMoveFollowsAWinInTheSameTick) {
   PlaceAt(16, 47);
   Press(Qt::Key_Left);
   Press(Qt::Key_Down);
-  form->Timer2Timer();
+  form->KeyPollingTick();
   ExpectPlayerAt(16, 47);
-  EXPECT_EQ(S().LiveMap(16, 47), cellPlayer);
-  EXPECT_EQ(S().LiveMap(15, 47), cellFloor);
+  EXPECT_EQ(BoardPixel(165, 475), QColor(0, 255, 0));
+  EXPECT_EQ(BoardPixel(155, 475), QColor(128, 128, 128));
   EXPECT_FALSE(S().InputEnabled);
-  EXPECT_FALSE(form->Image323->isHidden());
-  EXPECT_FALSE(form->Timer2->isTicking());
+  EXPECT_TRUE(Child<ImageView>("Image323")->isVisible());
+  EXPECT_FALSE(Polling()->isTicking());
 }
 
 // A wall drawn with the mouse can stop a slide on a door or trigger cell; the
@@ -181,19 +190,15 @@ TEST_F(KeyPollingTest, PlayerStaysVisibleWhereAnEditedWallStopsTheSlide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form.reset();
-    form = std::make_unique<TForm1>(sounds);
-    form->show();
+    NewWindow();
     PlaceAt(c.fromX, c.fromY);
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {},
+    QTest::mouseClick(Child("PaintBox1"), Qt::LeftButton, {},
                       QPoint(10 * c.wallX + 5, 10 * c.wallY + 5));
-    ASSERT_EQ(S().LiveMap(c.wallX, c.wallY), cellWall);
-    Press(Qt::Key_Up);
-    form->Timer2Timer();
+    ASSERT_EQ(BoardPixel(10 * c.wallX + 5, 10 * c.wallY + 5), QColor(Qt::black));
+    Step(Qt::Key_Up);
     ExpectPlayerAt(c.stopX, c.stopY);
     EXPECT_EQ(S().LiveMap(c.stopX, c.stopY), cellPlayer);
-    EXPECT_EQ(form->PaintBox1->grab().toImage().pixelColor(10 * c.stopX + 5, 10 * c.stopY + 5),
-              QColor(0, 255, 0));
+    EXPECT_EQ(BoardPixel(10 * c.stopX + 5, 10 * c.stopY + 5), QColor(0, 255, 0));
   }
 }
 

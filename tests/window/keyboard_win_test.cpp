@@ -5,8 +5,9 @@
 #include "game/level.h"
 #include "solver/plan.h"
 #include "tests/support/window_fixture.h"
-#include "window/arrow_keys.h"
 #include "window/image_view.h"
+#include "window/key_input.h"
+#include "window/polling_timer.h"
 
 namespace quarvent::testing {
 namespace {
@@ -20,6 +21,7 @@ TEST_F(WindowTest, TheBuiltInBuildingIsWonWithKeysAlone) {
   ASSERT_GE(std::count(keys.begin(), keys.end(), solver::Key::Reset), 1);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* polling = Child<PollingTimer>("Timer2");
 
   // Each key is taken by the running key-polling timer, and every message it
   // opens is answered, before the next key.
@@ -27,14 +29,18 @@ TEST_F(WindowTest, TheBuiltInBuildingIsWonWithKeysAlone) {
     SCOPED_TRACE("key " + std::to_string(i));
     ASSERT_TRUE(S().InputEnabled);
     QTest::keyClick(form.get(), KeyFor(keys[i]));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Timer2->isTicking(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return !polling->isTicking() && form->GameSession().Waiting().kind == Pending::Kind::None;
+        },
+        10000));
   }
   EXPECT_TRUE(S().EscapePhase);
   EXPECT_FALSE(S().InputEnabled);
-  EXPECT_FALSE(form->Image323->isHidden());
+  EXPECT_TRUE(Child<ImageView>("Image323")->isVisible());
   const std::vector<std::string> lines = log.Take();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "play fanfare.wav async"), lines.end());
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "play Zing.wav async"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "play fanfare.wav"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "play Zing.wav"),
             std::count(keys.begin(), keys.end(), solver::Key::Reset));
 }
 

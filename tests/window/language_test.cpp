@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 
 #include "assets/assets.h"
 #include "l10n/translation.h"
@@ -237,29 +238,35 @@ std::vector<std::string> Messages(std::vector<std::string> lines) {
   return lines;
 }
 
-TEST(WindowLanguage, ChosenFromTheEnvironment) {
+// Each test opens its window once it is ready for the opening message.
+class WindowLanguage : public WindowTest {
+ protected:
+  void SetUp() override {}
+  QLabel* Label(const char* name) { return Child<QLabel>(name); }
+  QGroupBox* Group() { return Child<QGroupBox>("GroupBox1"); }
+};
+
+TEST_F(WindowLanguage, ChosenFromTheEnvironment) {
   EXPECT_EQ(l10n::CurrentLanguage(), l10n::LanguageFromEnvironment());
 }
 
-TEST(WindowLanguage, EveryMessageTheTitleAndThePanel) {
+TEST_F(WindowLanguage, EveryMessageTheTitleAndThePanel) {
   const WindowTexts& want = Expected();
-  EventLog log;
-  RecordingSoundOutput sounds{log};
-  MessageAnswerer answerer{log};
   QString okButton;
   answerer.whileOpen = [&](QMessageBox& box) { okButton = box.button(QMessageBox::Ok)->text(); };
-  TForm1 form(sounds);
+  NewWindow();
+  answerer.whileOpen = nullptr;
   EXPECT_EQ(Messages(log.Take()), want.opening);
   EXPECT_EQ(okButton.toStdString(), want.okButton);
-  EXPECT_EQ(form.windowTitle().toStdString(), want.title);
-  EXPECT_EQ(form.GroupBox1->title().toStdString(), want.infos);
-  EXPECT_EQ(form.Label1->text().toStdString(), want.label1);
-  EXPECT_EQ(form.Label2->text().toStdString(), want.label2);
-  EXPECT_EQ(form.Label4->text().toStdString(), want.label4);
-  EXPECT_EQ(form.Label5->text().toStdString(), want.label5);
+  EXPECT_EQ(form->windowTitle().toStdString(), want.title);
+  EXPECT_EQ(Group()->title().toStdString(), want.infos);
+  EXPECT_EQ(Label("Label1")->text().toStdString(), want.label1);
+  EXPECT_EQ(Label("Label2")->text().toStdString(), want.label2);
+  EXPECT_EQ(Label("Label4")->text().toStdString(), want.label4);
+  EXPECT_EQ(Label("Label5")->text().toStdString(), want.label5);
   // Each label's text fits its box, wrapped at words, and ends above the next label's text
   // (the boxes themselves overlap).
-  const QLabel* labels[] = {form.Label1, form.Label2, form.Label4, form.Label5};
+  const QLabel* labels[] = {Label("Label1"), Label("Label2"), Label("Label4"), Label("Label5")};
   for (std::size_t i = 0; i < std::size(labels); ++i) {
     const QLabel* label = labels[i];
     const QRect needed =
@@ -272,54 +279,47 @@ TEST(WindowLanguage, EveryMessageTheTitleAndThePanel) {
     }
   }
   // The group's caption fits above its first line.
-  EXPECT_LE(QFontMetrics(form.GroupBox1->font()).horizontalAdvance(form.GroupBox1->title()),
-            form.GroupBox1->width() - 16);
-  EXPECT_EQ(form.Image323->picture(),
+  EXPECT_LE(QFontMetrics(Group()->font()).horizontalAdvance(Group()->title()),
+            Group()->width() - 16);
+  EXPECT_EQ(Child<ImageView>("Image323")->picture(),
             QImage(want.winBanner).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 
   // Up from below the trigger row springs the trap.
-  PlacePlayer(form.GameRules().State(), 16, 36);
-  form.GameRules().MovePlayer(16, 35);
+  PlaceAt(16, 36);
+  Step(Qt::Key_Up);
   EXPECT_EQ(Messages(log.Take()), want.trap);
   // Closing the last open door starts the escape.
-  form.GameRules().CloseAllDoorsButOne();
-  const TMap& live = form.State().LiveMap;
-  for (int x = 0; x < BoardWidth; ++x) {
-    for (int y = 0; y < BoardHeight; ++y) {
-      if (live(x, y) == cellOpenDoor) form.GameRules().CloseDoorsAround(x, y);
-    }
-  }
-  ASSERT_TRUE(form.State().EscapePhase);
+  Child<QToolButton>("SpeedButton1")->click();
+  PlaceAt(23, 33);
+  Step(Qt::Key_Up);
+  ASSERT_TRUE(S().EscapePhase);
   EXPECT_EQ(Messages(log.Take()), want.escape);
-  form.GameRules().State().Countdown = 1;
-  form.GameRules().CountdownTick();
+  S().Countdown = 1;
+  PassMs(1000);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(Messages(log.Take()), want.gameOver);
 }
 
 // S shows the records of the building played and of all, in the player's language.
-TEST(WindowLanguage, RecordsKeyShowsThisBuildingAndAll) {
+TEST_F(WindowLanguage, RecordsKeyShowsThisBuildingAndAll) {
   const TempDir dir;
   WriteFile(dir.File("records.txt"), kRecordsFile);
-  EventLog log;
-  RecordingSoundOutput sounds{log};
-  MessageAnswerer answerer{log};
-  TForm1 form(sounds);
-  form.KeepRecords(dir.File("records.txt"));
+  NewWindow();
+  form->GameSession().KeepRecords(dir.File("records.txt"));
   log.Take();
-  form.GameKeyPressed(GameKey::Records);
+  Press(Qt::Key_S);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(Messages(log.Take()), std::vector<std::string>{Expected().records});
 }
 
 // At every scale the window can take, each label's text, drawn at the scaled size,
 // still fits its scaled box.
-TEST(WindowLanguage, LabelsFitTheirBoxesAtEveryScale) {
-  EventLog log;
-  RecordingSoundOutput sounds{log};
-  MessageAnswerer answerer{log};
-  TForm1 form(sounds);
+TEST_F(WindowLanguage, LabelsFitTheirBoxesAtEveryScale) {
+  NewWindow();
   for (double scale = kSmallestScale; scale <= kLargestScale; scale += kScaleStep) {
-    form.SetScale(scale);
-    for (const QLabel* label : {form.Label1, form.Label2, form.Label4, form.Label5}) {
+    form->SetScale(scale);
+    for (const QLabel* label :
+         {Label("Label1"), Label("Label2"), Label("Label4"), Label("Label5")}) {
       const QRect needed =
           QFontMetrics(label->font())
               .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
@@ -327,8 +327,7 @@ TEST(WindowLanguage, LabelsFitTheirBoxesAtEveryScale) {
       EXPECT_LE(needed.width(), label->width()) << scale << " " << label->text().toStdString();
     }
     // The caption of the group stays on its frame line, inside the panel.
-    EXPECT_LE(form.GroupBox1->fontMetrics().horizontalAdvance(form.GroupBox1->title()),
-              form.GroupBox1->width() / 2);
+    EXPECT_LE(Group()->fontMetrics().horizontalAdvance(Group()->title()), Group()->width() / 2);
   }
 }
 

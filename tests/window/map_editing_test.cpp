@@ -17,13 +17,14 @@ namespace {
 class MapToolsTest : public WindowTest {
  protected:
   void Click(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(form->PaintBox1, button, {}, QPoint(10 * x + 4, 10 * y + 6));
+    QTest::mouseClick(Child("PaintBox1"), button, {}, QPoint(10 * x + 4, 10 * y + 6));
   }
-  QStringList Log() const { return form->Memo1->toPlainText().split('\n', Qt::SkipEmptyParts); }
-  void WalkUp() {
-    QTest::keyClick(form.get(), Qt::Key_Up);
-    form->Timer2Timer();
+  QStringList Log() const {
+    return Child<QPlainTextEdit>("Memo1")->toPlainText().split('\n', Qt::SkipEmptyParts);
   }
+  void WalkUp() { Step(Qt::Key_Up); }
+  void Export() { Child<QPushButton>("BitBtn3")->click(); }
+  void CloseAllDoorsButOne() { Child<QToolButton>("SpeedButton1")->click(); }
 };
 
 TEST_F(MapToolsTest, LeftClickTogglesWallAndLogsTheWallLineBothTimes) {
@@ -58,11 +59,10 @@ TEST_F(MapToolsTest, RightClickOnAClosedDoorLetsThePlayerThroughAndItClosesAgain
   EXPECT_EQ(S().LiveMap(5, 10), cellFloor);
   EXPECT_EQ(Log(), QStringList({"map[5,10] := -2;"}));
   log.Take();
-  QTest::keyClick(form.get(), Qt::Key_Down);
-  form->Timer2Timer();
+  Step(Qt::Key_Down);
   EXPECT_EQ(S().PlayerY, 11);
   for (int x = 4; x <= 6; ++x) EXPECT_EQ(S().LiveMap(x, 10), cellClosedDoor);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"stop sync", "play close.wav async"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"stop", "play close.wav"}));
 }
 
 TEST_F(MapToolsTest, ClosedDoorDrawnOnTheLevelDoorOpensWithAReset) {
@@ -71,7 +71,7 @@ TEST_F(MapToolsTest, ClosedDoorDrawnOnTheLevelDoorOpensWithAReset) {
   ASSERT_EQ(S().LiveMap(15, 35), cellLevelDoor);
   Click(Qt::RightButton, 15, 35);
   EXPECT_EQ(S().LiveMap(15, 35), cellClosedDoor);
-  form->Image321Click();
+  QTest::mouseClick(Child("Image321"), Qt::LeftButton);
   EXPECT_EQ(S().LiveMap(15, 35), cellOpenDoor);
   EXPECT_EQ(S().LiveMap(16, 35), cellLevelDoor);
 }
@@ -79,14 +79,14 @@ TEST_F(MapToolsTest, ClosedDoorDrawnOnTheLevelDoorOpensWithAReset) {
 TEST_F(MapToolsTest, ClickBesideTheBoardInAWidenedWindowChangesNothing) {
   form->resize(800, 600);
   const TMap before = S().LiveMap;
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(345, 20));
-  QTest::mouseClick(form->PaintBox1, Qt::RightButton, {}, QPoint(20, 505));
+  QTest::mouseClick(Child("PaintBox1"), Qt::LeftButton, {}, QPoint(345, 20));
+  QTest::mouseClick(Child("PaintBox1"), Qt::RightButton, {}, QPoint(20, 505));
   EXPECT_EQ(S().LiveMap, before);
   EXPECT_TRUE(Log().isEmpty());
 }
 
 TEST_F(MapToolsTest, ExportOfAFreshGameListsThePlayerAndTheWallsColumnByColumn) {
-  form->BitBtn3Click();
+  Export();
   const QStringList lines = Log();
   ASSERT_EQ(lines.size(), 1 + 227);
   EXPECT_EQ(lines[0], "MovePlayer(16,46)");
@@ -102,7 +102,7 @@ TEST_F(MapToolsTest, ExportOfAFreshGameListsThePlayerAndTheWallsColumnByColumn) 
 TEST_F(MapToolsTest, ExportAfterADoorListsItsClosedCellsInBoardOrder) {
   PlaceAt(5, 11);
   WalkUp();
-  form->BitBtn3Click();
+  Export();
   const QStringList lines = Log();
   EXPECT_EQ(lines[0], "MovePlayer(5,9)");
   EXPECT_EQ(lines.filter(":= -2;"),
@@ -115,7 +115,7 @@ TEST_F(MapToolsTest, ExportAfterADoorListsItsClosedCellsInBoardOrder) {
 
 TEST_F(MapToolsTest, DoorButtonLeavesOneDoorCellWhoseCrossingStartsTheEscape) {
   log.Take();
-  form->SpeedButton1Click();
+  CloseAllDoorsButOne();
   EXPECT_TRUE(log.lines.empty());  // no sound, no escape yet
   int open = 0;
   for (const Cell cell : S().LiveMap.Cells()) open += cell == cellOpenDoor;
@@ -128,16 +128,17 @@ TEST_F(MapToolsTest, DoorButtonLeavesOneDoorCellWhoseCrossingStartsTheEscape) {
   WalkUp();
   EXPECT_EQ(S().PlayerY, 31);
   EXPECT_TRUE(S().EscapePhase);
-  EXPECT_EQ(log.lines.back(), "stop async");
-  EXPECT_TRUE(form->Timer3->isActive());
+  // Once the escape's message has been read, its sound stops and the countdown runs.
+  EXPECT_EQ(log.lines.back(), "stop");
+  EXPECT_TRUE(Child<QTimer>("Timer3")->isActive());
 }
 
 TEST_F(MapToolsTest, HiddenToolControlsWorkWhenCalled) {
-  EXPECT_TRUE(form->BitBtn3->isHidden());
-  EXPECT_TRUE(form->SpeedButton1->isHidden());
-  form->BitBtn3->click();
+  EXPECT_TRUE(Child("BitBtn3")->isHidden());
+  EXPECT_TRUE(Child("SpeedButton1")->isHidden());
+  Export();
   EXPECT_EQ(Log().value(0), "MovePlayer(16,46)");
-  form->SpeedButton1->click();
+  CloseAllDoorsButOne();
   EXPECT_EQ(S().LiveMap(23, 32), cellOpenDoor);
   EXPECT_EQ(S().LiveMap(5, 10), cellClosedDoor);
 }

@@ -6,7 +6,6 @@
 #include "game/texts.h"
 #include "records/records_file.h"
 #include "records/summary.h"
-#include "tests/support/escape_phase.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_view.h"
@@ -15,69 +14,113 @@
 namespace quarvent::testing {
 namespace {
 
+// The next building: the built-in one with one wall more, so that it shows.
+Building NextBuilding() {
+  Building next{BuildLevel(), "Gebäude 7", "random:7", true};
+  next.level(1, 1) = cellWall;
+  return next;
+}
+
 class NextBuildingTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    form->KeepRecords(dir.File("records.txt"));
-    // The next building: the built-in one with one wall more, so that it shows.
-    form->UseNextBuildings([] {
-      PlayedBuilding next{BuildLevel(), QStringLiteral("Gebäude 7"), "random:7"};
-      next.level(1, 1) = cellWall;
-      return std::optional<PlayedBuilding>(next);
-    });
+    Prepare();
+  }
+  // Records kept, N bringing NextBuilding(); the log begins here.
+  void Prepare() {
+    form->GameSession().KeepRecords(dir.File("records.txt"));
+    form->GameSession().UseNextBuildings([] { return std::optional<Building>(NextBuilding()); });
     log.Take();
   }
-  void StepUp() {
-    form->ArrowPressed(Arrow::Up);
-    form->Timer2Timer();
-  }
-  // The new game begins once the rules have returned from the key.
-  bool NewGameBegun() {
-    return QTest::qWaitFor([this] { return S().TemplateMap(1, 1) == cellWall && S().InputEnabled; },
-                           2000);
-  }
+  // The new game has begun: its opening message has been read.
+  bool NewGameBegun() { return Settle() && S().TemplateMap(1, 1) == cellWall && S().InputEnabled; }
   records::Summary Records(std::string_view building) {
     return records::Summarize(records::ReadRecordsFile(dir.File("records.txt")).text, building);
   }
+  BoardView* Board() { return Child<BoardView>("PaintBox1"); }
 
   TempDir dir;
 };
 
 TEST_F(NextBuildingTest, BeforeTheFirstStepNStartsTheNextBuildingWithoutAQuestion) {
-  form->GameKeyPressed(GameKey::NextBuilding);
+  Press(Qt::Key_N);
   ASSERT_TRUE(NewGameBegun());
   const std::vector<std::string> lines = log.Take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "message " + std::string(texts::kOpening)), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.starts_with("question "); }),
+            0);
   EXPECT_TRUE(form->windowTitle().endsWith("Gebäude 7"));
   EXPECT_EQ(S().PlayerX, kStartX);
   EXPECT_EQ(S().PlayerY, kStartY);
   EXPECT_EQ(Records("builtin").totalGames, 0);  // nothing was played, nothing recorded
 }
 
+// The board of the building that ends does not stay behind the opening message
+// of the next one: the window shows blank floor there until the message has
+// been read, then the new building.
+TEST_F(NextBuildingTest, TheOldBoardIsGoneBehindTheNextOpeningMessage) {
+  struct Way {
+    const char* what;
+    std::function<void()> end;  // ends the building being played
+  };
+  const Way ways[] = {
+      {"N before the first step", [this] { Press(Qt::Key_N); }},
+      {"game over of a chosen building",
+       [this] {
+         EnterEscapePhase();
+         S().Countdown = 1;
+         PassMs(1000);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.what);
+    NewWindow(NextBuilding());
+    Prepare();
+    // The old board shows, walls and player.
+    ASSERT_FALSE(OnlyFloorShown(Board()->Buffer()));
+    ASSERT_EQ(CellShown(kStartX, kStartY), kBoardColors.player);
+    bool blankUnderTheMessage = false;
+    answerer.whileOpen = [&](QMessageBox& box) {
+      if (box.text().toStdString() != texts::kOpening) return;
+      blankUnderTheMessage = OnlyFloorShown(Board()->Buffer());
+      EXPECT_TRUE(Board()->Mark().empty());
+    };
+    way.end();
+    ASSERT_TRUE(NewGameBegun());
+    answerer.whileOpen = nullptr;
+    EXPECT_TRUE(blankUnderTheMessage);
+    EXPECT_EQ(CellShown(1, 1), kBoardColors.wall);
+    EXPECT_EQ(CellShown(kStartX, kStartY), kBoardColors.player);
+  }
+}
+
 TEST_F(NextBuildingTest, TheHintsMarkGoesWithTheBuildingItWasFor) {
   static const FixedMarkHints hints({{16, 45}, {16, 44}});
-  form->GameRules().UseHints(&hints);
-  form->GameKeyPressed(GameKey::Hint);
-  ASSERT_EQ(form->PaintBox1->Mark().size(), 2u);
-  form->GameKeyPressed(GameKey::NextBuilding);
+  form->GameSession().UseHints(&hints);
+  Press(Qt::Key_H);
+  ASSERT_EQ(Board()->Mark().size(), 2u);
+  Press(Qt::Key_N);
   ASSERT_TRUE(NewGameBegun());
-  EXPECT_TRUE(form->PaintBox1->Mark().empty());
+  EXPECT_TRUE(Board()->Mark().empty());
 }
 
 TEST_F(NextBuildingTest, AfterAStepNAsksAndNoKeepsTheGame) {
-  StepUp();
+  Step(Qt::Key_Up);
   answerer.answerYes = false;
-  form->GameKeyPressed(GameKey::NextBuilding);
-  QTest::qWait(50);
+  Press(Qt::Key_N);
+  ASSERT_TRUE(Settle());
   EXPECT_EQ(log.Take(), std::vector<std::string>{"question " + std::string(texts::kGiveUp)});
   EXPECT_EQ(S().PlayerY, kStartY - 1);
   EXPECT_TRUE(S().InputEnabled);
-  EXPECT_FALSE(form->PauseCover->isVisible());
+  EXPECT_FALSE(Child<QLabel>("PauseCover")->isVisible());
+  EXPECT_TRUE(form->windowTitle().endsWith("Problem "));
 
   answerer.answerYes = true;
-  form->GameKeyPressed(GameKey::NextBuilding);
+  Press(Qt::Key_N);
   ASSERT_TRUE(NewGameBegun());
+  EXPECT_TRUE(form->windowTitle().endsWith("Gebäude 7"));
   const records::Summary builtIn = Records("builtin");
   EXPECT_EQ(builtIn.games, 1);
   EXPECT_EQ(builtIn.last[0].outcome, Outcome::GaveUp);
@@ -86,40 +129,47 @@ TEST_F(NextBuildingTest, AfterAStepNAsksAndNoKeepsTheGame) {
 // A chosen building starts again after "Game Over"; the built-in one ends the program
 // (the countdown tests show that).
 TEST_F(NextBuildingTest, AChosenBuildingStartsAgainAfterGameOver) {
-  form->PlayChosenBuilding(QStringLiteral("Gebäude 7"), "random:7");
-  StepUp();
-  BringToEscapePhase(form->GameRules());
-  ASSERT_TRUE(form->Panel2->isVisibleTo(form.get()));
+  NewWindow(Building{BuildLevel(), "Gebäude 7", "random:7", true});
+  Prepare();
+  EnterEscapePhase();
+  ASSERT_TRUE(Child("Panel2")->isVisible());
+  ASSERT_TRUE(Child("Image321")->isVisible());
   for (int i = 0; i < kCountdownSeconds; ++i) PassMs(1000);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return S().InputEnabled && !S().EscapePhase; }, 2000));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(S().InputEnabled);
+  EXPECT_FALSE(S().EscapePhase);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_FALSE(form->Panel2->isVisibleTo(form.get()));
-  EXPECT_FALSE(form->Image321->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->windowTitle().endsWith("Gebäude 7"));
+  EXPECT_FALSE(Child("Panel2")->isVisible());
+  EXPECT_FALSE(Child("Image321")->isVisible());
+  EXPECT_FALSE(Child("Image322")->isVisible());
   EXPECT_EQ(Records("random:7").last[0].outcome, Outcome::Lost);
 }
 
 // After a win the time shows under the banner, not over it, and the first win is the best.
 TEST_F(NextBuildingTest, AWinShowsItsTimeUnderTheBannerAndRecordsIt) {
-  now = 1000;
-  StepUp();
-  BringToEscapePhase(form->GameRules());
-  now = 43000;
+  Step(Qt::Key_Up);  // the game's time begins
+  EnterEscapePhase();
+  now += 42000;
   PlaceAt(16, 47);
-  form->ArrowPressed(Arrow::Down);
-  form->Timer2Timer();
+  Step(Qt::Key_Down);
   ASSERT_EQ(S().Ended, Outcome::Won);
-  ASSERT_TRUE(form->WinTime->isVisible());
-  EXPECT_EQ(form->WinTime->text(), "Zeit: 42,0 s – Bestzeit für dieses Gebäude!");
-  EXPECT_FALSE(form->WinTime->geometry().intersects(form->Image323->geometry()));
+  auto* winTime = Child<QLabel>("WinTime");
+  ASSERT_TRUE(winTime->isVisible());
+  EXPECT_EQ(winTime->text(), "Zeit: 42,0 s – Bestzeit für dieses Gebäude!");
+  EXPECT_FALSE(winTime->geometry().intersects(Child("Image323")->geometry()));
   const records::Summary summary = Records("builtin");
   EXPECT_EQ(summary.wins, 1);
   EXPECT_EQ(summary.bestTenths, 420);
   EXPECT_EQ(summary.last[0].secondsLeft, kCountdownSeconds);
   // After a win N asks nothing, and the new game hides the time again.
-  form->GameKeyPressed(GameKey::NextBuilding);
+  Press(Qt::Key_N);
   ASSERT_TRUE(NewGameBegun());
-  EXPECT_FALSE(form->WinTime->isVisible());
-  EXPECT_FALSE(form->Image323->isVisible());
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& line) { return line.starts_with("question "); }),
+            0);
+  EXPECT_FALSE(winTime->isVisible());
+  EXPECT_FALSE(Child("Image323")->isVisible());
 }
 
 // M switches the sound off while a message is open; the message stays.
@@ -131,7 +181,8 @@ TEST_F(NextBuildingTest, MSwitchesTheSoundWhileAMessageIsOpen) {
     QTest::keyClick(&box, Qt::Key_M);
     mutedWhileOpen = sounds.Muted() && box.isVisible();
   };
-  form->GameKeyPressed(GameKey::Help);
+  Press(Qt::Key_F1);
+  ASSERT_TRUE(Settle());
   EXPECT_TRUE(mutedWhileOpen);
 }
 

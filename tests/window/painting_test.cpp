@@ -1,6 +1,7 @@
 // The board as the player sees it: colours of cells read back from the screen.
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <cmath>
 
 #include "tests/support/window_fixture.h"
@@ -11,10 +12,12 @@ namespace {
 
 class PaintingTest : public WindowTest {
  protected:
+  // The board as the window shows it after its once-a-second repaint.
   QImage Screen() {
-    form->PaintBoard();
-    return form->PaintBox1->grab().toImage();
+    form->RepaintTick();
+    return Grab();
   }
+  QImage Grab() { return Child("PaintBox1")->grab().toImage(); }
   // The colour in the middle of a cell and at its first and last device
   // pixels: each cell is a square of whole device pixels, also on a HiDPI screen.
   static void ExpectCell(const QImage& screen, int x, int y, QColor color) {
@@ -49,14 +52,14 @@ TEST_F(PaintingTest, AfterStartShowsFloorWallsExitAndPlayer) {
 
 TEST_F(PaintingTest, TrapTurnsTheTriggerRowYellowAndADoorWalkedThroughRed) {
   PlaceAt(16, 36);
-  form->GameRules().MovePlayer(16, 35);
-  QImage screen = Screen();
+  Step(Qt::Key_Up);
+  QImage screen = Grab();
   for (int x = 14; x <= 19; ++x) ExpectCell(screen, x, 35, kYellow);
   ExpectCell(screen, 16, 34, kLime);
 
   PlaceAt(5, 11);
-  form->GameRules().MovePlayer(5, 10);
-  screen = Screen();
+  Step(Qt::Key_Up);
+  screen = Grab();
   for (int x = 4; x <= 6; ++x) ExpectCell(screen, x, 10, kRed);
   ExpectCell(screen, 5, 9, kLime);
 }
@@ -75,12 +78,14 @@ TEST_F(PaintingTest, WidenedWindowShowsTheBoardOnlyAtTheTopLeft) {
   EXPECT_EQ(At(screen, 500, 600), kWhite);
 }
 
+// A change made behind the window's back (the rules' state set by a test) shows
+// at the once-a-second repaint; every move and edit shows at once.
 TEST_F(PaintingTest, BoardShowsAChangeAtTheNextPaintAndNotBefore) {
   Screen();
   S().LiveMap(3, 40) = cellWall;
-  EXPECT_EQ(At(form->PaintBox1->grab().toImage(), 35, 405), kGrey);
-  form->Timer1Timer();
-  EXPECT_EQ(At(form->PaintBox1->grab().toImage(), 35, 405), kBlack);
+  EXPECT_EQ(At(Grab(), 35, 405), kGrey);
+  form->RepaintTick();
+  EXPECT_EQ(At(Grab(), 35, 405), kBlack);
 }
 
 }  // namespace

@@ -83,12 +83,12 @@ TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
     QRect unscaled;
   };
   const std::vector<Place> places = {
-      {form->PaintBox1, {0, 0, 340, 500}},  {form->Panel1, {340, 0, 148, 500}},
-      {form->Image321, {0, 72, 137, 129}},  {form->Image322, {8, 8, 49, 25}},
-      {form->Panel2, {64, 16, 57, 49}},     {form->GroupBox1, {1, 208, 146, 291}},
-      {form->Label1, {8, 16, 121, 57}},     {form->Label2, {9, 64, 144, 57}},
-      {form->Label4, {8, 142, 136, 144}},   {form->Label5, {8, 232, 137, 51}},
-      {form->Image323, {0, 200, 337, 137}}, {form->PauseCover, {0, 0, 340, 500}},
+      {Child("PaintBox1"), {0, 0, 340, 500}},  {Child("Panel1"), {340, 0, 148, 500}},
+      {Child("Image321"), {0, 72, 137, 129}},  {Child("Image322"), {8, 8, 49, 25}},
+      {Child("Panel2"), {64, 16, 57, 49}},     {Child("GroupBox1"), {1, 208, 146, 291}},
+      {Child("Label1"), {8, 16, 121, 57}},     {Child("Label2"), {9, 64, 144, 57}},
+      {Child("Label4"), {8, 142, 136, 144}},   {Child("Label5"), {8, 232, 137, 51}},
+      {Child("Image323"), {0, 200, 337, 137}}, {Child("PauseCover"), {0, 0, 340, 500}},
   };
   for (const double f : kSteps) {
     SCOPED_TRACE(f);
@@ -99,25 +99,26 @@ TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
       EXPECT_TRUE(WithinAPixel(p.control->geometry(), Scaled(p.unscaled, f)))
           << p.control->objectName().toStdString();
     }
-    EXPECT_EQ(form->Label1->font().pixelSize(), int(16 * f));
-    EXPECT_EQ(form->Label5->font().pixelSize(), int(13 * f));
-    EXPECT_EQ(form->GroupBox1->font().pixelSize(), int(11 * f));
-    EXPECT_TRUE(form->Image321->smooth());
-    EXPECT_TRUE(form->Image1->Smooth());
+    EXPECT_EQ(Child<QLabel>("Label1")->font().pixelSize(), int(16 * f));
+    EXPECT_EQ(Child<QLabel>("Label5")->font().pixelSize(), int(13 * f));
+    EXPECT_EQ(Child<QGroupBox>("GroupBox1")->font().pixelSize(), int(11 * f));
+    EXPECT_TRUE(Child<ImageView>("Image321")->smooth());
+    EXPECT_TRUE(Child<PictureBox>("Image1")->Smooth());
   }
   form->SetScale(1);
   EXPECT_EQ(form->size(), QSize(488, 500));
-  EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 340, 500));
-  EXPECT_EQ(form->Label1->font().pixelSize(), 16);
-  EXPECT_FALSE(form->Image321->smooth());
-  EXPECT_FALSE(form->Image1->Smooth());
+  EXPECT_EQ(Child("PaintBox1")->geometry(), QRect(0, 0, 340, 500));
+  EXPECT_EQ(Child<QLabel>("Label1")->font().pixelSize(), 16);
+  EXPECT_FALSE(Child<ImageView>("Image321")->smooth());
+  EXPECT_FALSE(Child<PictureBox>("Image1")->Smooth());
 }
 
 // Each cell is one solid square of scale x 10 device pixels in the colour it has at 1.
 TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
   S().LiveMap(3, 40) = cellClosedDoor;
-  form->PaintBoard();
-  const QImage unscaled = form->PaintBox1->grab().toImage();
+  form->RepaintTick();
+  auto* board = Child<BoardView>("PaintBox1");
+  const QImage unscaled = board->grab().toImage();
   const double ratio = unscaled.devicePixelRatio();
   const auto colourAt1 = [&](int x, int y) {
     const int side = int(std::lround(10 * ratio));
@@ -129,8 +130,8 @@ TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
     // 1.5 device pixels per pixel would need 22.5.
     if (std::fmod(10 * f * ratio, 1.0) != 0) continue;
     form->SetScale(f);
-    form->PaintBoard();
-    const QImage screen = form->PaintBox1->grab().toImage();
+    form->RepaintTick();
+    const QImage screen = board->grab().toImage();
     const int side = int(std::lround(10 * f * ratio));
     int wrong = 0;
     for (int x = 0; x < BoardWidth; ++x) {
@@ -152,18 +153,18 @@ TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
 // live board stays as it was.
 TEST_F(WindowTest, HintMarkCoversItsCellsAtAnyScale) {
   static const FixedMarkHints hints({{16, 45}, {16, 44}, {15, 44}});
-  form->GameRules().UseHints(&hints);
+  form->GameSession().UseHints(&hints);
+  auto* board = Child<BoardView>("PaintBox1");
   const TMap before = S().LiveMap;
   const std::set<std::pair<int, int>> marked = {{16, 45}, {16, 44}, {15, 44}};
   for (const double f : {1.0, 2.0, 2.5}) {
     SCOPED_TRACE(f);
     form->SetScale(f);
-    const QImage probe = form->PaintBox1->grab().toImage();
+    const QImage probe = board->grab().toImage();
     const double side = 10 * f * probe.devicePixelRatio();
     if (std::fmod(side, 1.0) != 0) continue;  // no whole squares to compare
-    form->GameKeyPressed(GameKey::Hint);
-    form->PaintBoard();
-    const QImage screen = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    Press(Qt::Key_H);
+    const QImage screen = board->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < BoardWidth; ++x) {
       for (int y = 0; y < BoardHeight; ++y) {
         const QRgb middle = screen.pixel(int(side * x + side / 2), int(side * y + side / 2));
@@ -181,9 +182,9 @@ TEST_F(WindowTest, ClickOnTheScaledBoardEditsTheCellUnderIt) {
   form->SetScale(2.5);
   ASSERT_EQ(S().LiveMap(3, 40), cellFloor);
   // Cell 3 spans 75..99 at 2.5; 99 is its last pixel, 100 the next cell's first.
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(99, 40 * 25 + 1));
+  QTest::mouseClick(Child("PaintBox1"), Qt::LeftButton, {}, QPoint(99, 40 * 25 + 1));
   EXPECT_EQ(S().LiveMap(3, 40), cellWall);
-  QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(100, 40 * 25 + 24));
+  QTest::mouseClick(Child("PaintBox1"), Qt::LeftButton, {}, QPoint(100, 40 * 25 + 24));
   EXPECT_EQ(S().LiveMap(4, 40), cellWall);
 }
 
@@ -192,21 +193,21 @@ TEST_F(WindowTest, ClickOnTheScaledBoardEditsTheCellUnderIt) {
 TEST_F(WindowTest, ResizedWindowShowsTheLargestStepThatFitsCentred) {
   form->resize(2560, 1600);
   EXPECT_EQ(form->Scale(), 3);
-  EXPECT_EQ(form->PaintBox1->geometry(), QRect((2560 - 1464) / 2, 50, 1020, 1500));
-  EXPECT_EQ(form->Panel1->geometry(), QRect((2560 - 1464) / 2 + 1020, 50, 444, 1500));
-  EXPECT_EQ(form->Image323->geometry(), QRect((2560 - 1464) / 2, 50 + 600, 1011, 411));
+  EXPECT_EQ(Child("PaintBox1")->geometry(), QRect((2560 - 1464) / 2, 50, 1020, 1500));
+  EXPECT_EQ(Child("Panel1")->geometry(), QRect((2560 - 1464) / 2 + 1020, 50, 444, 1500));
+  EXPECT_EQ(Child("Image323")->geometry(), QRect((2560 - 1464) / 2, 50 + 600, 1011, 411));
   const QImage window = form->grab().toImage();
   EXPECT_EQ(window.pixelColor(10, 10), QColor(Qt::white));
   EXPECT_EQ(window.pixelColor(2550, 1590), QColor(Qt::white));
 
   form->resize(1000, 760);
   EXPECT_EQ(form->Scale(), 1.5);
-  EXPECT_EQ(form->PaintBox1->geometry(), QRect((1000 - 732) / 2, 5, 510, 750));
+  EXPECT_EQ(Child("PaintBox1")->geometry(), QRect((1000 - 732) / 2, 5, 510, 750));
 
   form->resize(488, 500);
   EXPECT_EQ(form->Scale(), 1);
-  EXPECT_EQ(form->PaintBox1->geometry(), QRect(0, 0, 340, 500));
-  EXPECT_EQ(form->Panel1->geometry(), QRect(340, 0, 148, 500));
+  EXPECT_EQ(Child("PaintBox1")->geometry(), QRect(0, 0, 340, 500));
+  EXPECT_EQ(Child("Panel1")->geometry(), QRect(340, 0, 148, 500));
 }
 
 // Needs a screen that holds the window at 3 (the test WindowScale.OnALargeScreen gives it one).
