@@ -149,12 +149,29 @@ TEST_F(GameEndTest, TheRecordKeepsTheTimeFromTheFirstStepWithoutPausesAndTheRese
   EXPECT_EQ(run.session.PlayedMs(run.now + 5000), 26000 - 10000 - 8000);
 }
 
-TEST_F(GameEndTest, QuittingEndsOnlyAGameThatWasGoingOn) {
+// Quitting ends the run: a game going on as quit, and nothing that was
+// pending comes back; no input is taken after it.
+TEST_F(GameEndTest, QuittingEndsTheRunAndOnlyAGameThatWasGoingOnAsQuit) {
   run.session.Quit(run.now);
   EXPECT_FALSE(s().Ended);
-  run.Press(Arrow::Up);
-  run.session.Quit(run.now);
-  EXPECT_EQ(s().Ended, Outcome::Quit);
+  EXPECT_TRUE(run.session.Over());
+
+  testing::SessionHarness trapped;
+  trapped.Start();
+  testing::PlacePlayer(trapped.S(), 16, 36);
+  trapped.session.PressArrow(Arrow::Up, trapped.now, trapped.now);
+  trapped.session.KeyPollingTick(trapped.now);
+  ASSERT_EQ(trapped.session.Waiting().kind, Pending::Kind::Message);
+  trapped.session.Quit(trapped.now);
+  EXPECT_EQ(trapped.S().Ended, Outcome::Quit);
+  EXPECT_EQ(trapped.session.Waiting().kind, Pending::Kind::None);
+  trapped.view.Take();
+  trapped.session.Answer(true, trapped.now);
+  trapped.session.PressArrow(Arrow::Down, trapped.now, trapped.now);
+  trapped.session.KeyPollingTick(trapped.now);
+  trapped.session.PressKey(GameKey::Mute, trapped.now);
+  EXPECT_TRUE(trapped.view.Take().empty());
+  EXPECT_EQ(trapped.S().PlayerY, 34);
 }
 
 // Each game that ends is one line of the records file, written at once; a
