@@ -21,8 +21,7 @@ SoundOutput::Ticket DeviceSoundOutput::Start(std::string_view fileName) {
 // A ticket belongs to the player it was started on; switching the sound off or
 // on cut that sound off, so it counts as heard.
 bool DeviceSoundOutput::Heard(Ticket ticket) const {
-  const SoundPlayer& player = Muted() ? silent_ : *device_;
-  return startedOn_ != &player || player.Heard(ticket);
+  return startedOn_ != &Player() || Player().Heard(ticket);
 }
 
 // Switching the sound off cuts off what plays; switching it on the first time

@@ -33,6 +33,7 @@ class DeviceSoundOutput : public SoundOutput {
 
  private:
   SoundPlayer& Player() { return Muted() ? silent_ : *device_; }
+  const SoundPlayer& Player() const { return Muted() ? silent_ : *device_; }
 
   std::chrono::milliseconds quietTime_;
   std::unique_ptr<SoundPlayer> device_;  // none until the sound is first on

@@ -87,25 +87,27 @@ void Session::RunAction(const std::function<void(bool)>& action, bool yes) {
   for (Step& step : later) steps_.push_back(std::move(step));
 }
 
+// Only a question has a No; a message's one button is its OK.
 void Session::Answer(bool yes, std::int64_t nowMs) {
   SetTime(nowMs);
-  if (pending_.kind != Pending::Kind::Message && pending_.kind != Pending::Kind::Question) return;
-  // Only a question has a No; a message's one button is its OK.
-  if (pending_.kind == Pending::Kind::Message) yes = true;
-  pending_ = {};
-  // The time a message was open does not age the presses waiting behind it.
-  pressesUsableSince_ = nowMs_;
-  const std::function<void(bool)> then = std::exchange(afterPending_, {});
-  RunAction(then, yes);
-  RunSteps();
+  if (pending_.kind == Pending::Kind::Message) {
+    EndPending(true);
+  } else if (pending_.kind == Pending::Kind::Question) {
+    EndPending(yes);
+  }
 }
 
 void Session::SoundEnded(std::int64_t nowMs) {
   SetTime(nowMs);
-  if (pending_.kind != Pending::Kind::Sound) return;
+  if (pending_.kind == Pending::Kind::Sound) EndPending(true);
+}
+
+// The time something was pending does not age the presses waiting behind it.
+void Session::EndPending(bool yes) {
   pending_ = {};
+  pressesUsableSince_ = nowMs_;
   const std::function<void(bool)> then = std::exchange(afterPending_, {});
-  RunAction(then, true);
+  RunAction(then, yes);
   RunSteps();
 }
 
@@ -276,13 +278,15 @@ void Session::Resume(PauseCause cause) {
   if ((pauseCauses_ & bit) == 0) return;
   pauseCauses_ &= static_cast<std::uint8_t>(~bit);
   if (Paused()) return;
-  // The game's time leaves out the pause, as far as it lay after the first step.
-  GameState& s = game_.State();
-  if (game_.InProgress()) {
-    const std::int64_t from = std::max(pausedSince_, *s.FirstMoveMs);
-    s.PausedMs += std::max<std::int64_t>(0, nowMs_ - from);
-  }
+  if (game_.InProgress()) LeavePauseOutOfTheTime();
   if (CountdownTicking()) countdownSince_ = nowMs_;
+}
+
+// The game's time leaves out the pause so far, as far as it lay after the first step.
+void Session::LeavePauseOutOfTheTime() {
+  GameState& s = game_.State();
+  const std::int64_t from = std::max(pausedSince_, *s.FirstMoveMs);
+  s.PausedMs += std::max<std::int64_t>(0, nowMs_ - from);
 }
 
 void Session::TogglePause() {
@@ -368,8 +372,6 @@ void Session::AskForNextBuilding() {
 }
 
 void Session::StartNextBuilding() {
-  game_.State().InputEnabled = false;
-  StopCountdown();
   if (next_) {
     if (std::optional<Building> next = next_()) building_ = std::move(*next);
   }
@@ -424,11 +426,7 @@ void Session::ShowRecords() {
 // the banner, compared with the best before this game. A game that is paused
 // as it ends (a quit from the pause) leaves the pause out of its time.
 void Session::End(Outcome outcome) {
-  GameState& s = game_.State();
-  if (Paused() && s.FirstMoveMs) {
-    const std::int64_t from = std::max(pausedSince_, *s.FirstMoveMs);
-    s.PausedMs += std::max<std::int64_t>(0, nowMs_ - from);
-  }
+  if (Paused() && State().FirstMoveMs) LeavePauseOutOfTheTime();
   game_.End(outcome, nowMs_);
   const std::int64_t tenths = (game_.PlayedMs(nowMs_) + 99) / 100;
   std::optional<std::int64_t> previousBest;

@@ -145,12 +145,13 @@ class Session : private RuleEvents {
                    std::function<void(bool)> then = {});
   void RunSteps();
   void RunAction(const std::function<void(bool)>& action, bool yes);
-  void EndPending();
+  void EndPending(bool yes);
 
   void ApplyMove(const Move& move);
   bool Pause(PauseCause cause);
   void Resume(PauseCause cause);
   void TogglePause();
+  void LeavePauseOutOfTheTime();
   bool CountdownTicking() const;
   void StartCountdown();
   void StopCountdown();

@@ -70,7 +70,7 @@ void BoardView::paintEvent(QPaintEvent*) {
 }
 
 void BoardView::ShowMark(std::vector<QPoint> cells) {
-  if (cells.empty() && mark_.empty()) return;
+  if (cells == mark_) return;
   mark_ = std::move(cells);
   update(0, 0, AtScale(kBoardPixelWidth, scale_), AtScale(kBoardPixelHeight, scale_));
 }

@@ -25,7 +25,8 @@ class BoardView : public QWidget {
   void ShowBoard(const TMap& map);
 
   // Marks these cells over the board (the hint), until the next call; none
-  // takes the mark away. The board's own buffer stays as it is.
+  // takes the mark away; the same mark again repaints nothing. The board's own
+  // buffer stays as it is.
   void ShowMark(std::vector<QPoint> cells);
   const std::vector<QPoint>& Mark() const { return mark_; }
   // The window's scale (1 to 4 in half steps); the board is drawn anew for it.

@@ -24,30 +24,27 @@ bool FurtherOn(const QObject* from, QObject* to) {
   return from->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(from));
 }
 
+// A key of the table as Qt knows it.
+QKeyCombination KeysOf(const KeyBinding& binding) {
+  return QKeySequence::fromString(
+      QString::fromUtf8(binding.keys.data(), qsizetype(binding.keys.size())),
+      QKeySequence::PortableText)[0];
+}
+
 }  // namespace
 
 Qt::Key QtKeyOf(Arrow arrow) {
-  switch (arrow) {
-    case Arrow::Down:
-      return Qt::Key_Down;
-    case Arrow::Right:
-      return Qt::Key_Right;
-    case Arrow::Up:
-      return Qt::Key_Up;
-    case Arrow::Left:
-      break;
+  for (const KeyBinding& binding : kKeyTable) {
+    if (binding.action.kind == KeyAction::Kind::Arrow && binding.action.arrow == arrow) {
+      return KeysOf(binding).key();
+    }
   }
-  return Qt::Key_Left;
+  return Qt::Key_unknown;
 }
 
 KeyInput::KeyInput(QWidget& window, Pressed pressed)
     : QObject(&window), window_(window), pressed_(std::move(pressed)) {
-  for (const KeyBinding& binding : kKeyTable) {
-    const QKeySequence sequence = QKeySequence::fromString(
-        QString::fromUtf8(binding.keys.data(), qsizetype(binding.keys.size())),
-        QKeySequence::PortableText);
-    keys_.push_back({sequence[0], &binding});
-  }
+  for (const KeyBinding& binding : kKeyTable) keys_.push_back({KeysOf(binding), &binding});
   qApp->installEventFilter(this);
 }
 

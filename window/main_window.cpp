@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 
 #include "devtools/map_tools.h"
 #include "game/countdown.h"
@@ -106,8 +107,6 @@ void TForm1::Update() {
     if (isVisible()) close();
     return;
   }
-  const Building& building = session_.CurrentBuilding();
-  setWindowTitle(ui::WindowTitle(QString::fromStdString(building.title)));
   controls_.board->ShowBoard(session_.State().LiveMap);
   std::vector<QPoint> mark;
   for (const MarkedCell cell : session_.Mark()) mark.emplace_back(cell.x, cell.y);
@@ -117,8 +116,12 @@ void TForm1::Update() {
   }
   controls_.pauseCover->setVisible(session_.Paused());
   if (session_.Paused()) controls_.pauseCover->raise();
+  // Rescheduled only when the second's end moved (a tick, a pause, a message
+  // read), not at every key-polling tick; the two clocks may round apart.
   if (const std::optional<std::int32_t> due = session_.MsToNextSecond(Now())) {
-    countdownTimer_->start(*due);
+    if (!countdownTimer_->isActive() || std::abs(countdownTimer_->remainingTime() - *due) > 2) {
+      countdownTimer_->start(*due);
+    }
   } else {
     countdownTimer_->stop();
   }
@@ -200,9 +203,11 @@ void TForm1::ShowWinTime(const Message& line, const char* context) {
   controls_.winTime->show();
 }
 
-// Everything shown in the last building hides again and the countdown's
-// digits are the embedded ones, as when the window was made.
+// The title names the new building; everything shown in the last one hides
+// again and the countdown's digits are the embedded ones, as when the window
+// was made.
 void TForm1::BuildingStarts() {
+  setWindowTitle(ui::WindowTitle(QString::fromStdString(session_.CurrentBuilding().title)));
   const std::initializer_list<QWidget*> shown = {controls_.resetButton, controls_.key,
                                                  controls_.countdownPanel, controls_.winBanner,
                                                  controls_.winTime};
