@@ -16,46 +16,67 @@ bool CanEnter(Cell cell) {
   return cell == cellFloor || cell == cellOpenDoor || cell == cellTrigger;
 }
 
+std::array<std::int8_t, BoardCells> Packed(const TMap& board) {
+  std::array<std::int8_t, BoardCells> packed;
+  std::transform(board.Cells().begin(), board.Cells().end(), packed.begin(),
+                 [](Cell cell) { return static_cast<std::int8_t>(cell); });
+  return packed;
+}
+
+bool SameBoard(const std::array<std::int8_t, BoardCells>& packed, const TMap& board) {
+  return std::equal(packed.begin(), packed.end(), board.Cells().begin());
+}
+
 }  // namespace
 
 void Game::NewGame() { NewGame(BuildLevel()); }
 
-void Game::NewGame(const TMap& level) {
-  state_ = GameState{};
+void Game::NewGame(const TMap& level, std::int32_t escapeSeconds) {
+  Clear();
   state_.TemplateMap = level;
   state_.LiveMap = state_.TemplateMap;
   state_.LiveMap(kStartX, kStartY) = cellPlayer;
   state_.PlayerX = kStartX;
   state_.PlayerY = kStartY;
   state_.InputEnabled = true;
-  state_.Countdown = kCountdownSeconds;
+  state_.Countdown = escapeSeconds;
+}
+
+// The room for the kept moves is taken once, so that no move allocates.
+void Game::Clear() {
+  state_ = GameState{};
+  NewPhase();
+  undo_.reserve(kMostUndoSteps);
+  redo_.reserve(kMostUndoSteps);
 }
 
 bool Game::Apply(const Move& move, std::int64_t nowMs) {
   switch (move.kind) {
     case Move::Kind::Step:
-      if (!state_.InputEnabled) return false;
-      Slide(state_.TemplateMap, state_.PlayerX, state_.PlayerY, move.arrow,
-            [&](int x, int y) { return EnterCell(x, y, nowMs); });
-      return true;
     case Move::Kind::Reset:
-      if (!state_.ResetButtonShown) return false;
-      ResetDoors();
-      ++state_.ResetsUsed;
-      return true;
+      redo_.clear();
+      return Take(move, nowMs);
+    case Move::Kind::Undo:
+      return Undo();
+    case Move::Kind::Redo:
+      return Redo(nowMs);
     case Move::Kind::ToggleWall: {
       if (!OnBoard(move.x, move.y)) return false;
+      // An edited board is no longer the one the kept moves were made on.
+      NewPhase();
       Cell& live = state_.LiveMap(move.x, move.y);
       live = live == cellWall ? cellFloor : cellWall;
       return true;
     }
     case Move::Kind::ToggleClosedDoor: {
       if (!OnBoard(move.x, move.y)) return false;
+      NewPhase();
       Cell& live = state_.LiveMap(move.x, move.y);
       live = live == cellClosedDoor ? cellFloor : cellClosedDoor;
       return true;
     }
     case Move::Kind::CloseAllDoorsButOne:
+      NewPhase();
       for (Cell& cell : state_.LiveMap.Cells()) {
         if (cell == cellOpenDoor) cell = cellClosedDoor;
       }
@@ -65,12 +86,69 @@ bool Game::Apply(const Move& move, std::int64_t nowMs) {
   return false;
 }
 
+bool Game::Step(Arrow arrow, std::int64_t nowMs) {
+  if (!state_.InputEnabled) return false;
+  Slide(state_.TemplateMap, state_.PlayerX, state_.PlayerY, arrow,
+        [&](int x, int y) { return EnterCell(x, y, nowMs); });
+  return true;
+}
+
+// A move that changed nothing (a step into a wall) is not kept: undo takes
+// back what the player saw happen.
+bool Game::Take(const Move& move, std::int64_t nowMs) {
+  Taken before{Packed(state_.LiveMap), state_.PlayerX, state_.PlayerY, move};
+  phaseBegan_ = false;
+  bool taken = false;
+  if (move.kind == Move::Kind::Step) {
+    taken = Step(move.arrow, nowMs);
+  } else if (state_.ResetButtonShown) {
+    ResetDoors();
+    ++state_.ResetsUsed;
+    taken = true;
+  }
+  if (phaseBegan_) {
+    NewPhase();
+  } else if (taken && (!SameBoard(before.board, state_.LiveMap) ||
+                       before.playerX != state_.PlayerX || before.playerY != state_.PlayerY)) {
+    if (undo_.size() == kMostUndoSteps) undo_.erase(undo_.begin());
+    undo_.push_back(std::move(before));
+  }
+  return taken;
+}
+
+bool Game::Undo() {
+  if (!CanUndo()) return false;
+  Taken& last = undo_.back();
+  std::copy(last.board.begin(), last.board.end(), state_.LiveMap.Cells().begin());
+  state_.PlayerX = last.playerX;
+  state_.PlayerY = last.playerY;
+  redo_.push_back(last.move);
+  undo_.pop_back();
+  ++state_.UndosUsed;
+  return true;
+}
+
+// The move is made again as it was first made: the same board gives the same
+// result, and its door closes with its sound.
+bool Game::Redo(std::int64_t nowMs) {
+  if (!CanRedo()) return false;
+  const Move move = redo_.back();
+  redo_.pop_back();
+  return Take(move, nowMs);
+}
+
+void Game::NewPhase() {
+  undo_.clear();
+  redo_.clear();
+}
+
 // One cell of a slide: the win, the step, and what leaving the cell before
 // does. Returns whether the player now stands on (tx, ty).
 bool Game::EnterCell(int tx, int ty, std::int64_t nowMs) {
   GameState& s = state_;
   if (OnBoard(tx, ty) && s.LiveMap(tx, ty) == cellExit && s.EscapePhase) {
     s.InputEnabled = false;
+    phaseBegan_ = true;
     events_->Won();
     return false;  // the player does not step onto the exit
   }
@@ -120,6 +198,7 @@ void Game::CloseDoorsAround(int x, int y) {
   events_->DoorClosed();
   if (NoOpenDoorLeft() && !state_.EscapePhase) {
     state_.EscapePhase = true;
+    phaseBegan_ = true;
     events_->EscapeStarted();
   }
 }
@@ -142,6 +221,7 @@ void Game::ResetDoors() {
 void Game::SpringTrap() {
   SetLevelDoorRow(cellLevelDoor);
   state_.ResetButtonShown = true;
+  phaseBegan_ = true;
   events_->TrapSprung();
 }
 
@@ -149,6 +229,7 @@ bool Game::CountDownOneSecond() {
   --state_.Countdown;
   if (state_.Countdown > 0) return false;
   state_.InputEnabled = false;
+  NewPhase();
   return true;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "game/arrow.h"
 #include "game/board.h"
@@ -40,7 +42,11 @@ struct GameState {
   std::optional<Outcome> Ended;             // how the game ended, once it has
   std::int32_t HintsUsed = 0;               // hints asked for
   std::int32_t ResetsUsed = 0;              // presses of the reset button
+  std::int32_t UndosUsed = 0;               // steps and resets taken back
 };
+
+// How many steps and resets of a phase can be taken back; older ones drop out.
+inline constexpr std::size_t kMostUndoSteps = 1000;
 
 // The rules of the game. A move changes the state at once and reports what it
 // brought about to the RuleEvents, in order; nothing here shows, plays or waits.
@@ -57,10 +63,11 @@ class Game {
 
   // Builds the built-in level and places the player at the start.
   void NewGame();
-  // The same with another building as the level.
-  void NewGame(const TMap& level);
+  // The same with another building as the level, whose countdown gives
+  // `escapeSeconds` to escape.
+  void NewGame(const TMap& level, std::int32_t escapeSeconds = kCountdownSeconds);
   // Back to the state before any game: both boards floor, input off.
-  void Clear() { state_ = GameState{}; }
+  void Clear();
 
   // Applies one move made at `nowMs`; returns whether it was taken.
   // - A step (while input is on) carries out all that follows: the win, the
@@ -68,10 +75,16 @@ class Game {
   //   across door and trigger cells.
   // - The reset (while its button is shown) opens every closed door; the level
   //   door, the escape phase and the countdown stay as they are.
+  // - Undo (while input is on) puts the board and the player back as they were
+  //   before the last step or reset of the current phase; redo makes it again.
+  //   The trap, the escape and the game's end begin a phase: nothing before
+  //   them can be taken back. Time is never given back.
   // - The map edits change the live board only; the template stays as it is.
   bool Apply(const Move& move, std::int64_t nowMs);
 
   bool NoOpenDoorLeft() const;
+  bool CanUndo() const { return state_.InputEnabled && !undo_.empty(); }
+  bool CanRedo() const { return state_.InputEnabled && !redo_.empty(); }
   // The level door opens: in the escape phase, once its message has been read.
   void OpenLevelDoor() { SetLevelDoorRow(cellFloor); }
 
@@ -87,6 +100,21 @@ class Game {
   void End(Outcome outcome, std::int64_t nowMs);
 
  private:
+  // The board and the player before a step or reset, and that move. Every
+  // cell code fits a byte, so a thousand boards kept take 1.7 MB, not 6.8.
+  struct Taken {
+    std::array<std::int8_t, BoardCells> board;
+    std::int32_t playerX = 0;
+    std::int32_t playerY = 0;
+    Move move;
+  };
+
+  bool Step(Arrow arrow, std::int64_t nowMs);
+  // Carries out a step or reset and keeps it for undo; returns whether it was taken.
+  bool Take(const Move& move, std::int64_t nowMs);
+  bool Undo();
+  bool Redo(std::int64_t nowMs);
+  void NewPhase();
   bool EnterCell(int tx, int ty, std::int64_t nowMs);
   void CloseDoorsAround(int x, int y);
   void ResetDoors();
@@ -96,6 +124,9 @@ class Game {
   RuleEvents silent_;
   RuleEvents* events_;
   GameState state_;
+  std::vector<Taken> undo_;  // oldest first; room for all reserved with the first game
+  std::vector<Move> redo_;   // the last one taken back at the end
+  bool phaseBegan_ = false;  // set by the trap, the escape and the win during a move
 };
 
 }  // namespace quarvent

@@ -67,8 +67,8 @@ std::map<RegionPair, std::vector<Spot>> FindSpots(const TMap& level,
 
 class Placement {
  public:
-  Placement(Random& random, const TMap& walls)
-      : random_(random), level_(walls), graph_(solver::BuildDoorGraph(walls)) {
+  Placement(Random& random, const TMap& walls, DoorRange doors)
+      : random_(random), doorRange_(doors), level_(walls), graph_(solver::BuildDoorGraph(walls)) {
     spots_ = FindSpots(walls, graph_);
     nodes_.push_back(graph_.RegionAt({0, 0}));  // the ring
     for (int x = kBuildingLeft; x <= kBuildingRight; ++x) {
@@ -86,13 +86,12 @@ class Placement {
   std::optional<TMap> Run(int rooms) {
     if (roomsFound_ != rooms) return std::nullopt;
     if (!JoinEveryRoom()) return std::nullopt;
-    const int target =
-        random_.Between(std::max(kFewestDoors, rooms + 4), std::max(14, 2 * rooms + 2));
+    const int target = random_.Between(doorRange_.low, doorRange_.high);
     for (int tries = 0; tries < 400 && int(doors_.size()) < target; ++tries) {
       TryAdd(pairs_[random_.Below(pairs_.size())]);
     }
     if (!EvenOut(random_.Chance(3, 4) ? 2 : 0)) return std::nullopt;
-    if (int(doors_.size()) < kFewestDoors || !Connected()) return std::nullopt;
+    if (int(doors_.size()) < doorRange_.fewest || !Connected()) return std::nullopt;
     return level_;
   }
 
@@ -196,7 +195,7 @@ class Placement {
   }
 
   bool RemoveBetweenOdd(const std::vector<int>& odd) {
-    if (int(doors_.size()) <= kFewestDoors) return false;
+    if (int(doors_.size()) <= doorRange_.fewest) return false;
     const auto isOdd = [&](int r) { return std::find(odd.begin(), odd.end(), r) != odd.end(); };
     std::vector<std::size_t> order(doors_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -244,6 +243,7 @@ class Placement {
   }
 
   Random& random_;
+  DoorRange doorRange_;
   TMap level_;
   solver::DoorGraph graph_;
   std::map<RegionPair, std::vector<Spot>> spots_;
@@ -256,8 +256,8 @@ class Placement {
 
 }  // namespace
 
-std::optional<TMap> PlaceDoors(Random& random, const TMap& walls, int rooms) {
-  return Placement(random, walls).Run(rooms);
+std::optional<TMap> PlaceDoors(Random& random, const TMap& walls, int rooms, DoorRange doors) {
+  return Placement(random, walls, doors).Run(rooms);
 }
 
 }  // namespace quarvent::generator

@@ -1,6 +1,7 @@
 // Draws candidates from the seed's numbers until one proves winnable.
 #include "generator/generator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <random>
@@ -15,18 +16,40 @@ namespace {
 
 constexpr int kMostCandidates = 1000;
 
+// Easy buildings have few doors, each room about two; the others as many as
+// the rooms' walls give room for.
+DoorRange DoorsFor(Difficulty difficulty, int rooms) {
+  if (difficulty == Difficulty::Easy) return {rooms + 2, rooms + 2, rooms + 4};
+  return {kFewestDoors, std::max(kFewestDoors, rooms + 4), std::max(14, 2 * rooms + 2)};
+}
+
 }  // namespace
 
-std::optional<Building> GenerateBuilding(std::uint64_t seed, std::optional<int> rooms) {
+BuildingRules RulesFor(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy:
+      return {kFewestRooms, kFewestRooms + 1, kMostEscapeKeys};
+    case Difficulty::Normal:
+      break;
+    case Difficulty::Hard:
+      return {kMostRooms - 2, kMostRooms, std::size_t(EscapeSeconds(Difficulty::Hard))};
+  }
+  return {kFewestRooms, kMostRooms, kMostEscapeKeys};
+}
+
+std::optional<Building> GenerateBuilding(std::uint64_t seed, Difficulty difficulty,
+                                         std::optional<int> rooms) {
   Random random(seed);
-  const int roomCount = rooms ? *rooms : random.Between(kFewestRooms, kMostRooms);
+  const BuildingRules rules = RulesFor(difficulty);
+  const int roomCount = rooms ? *rooms : random.Between(rules.fewestRooms, rules.mostRooms);
   if (roomCount < kFewestRooms || roomCount > kMostRooms) return std::nullopt;
+  const DoorRange doors = DoorsFor(difficulty, roomCount);
   for (int candidate = 0; candidate < kMostCandidates; ++candidate) {
     const std::optional<TMap> walls = DrawRooms(random, roomCount);
     if (!walls) continue;
-    const std::optional<TMap> level = PlaceDoors(random, *walls, roomCount);
+    const std::optional<TMap> level = PlaceDoors(random, *walls, roomCount, doors);
     if (!level) continue;
-    std::optional<solver::Plan> plan = ProveBuilding(*level);
+    std::optional<solver::Plan> plan = ProveBuilding(*level, rules.mostEscapeKeys);
     if (!plan) continue;
     return Building{*level, roomCount, std::move(*plan)};
   }

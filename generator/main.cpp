@@ -108,7 +108,7 @@ int Run(int argc, char** argv) {
     seed = FreshSeed();
     std::cerr << "seed " << *seed << '\n';
   }
-  const std::optional<Building> building = GenerateBuilding(*seed, rooms);
+  const std::optional<Building> building = GenerateBuilding(*seed, Difficulty::Normal, rooms);
   if (!building) {
     std::cerr << "quarvent-generate: "
               << Text(QUARVENT_TEXT("Generator",

@@ -7,10 +7,10 @@
 
 namespace quarvent::generator {
 
-std::optional<solver::Plan> ProveBuilding(const TMap& level) {
+std::optional<solver::Plan> ProveBuilding(const TMap& level, std::size_t mostEscapeKeys) {
   if (!CheckLevel(level).empty()) return std::nullopt;
   solver::Solution solution = solver::Solve(level, {kStartX, kStartY});
-  if (!solution.plan || solution.plan->KeysInEscape() > kMostEscapeKeys) return std::nullopt;
+  if (!solution.plan || solution.plan->KeysInEscape() > mostEscapeKeys) return std::nullopt;
   if (!solver::PlanWins(level, *solution.plan)) return std::nullopt;
   return std::move(solution.plan);
 }

@@ -15,9 +15,10 @@ namespace quarvent::generator {
 inline constexpr std::size_t kMostEscapeKeys = 60;
 
 // The winning plan of a building that the game accepts (the level check
-// passes), the solver wins with few keys after the escape begins, and the
-// plan, pressed key by key through the rules from a new game, wins. Nothing
-// for any other building.
-std::optional<solver::Plan> ProveBuilding(const TMap& level);
+// passes), the solver wins with at most `mostEscapeKeys` keys after the escape
+// begins, and the plan, pressed key by key through the rules from a new game,
+// wins. Nothing for any other building.
+std::optional<solver::Plan> ProveBuilding(const TMap& level,
+                                          std::size_t mostEscapeKeys = kMostEscapeKeys);
 
 }  // namespace quarvent::generator

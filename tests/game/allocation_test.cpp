@@ -28,7 +28,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace quarvent {
 namespace {
 
-TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
+TEST(Allocation, MovesTrapDoorsEscapeResetUndoAndWinAllocateNothing) {
   Game game;
   game.NewGame();
   GameState& s = game.State();
@@ -50,6 +50,8 @@ TEST(Allocation, MovesTrapDoorsEscapeResetAndWinAllocateNothing) {
   game.OpenLevelDoor();  // as once the escape's message has been read
   game.Apply(Move::PressReset(), 0);
   walk(Arrow::Down, 1);  // back out through the reopened door
+  game.Apply(Move::TakeBack(), 0);
+  game.Apply(Move::MakeAgain(), 0);
   walk(Arrow::Left, 7);
   walk(Arrow::Down, 13);  // down through the open level-door row to (16, 47)
   walk(Arrow::Down, 1);   // onto the exit: the win

@@ -101,6 +101,7 @@ TEST_P(BlockedMoveTest, ChangesNothing) {
   ExpectPlayerAt(c.fromX, c.fromY);
   EXPECT_EQ(s().LiveMap, before);
   EXPECT_TRUE(recorder.events.empty());
+  EXPECT_FALSE(game.CanUndo());  // nothing happened that could be taken back
 }
 
 // Edge cases read no cell off the board: debug builds abort on such a read.
@@ -326,6 +327,108 @@ TEST_F(RulesTest, ATemplateNeverChangesThroughAGame) {
   Down();
   EXPECT_FALSE(s().InputEnabled);
   EXPECT_EQ(s().TemplateMap, BuildLevel());
+}
+
+// ---- Undo and redo ----
+
+// In each phase a step through a door is taken back: the door opens again and
+// the player stands where they stood; redo closes it again with its sound.
+// The countdown and the game's time are never given back.
+enum class Phase { BeforeTheTrap, Trapped, Escaping };
+
+class UndoInEachPhase : public RulesTest, public ::testing::WithParamInterface<Phase> {};
+
+TEST_P(UndoInEachPhase, TakesAStepBackAndMakesItAgain) {
+  if (GetParam() == Phase::Trapped) SpringTrap();
+  if (GetParam() == Phase::Escaping) {
+    StartEscapePhase();
+    for (int x = 4; x <= 6; ++x) s().LiveMap(x, 10) = cellOpenDoor;  // one door to walk through
+    s().Countdown = 42;
+  }
+  PlaceAt(5, 11);
+  const TMap before = s().LiveMap;
+  const GameState start = s();
+  ASSERT_TRUE(game.Apply(Move::StepTo(Arrow::Up), 1000));
+  const TMap after = s().LiveMap;
+  recorder.Take();
+
+  EXPECT_TRUE(game.Apply(Move::TakeBack(), 2000));
+  EXPECT_EQ(s().LiveMap, before);
+  ExpectPlayerAt(5, 11);
+  EXPECT_EQ(s().UndosUsed, 1);
+  EXPECT_FALSE(game.CanUndo());
+  EXPECT_TRUE(recorder.events.empty());
+
+  EXPECT_TRUE(game.Apply(Move::MakeAgain(), 3000));
+  EXPECT_EQ(s().LiveMap, after);
+  EXPECT_EQ(recorder.Take(), Events{"door closed"});
+  EXPECT_FALSE(game.CanRedo());
+  EXPECT_TRUE(game.CanUndo());
+  // Time goes on: the first step stays the first, the countdown keeps its seconds.
+  EXPECT_EQ(s().FirstMoveMs, start.FirstMoveMs.value_or(1000));
+  EXPECT_EQ(s().Countdown, start.Countdown);
+  EXPECT_EQ(s().EscapePhase, start.EscapePhase);
+  EXPECT_EQ(s().UndosUsed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, UndoInEachPhase,
+                         ::testing::Values(Phase::BeforeTheTrap, Phase::Trapped, Phase::Escaping));
+
+// The reset is taken back like a step: the doors close again as they were.
+TEST_F(RulesTest, UndoAfterAResetClosesTheDoorsAgainThenTakesTheStepBack) {
+  SpringTrap();
+  PlaceAt(5, 11);
+  const TMap beforeStep = s().LiveMap;
+  Up();
+  const TMap beforeReset = s().LiveMap;
+  Reset();
+  EXPECT_TRUE(game.Apply(Move::TakeBack(), 0));
+  EXPECT_EQ(s().LiveMap, beforeReset);
+  EXPECT_TRUE(game.Apply(Move::TakeBack(), 0));
+  EXPECT_EQ(s().LiveMap, beforeStep);
+  EXPECT_EQ(s().UndosUsed, 2);
+  EXPECT_EQ(s().ResetsUsed, 1);  // a reset taken back was still pressed
+  EXPECT_FALSE(game.Apply(Move::TakeBack(), 0));
+}
+
+// The trap, the escape and the end begin a phase that cannot be left backwards;
+// a new step forgets what redo had; a map edit forgets the kept moves.
+TEST_F(RulesTest, UndoStopsAtThePhaseAndForgetsRedoOnANewStepOrAnEdit) {
+  Up();
+  EXPECT_TRUE(game.CanUndo());
+  SpringTrap();
+  EXPECT_FALSE(game.CanUndo());
+
+  PlaceAt(5, 11);
+  Up();
+  EXPECT_TRUE(game.Apply(Move::TakeBack(), 0));
+  EXPECT_TRUE(game.CanRedo());
+  Up();
+  EXPECT_FALSE(game.CanRedo());
+  EXPECT_TRUE(game.CanUndo());
+  game.Apply(Move::Edit(Move::Kind::ToggleWall, 10, 10), 0);
+  EXPECT_FALSE(game.CanUndo());
+
+  StartEscapePhase();  // the last door closed
+  EXPECT_FALSE(game.CanUndo());
+  PlaceAt(16, 46);
+  Up();
+  EXPECT_TRUE(game.CanUndo());
+  Down();
+  Down();
+  Down();  // the win
+  ASSERT_FALSE(s().InputEnabled);
+  EXPECT_FALSE(game.Apply(Move::TakeBack(), 0));
+}
+
+// Only the last thousand are kept, and keeping them allocates nothing per move.
+TEST_F(RulesTest, KeepsTheLastThousandMoves) {
+  SpringTrap();
+  PlaceAt(5, 11);
+  int kept = 0;
+  for (std::size_t i = 0; i < kMostUndoSteps + 10; ++i) Step(i % 2 ? Arrow::Down : Arrow::Up);
+  while (game.Apply(Move::TakeBack(), 0)) ++kept;
+  EXPECT_EQ(kept, int(kMostUndoSteps));
 }
 
 }  // namespace

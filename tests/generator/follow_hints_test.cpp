@@ -15,7 +15,7 @@ namespace {
 // else, wins, with the resets that the first hint promised.
 TEST(GeneratedBuilding, IsWonByTheHintsAlone) {
   for (const int rooms : {kFewestRooms, kMostRooms}) {
-    const std::optional<Building> building = GenerateBuilding(29, rooms);
+    const std::optional<Building> building = GenerateBuilding(29, Difficulty::Normal, rooms);
     ASSERT_TRUE(building);
     const solver::HintedGame played = solver::FollowHints(building->level);
     EXPECT_TRUE(played.won) << rooms << " rooms";

@@ -33,7 +33,8 @@ std::set<int> Rooms(const solver::DoorGraph& graph) {
   return rooms;
 }
 
-void ExpectPlayableAndProven(const Building& building) {
+void ExpectPlayableAndProven(const Building& building,
+                             Difficulty difficulty = Difficulty::Normal) {
   const TMap& level = building.level;
   EXPECT_TRUE(CheckLevel(level).empty());
   // As a file would bring it: written and read back, it is the same building.
@@ -60,12 +61,15 @@ void ExpectPlayableAndProven(const Building& building) {
   const solver::DoorGraph graph = solver::BuildDoorGraph(level);
   EXPECT_TRUE(graph.uncrossableDoors.empty());
   EXPECT_EQ(solver::CheckTrail(graph), solver::TrailVerdict::Exists);  // one group of doors
-  EXPECT_GE(graph.doors.size(), 12u);
+  const BuildingRules rules = RulesFor(difficulty);
+  if (difficulty != Difficulty::Easy) {
+    EXPECT_GE(graph.doors.size(), 12u);
+  }
   const std::vector<int> degrees = graph.Degrees();
   const std::set<int> rooms = Rooms(graph);
   EXPECT_EQ(int(rooms.size()), building.rooms);
-  EXPECT_GE(building.rooms, kFewestRooms);
-  EXPECT_LE(building.rooms, kMostRooms);
+  EXPECT_GE(building.rooms, rules.fewestRooms);
+  EXPECT_LE(building.rooms, rules.mostRooms);
   for (const int room : rooms) EXPECT_GT(degrees[room], 0) << "a room without a door";
   for (const solver::Door& door : graph.doors) {
     EXPECT_NE(door.regions[0], door.regions[1]);
@@ -93,7 +97,7 @@ void ExpectPlayableAndProven(const Building& building) {
   for (const auto& [cell, count] : replay.closings) {
     EXPECT_EQ(count, 1) << "door cell " << cell.first << "," << cell.second;
   }
-  EXPECT_LE(plan.keys.size() - *replay.keysBeforeEscape, kMostEscapeKeys);
+  EXPECT_LE(plan.keys.size() - *replay.keysBeforeEscape, rules.mostEscapeKeys);
 }
 
 // A thousand seeds in shards that ctest runs side by side.
@@ -115,19 +119,67 @@ TEST_P(ThousandSeeds, EveryBuildingIsPlayableAndItsPlanWins) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, ThousandSeeds, ::testing::Range(0, kShards));
 
+// Each difficulty's rooms, doors and escape keys, over many numbers, each
+// building proven; the steps grow from one difficulty to the next.
+TEST(GenerateBuilding, DifficultiesGiveTheirRoomsDoorsAndTime) {
+  struct Row {
+    Difficulty difficulty;
+    int fewestRooms, mostRooms;
+    std::size_t fewestDoors, mostDoors;
+    std::size_t mostEscapeKeys;
+    int seconds;
+  };
+  const Row rows[] = {
+      {Difficulty::Easy, 6, 7, 8, 16, 60, 90},
+      {Difficulty::Normal, 6, 14, 12, 32, 60, 60},
+      {Difficulty::Hard, 12, 14, 16, 32, 45, 45},
+  };
+  constexpr std::uint64_t kSeeds = 60;
+  double meanDoors[3] = {};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(DifficultyName(row.difficulty)));
+    const BuildingRules rules = RulesFor(row.difficulty);
+    EXPECT_EQ(rules.fewestRooms, row.fewestRooms);
+    EXPECT_EQ(rules.mostRooms, row.mostRooms);
+    EXPECT_EQ(rules.mostEscapeKeys, row.mostEscapeKeys);
+    EXPECT_EQ(EscapeSeconds(row.difficulty), row.seconds);
+    std::set<int> roomCounts;
+    for (std::uint64_t seed = 500; seed < 500 + kSeeds; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed));
+      const std::optional<Building> building = GenerateBuilding(seed, row.difficulty);
+      ASSERT_TRUE(building);
+      ExpectPlayableAndProven(*building, row.difficulty);
+      const std::size_t doors = solver::BuildDoorGraph(building->level).doors.size();
+      EXPECT_GE(doors, row.fewestDoors);
+      EXPECT_LE(doors, row.mostDoors);
+      meanDoors[int(row.difficulty)] += double(doors) / kSeeds;
+      roomCounts.insert(building->rooms);
+      if (HasFailure()) return;
+    }
+    EXPECT_EQ(*roomCounts.begin(), row.fewestRooms);
+    EXPECT_EQ(*roomCounts.rbegin(), row.mostRooms);
+  }
+  // Easy buildings have about half the doors of the others; hard ones the most.
+  EXPECT_LT(meanDoors[0] + 6, meanDoors[1]);
+  EXPECT_LT(meanDoors[1] + 2, meanDoors[2]);
+  // The normal difficulty is the buildings numbers always gave.
+  EXPECT_EQ(GenerateBuilding(7, Difficulty::Normal)->level, GenerateBuilding(7)->level);
+  EXPECT_NE(GenerateBuilding(7, Difficulty::Easy)->level, GenerateBuilding(7)->level);
+}
+
 TEST(GenerateBuilding, HasAsManyRoomsAsAskedFor) {
   for (int rooms = kFewestRooms; rooms <= kMostRooms; ++rooms) {
     for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{99},
                                      std::numeric_limits<std::uint64_t>::max()}) {
       SCOPED_TRACE("rooms " + std::to_string(rooms) + " seed " + std::to_string(seed));
-      const std::optional<Building> building = GenerateBuilding(seed, rooms);
+      const std::optional<Building> building = GenerateBuilding(seed, Difficulty::Normal, rooms);
       ASSERT_TRUE(building);
       EXPECT_EQ(building->rooms, rooms);
       EXPECT_EQ(int(Rooms(solver::BuildDoorGraph(building->level)).size()), rooms);
     }
   }
-  EXPECT_FALSE(GenerateBuilding(1, kFewestRooms - 1));
-  EXPECT_FALSE(GenerateBuilding(1, kMostRooms + 1));
+  EXPECT_FALSE(GenerateBuilding(1, Difficulty::Normal, kFewestRooms - 1));
+  EXPECT_FALSE(GenerateBuilding(1, Difficulty::Normal, kMostRooms + 1));
 }
 
 // One seed's building, as quarvent-generate printed it when it was made: any
