@@ -55,10 +55,13 @@ QString HelpText() {
   text += Tr("CommandLine",
              "Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und\n"
              "spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),\n"
-             "H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)\n"
-             "bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.\n"
+             "H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,\n"
+             "Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,\n"
+             "N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein\n"
+             "Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)\n"
+             "öffnet das Menü, Strg+Q beendet das Spiel.\n"
              "Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die\n"
-             "linke (X) ist H, Start ist P, die obere Taste (Y) ist N.");
+             "linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.");
   text += QStringLiteral("\n\n") + Tr("CommandLine", "Optionen:") + QLatin1Char('\n');
   text +=
       HelpEntry(QStringLiteral("-h, --help"), Tr("CommandLine", "Zeigt diese Hilfe und endet."));
@@ -82,6 +85,16 @@ QString HelpText() {
                        "Spielt ein erzeugtes Gebäude, das nachweislich zu gewinnen ist: Gebäude "
                        "N, wenn eine Zahl N von 0 bis 18446744073709551615 folgt, sonst ein "
                        "neues, dessen Nummer ausgegeben wird."));
+  text += HelpEntry(QStringLiteral("--daily [") + Tr("CommandLine", "DATUM") + QLatin1Char(']'),
+                    Tr("CommandLine",
+                       "Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das "
+                       "des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D."));
+  text += HelpEntry(QStringLiteral("--difficulty ") + Tr("CommandLine", "STUFE"),
+                    Tr("CommandLine",
+                       "Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 "
+                       "Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder "
+                       "hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü "
+                       "(F10) gewählte, zuerst normal."));
   text += HelpEntry(QStringLiteral("--scale ") + Tr("CommandLine", "F"),
                     Tr("CommandLine",
                        "Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben "
@@ -116,6 +129,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("F"));
   // N is an optional positional argument: an option cannot have an optional value.
   const QCommandLineOption random(QStringLiteral("random"));
+  const QCommandLineOption daily(QStringLiteral("daily"));
+  const QCommandLineOption difficulty(QStringLiteral("difficulty"), QString(),
+                                      QStringLiteral("LEVEL"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(mute);
@@ -123,6 +139,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(level);
   parser.addOption(random);
   parser.addOption(scale);
+  parser.addOption(daily);
+  parser.addOption(difficulty);
 
   CommandLine result;
   const auto fail = [&](const QString& problem) {
@@ -144,6 +162,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       if (parser.errorText().contains(QLatin1String("scale"))) {
         return fail(Tr("CommandLine", "nach --scale fehlt der Maßstab"));
       }
+      if (parser.errorText().contains(QLatin1String("difficulty"))) {
+        return fail(Tr("CommandLine", "nach --difficulty fehlt die Stufe"));
+      }
       return fail(Tr("CommandLine", "nach --level fehlt der Name der Datei"));
     }
     return fail(parser.errorText());
@@ -160,6 +181,26 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   QStringList positional = parser.positionalArguments();
   result.random = parser.isSet(random);
+  result.daily = parser.isSet(daily);
+  if (result.daily && (result.random || parser.isSet(level))) {
+    return fail(Tr("CommandLine", "--daily geht weder mit --level noch mit --random zusammen"));
+  }
+  if (result.daily && !positional.isEmpty()) {
+    const QString date = positional.takeFirst();
+    result.dailyDate = ParseDate(Utf8(date));
+    if (!result.dailyDate) {
+      return fail(
+          Tr("CommandLine", "'%1' ist kein Datum: geschrieben wird es JJJJ-MM-TT").arg(date));
+    }
+  }
+  if (parser.isSet(difficulty)) {
+    const QString value = parser.value(difficulty);
+    result.difficulty = ParseDifficulty(Utf8(value));
+    if (!result.difficulty) {
+      return fail(
+          Tr("CommandLine", "'%1' ist keine Stufe: erlaubt sind easy, normal und hard").arg(value));
+    }
+  }
   if (result.random && !positional.isEmpty()) {
     const QString number = positional.takeFirst();
     result.seed = generator::ParseSeed(Utf8(number));

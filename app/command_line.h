@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "game/civil_date.h"
+#include "game/difficulty.h"
+
 namespace quarvent {
 
 // What the command line asks for. With no arguments: play the built-in
@@ -24,6 +27,11 @@ struct CommandLine {
   std::optional<std::string> levelFile;  // --level FILE: the building drawn in FILE
   bool random = false;                   // --random [N]: a generated building
   std::optional<std::uint64_t> seed;     // its number N, if one was given
+  bool daily = false;                    // --daily [DATE]: the building of the day
+  std::optional<CivilDate> dailyDate;    // the day DATE, if one was given; else today
+  // --difficulty: the difficulty of --random's building and of those N brings,
+  // for this run only; without it the one chosen last in the game.
+  std::optional<Difficulty> difficulty;
 
   std::optional<double> scale;  // --scale F: the window's scale for this run only
 };

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     return quarvent::l10n::FinishStandardOutput("quarvent", *options.exitStatus);
 
   // A refused drawing is told before anything needs a display, like a wrong option.
-  const quarvent::StartingLevel start = quarvent::ChooseLevel(options);
+  const quarvent::Difficulty difficulty = options.difficulty.value_or(quarvent::Difficulty::Normal);
+  const quarvent::StartingLevel start = quarvent::ChooseLevel(options, difficulty);
   std::fputs(start.output.c_str(), stdout);
   std::fputs(start.errors.c_str(), stderr);
   if (!start.level) return quarvent::l10n::FinishStandardOutput("quarvent", 2);
@@ -77,7 +78,9 @@ int main(int argc, char** argv) {
   // The records file is only named here; it is read when the player asks (S)
   // or wins, so that the start never waits for it.
   if (options.records) session.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
-  session.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
+  quarvent::GeneratedBuildings buildings;
+  session.UseBuildings(&buildings);
+  session.SetDifficulty(difficulty);
   session.UseHints(&hints);
   quarvent::UseStartingScale(form, options.scale);
   // Closed during the first opening message, the window never appeared, so its

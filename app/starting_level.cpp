@@ -4,13 +4,16 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <cstdio>
+#include <ctime>
 
 #include "files/regular_file.h"
 #include "game/level.h"
 #include "game/level_file.h"
 #include "game/rules.h"
+#include "generator/daily.h"
 #include "generator/generator.h"
 #include "l10n/translation.h"
+#include "records/record_line.h"
 #include "solver/plan.h"
 #include "solver/verdict_text.h"
 
@@ -32,9 +35,54 @@ std::string DrawingRecordName(const std::string& file) {
 
 std::string RandomRecordName(std::uint64_t seed) { return "random:" + std::to_string(seed); }
 
+QString DifficultyWord(Difficulty difficulty) {
+  switch (difficulty) {
+    case Difficulty::Easy:
+      return Tr("Window", "leicht");
+    case Difficulty::Normal:
+      return Tr("Window", "normal");
+    case Difficulty::Hard:
+      return Tr("Window", "schwer");
+  }
+  return {};
+}
+
+// "Gebäude 7 – leicht": the number to play it again by, and how hard it is.
+QString GeneratedTitle(std::uint64_t number, Difficulty difficulty) {
+  return Tr("Window", "Gebäude %1 – %2").arg(number).arg(DifficultyWord(difficulty));
+}
+
+QString DailyTitle(CivilDate date, std::uint64_t number) {
+  return Tr("Window", "Gebäude des Tages %1 (Nummer %2)")
+      .arg(QString::fromStdString(DateText(date)))
+      .arg(number);
+}
+
+Building GeneratedBuilding(const generator::Building& generated, const QString& title,
+                           std::string recordName, Difficulty difficulty) {
+  return Building{generated.level, title.toStdString(),      std::move(recordName), true,
+                  difficulty,      EscapeSeconds(difficulty)};
+}
+
+std::string NoBuildingLine(std::uint64_t seed) {
+  return Tr("Window", "quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden")
+             .arg(seed)
+             .toUtf8()
+             .toStdString() +
+         "\n";
+}
+
+// The building of the day `date`, as D and --daily play it.
+Building GameOfTheDay(CivilDate date, const generator::DailyBuilding& daily) {
+  return GeneratedBuilding(daily.building, DailyTitle(date, daily.number),
+                           std::string(records::kDailyPrefix) + DateText(date),
+                           generator::kDailyDifficulty);
+}
+
 }  // namespace
 
-StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)()) {
+StartingLevel ChooseLevel(const CommandLine& options, Difficulty difficulty,
+                          std::uint64_t (*freshSeed)(), CivilDate today) {
   StartingLevel start;
   if (options.levelFile) {
     const LevelReading reading = LoadLevelFile(*options.levelFile);
@@ -56,19 +104,33 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
     }
   } else if (options.random) {
     const std::uint64_t seed = options.seed ? *options.seed : freshSeed();
-    const QString building = Tr("Window", "Gebäude %1").arg(seed);
-    if (!options.seed) start.output = building.toUtf8().toStdString() + "\n";
-    start.building = building;
+    if (!options.seed)
+      start.output = Tr("Window", "Gebäude %1").arg(seed).toUtf8().toStdString() + "\n";
+    start.building = GeneratedTitle(seed, difficulty);
     start.recordName = RandomRecordName(seed);
-    if (const std::optional<generator::Building> generated = generator::GenerateBuilding(seed)) {
+    start.difficulty = difficulty;
+    start.escapeSeconds = EscapeSeconds(difficulty);
+    if (const std::optional<generator::Building> generated =
+            generator::GenerateBuilding(seed, difficulty)) {
       start.level = generated->level;
     } else {
-      start.errors =
-          Tr("Window", "quarvent: kein zu gewinnendes Gebäude für die Nummer %1 gefunden")
-              .arg(seed)
-              .toUtf8()
-              .toStdString() +
-          "\n";
+      start.errors = NoBuildingLine(seed);
+    }
+  } else if (options.daily) {
+    const CivilDate date = options.dailyDate.value_or(today);
+    if (std::optional<generator::DailyBuilding> daily = generator::GenerateDailyBuilding(date)) {
+      const Building building = GameOfTheDay(date, *daily);
+      start.level = building.level;
+      start.building = QString::fromStdString(building.title);
+      start.recordName = building.recordName;
+      start.difficulty = building.difficulty;
+      start.escapeSeconds = building.escapeSeconds;
+    } else {
+      start.errors = Tr("Window", "quarvent: kein Gebäude des Tages für %1 gefunden")
+                         .arg(QString::fromStdString(DateText(date)))
+                         .toUtf8()
+                         .toStdString() +
+                     "\n";
     }
   } else {
     start.level = BuildLevel();
@@ -76,27 +138,40 @@ StartingLevel ChooseLevel(const CommandLine& options, std::uint64_t (*freshSeed)
   return start;
 }
 
-std::optional<Building> NextGeneratedBuilding(std::uint64_t (*freshSeed)()) {
+GeneratedBuildings::GeneratedBuildings(std::uint64_t (*freshSeed)()) : freshSeed_(freshSeed) {}
+GeneratedBuildings::GeneratedBuildings() : GeneratedBuildings(generator::FreshSeed) {}
+
+std::optional<Building> GeneratedBuildings::Fresh(Difficulty difficulty) {
   // Almost every number gives a building; a few tries make sure one comes.
   constexpr int kTries = 8;
   for (int i = 0; i < kTries; ++i) {
-    const std::uint64_t seed = freshSeed();
-    const std::optional<generator::Building> generated = generator::GenerateBuilding(seed);
-    if (!generated) continue;
-    const QString title = Tr("Window", "Gebäude %1").arg(seed);
-    std::fputs((title.toUtf8().toStdString() + "\n").c_str(), stdout);
-    std::fflush(stdout);
-    return Building{generated->level, title.toStdString(), RandomRecordName(seed), true};
+    const std::uint64_t seed = freshSeed_();
+    if (std::optional<Building> building = Numbered(seed, difficulty)) {
+      const QString told = Tr("Window", "Gebäude %1").arg(seed);
+      std::fputs((told.toUtf8().toStdString() + "\n").c_str(), stdout);
+      std::fflush(stdout);
+      return building;
+    }
   }
   return std::nullopt;
 }
 
-std::optional<Building> NextGeneratedBuilding() {
-  return NextGeneratedBuilding(generator::FreshSeed);
+std::optional<Building> GeneratedBuildings::Numbered(std::uint64_t number, Difficulty difficulty) {
+  const std::optional<generator::Building> generated =
+      generator::GenerateBuilding(number, difficulty);
+  if (!generated) return std::nullopt;
+  return GeneratedBuilding(*generated, GeneratedTitle(number, difficulty), RandomRecordName(number),
+                           difficulty);
 }
 
-StartingLevel ChooseLevel(const CommandLine& options) {
-  return ChooseLevel(options, generator::FreshSeed);
+std::optional<Building> GeneratedBuildings::OfTheDay(CivilDate date) {
+  const std::optional<generator::DailyBuilding> daily = generator::GenerateDailyBuilding(date);
+  if (!daily) return std::nullopt;
+  return GameOfTheDay(date, *daily);
+}
+
+StartingLevel ChooseLevel(const CommandLine& options, Difficulty difficulty) {
+  return ChooseLevel(options, difficulty, generator::FreshSeed, LocalDate(std::time(nullptr)));
 }
 
 }  // namespace quarvent

@@ -54,7 +54,7 @@ const std::string& Path() {
 
 void ReadAndSum() {
   const auto file = quarvent::records::ReadRecordsFile(Path());
-  auto summary = quarvent::records::Summarize(file.text, kDrawing);
+  auto summary = quarvent::records::Summarize(file.text, {kDrawing});
   benchmark::DoNotOptimize(summary);
 }
 

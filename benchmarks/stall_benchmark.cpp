@@ -99,7 +99,9 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
   answerer.start(50);
 
   quarvent::DeviceSoundOutput sounds;
-  quarvent::TForm1 form(sounds, quarvent::Building{level, {}, "builtin", false});
+  quarvent::Building building;
+  building.level = level;
+  quarvent::TForm1 form(sounds, building);
   form.show();
   const quarvent::Session& session = form.GameSession();
   measuring = true;

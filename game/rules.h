@@ -1,8 +1,8 @@
 // The game state and the rules that change it: moves, doors, the trap, escape, reset, countdown.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -82,6 +82,7 @@ Held Gamepads::ReadHeld() {
     held.start = held.start || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START) != 0;
     held.north = held.north || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_Y) != 0;
     held.west = held.west || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_X) != 0;
+    held.select = held.select || SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_BACK) != 0;
     // With several pads, the stick pushed furthest on each axis counts.
     const int x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
     const int y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);

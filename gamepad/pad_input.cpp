@@ -16,7 +16,7 @@ std::array<int, kDirectionCount> StickReach(const Held& held) {
 }  // namespace
 
 bool Presses::Any() const {
-  return reset || pause || next || hint ||
+  return reset || pause || next || hint || restart ||
          std::find(directions.begin(), directions.end(), true) != directions.end();
 }
 
@@ -46,6 +46,8 @@ Presses PadInput::Update(const Held& held, Clock::time_point now) {
   north_ = held.north;
   presses.hint = held.west && !west_;
   west_ = held.west;
+  presses.restart = held.select && !select_;
+  select_ = held.select;
   return presses;
 }
 

@@ -20,6 +20,7 @@ struct Presses {
   bool pause = false;                              // Start
   bool next = false;                               // the north button (Y on most pads)
   bool hint = false;                               // the west button (X on most pads)
+  bool restart = false;                            // Select (Back, View, Share on some pads)
 
   bool Any() const;
 };
@@ -33,6 +34,7 @@ struct Held {
   bool start = false;
   bool north = false;
   bool west = false;
+  bool select = false;
 };
 
 // A stick is pushed towards a direction once it passes kStickPushed and stays
@@ -69,6 +71,7 @@ class PadInput {
   bool start_ = false;
   bool north_ = false;
   bool west_ = false;
+  bool select_ = false;
 };
 
 }  // namespace quarvent::gamepad

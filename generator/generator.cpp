@@ -2,10 +2,10 @@
 #include "generator/generator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <random>
 
+#include "game/building_number.h"
 #include "generator/door_placement.h"
 #include "generator/floor_plan.h"
 #include "generator/proof.h"
@@ -56,14 +56,7 @@ std::optional<Building> GenerateBuilding(std::uint64_t seed, Difficulty difficul
   return std::nullopt;
 }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-  std::uint64_t seed = 0;
-  const char* end = text.data() + text.size();
-  // from_chars takes no sign for unsigned numbers; out-of-range is an error.
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return seed;
-}
+std::optional<std::uint64_t> ParseSeed(std::string_view text) { return ParseBuildingNumber(text); }
 
 std::uint64_t FreshSeed() {
   std::random_device device;

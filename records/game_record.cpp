@@ -13,7 +13,8 @@ std::string RecordTime(std::time_t when) {
   return text;
 }
 
-std::string GameRecordLine(const Game& game, std::string_view building, std::time_t when) {
+std::string GameRecordLine(const Game& game, std::string_view building,
+                           std::optional<Difficulty> difficulty, std::time_t when) {
   const GameState& state = game.State();
   const std::string time = RecordTime(when);
   Record record;
@@ -25,6 +26,8 @@ std::string GameRecordLine(const Game& game, std::string_view building, std::tim
   if (record.outcome == Outcome::Won) record.secondsLeft = state.Countdown;
   record.hints = state.HintsUsed;
   record.resets = state.ResetsUsed;
+  record.undos = state.UndosUsed;
+  record.difficulty = difficulty;
   return FormatRecord(record);
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/difficulty.h"
 #include "game/rules.h"
 
 namespace quarvent::records {
@@ -13,7 +15,9 @@ namespace quarvent::records {
 std::string RecordTime(std::time_t when);
 
 // The line for the game that `game` has just ended, played in `building`
-// (builtin, random:N or sha256:HEX), ended at `when`.
-std::string GameRecordLine(const Game& game, std::string_view building, std::time_t when);
+// (builtin, random:N, daily:DATE or sha256:HEX) at `difficulty` (none for the
+// built-in building and drawings), ended at `when`.
+std::string GameRecordLine(const Game& game, std::string_view building,
+                           std::optional<Difficulty> difficulty, std::time_t when);
 
 }  // namespace quarvent::records

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "game/civil_date.h"
+
 namespace quarvent::records {
 namespace {
 
@@ -74,6 +76,7 @@ bool ValidBuilding(std::string_view building) {
     // A building's number is at most 2^64 - 1: twenty digits.
     return number.size() <= 20 && AllDigits(number);
   }
+  if (building.starts_with(kDailyPrefix)) return ParseDate(building.substr(kDailyPrefix.size())).has_value();
   if (building.starts_with(kSha256)) {
     const std::string_view hex = building.substr(kSha256.size());
     if (hex.size() != kSha256HexDigits) return false;
@@ -97,7 +100,10 @@ std::string FormatRecord(const Record& record) {
   line += std::to_string(record.tenths / 10) + '.' + std::to_string(record.tenths % 10);
   line += ' ';
   line += record.secondsLeft ? std::to_string(*record.secondsLeft) : "-";
-  line += ' ' + std::to_string(record.hints) + ' ' + std::to_string(record.resets) + '\n';
+  line += ' ' + std::to_string(record.hints) + ' ' + std::to_string(record.resets);
+  line += ' ' + std::to_string(record.undos) + ' ';
+  line += record.difficulty ? DifficultyName(*record.difficulty) : "-";
+  line += '\n';
   return line;
 }
 
@@ -106,7 +112,7 @@ ParsedLine ParseRecord(std::string_view line) {
   if (line.size() > kMaxLineLength) return parsed;
   std::string_view rest = line;
   const std::string_view version = NextField(rest);
-  if (version != "1") {
+  if (version != "1" && version != "2") {
     // A later version may change everything after its number.
     const std::optional<std::int32_t> number = Count(version);
     if (number && *number > kLineVersion) parsed.verdict = LineVerdict::Newer;
@@ -120,6 +126,12 @@ ParsedLine ParseRecord(std::string_view line) {
   const std::string_view left = NextField(rest);
   const std::string_view hints = NextField(rest);
   const std::string_view resets = NextField(rest);
+  std::string_view undos = "0";
+  std::string_view difficulty = "-";
+  if (version == "2") {
+    undos = NextField(rest);
+    difficulty = NextField(rest);
+  }
   // Nothing may follow the last field, not even a space.
   if (!rest.empty() || line.ends_with(' ')) return parsed;
   if (!ValidWhen(r.when) || !ValidBuilding(r.building)) return parsed;
@@ -134,7 +146,15 @@ ParsedLine ParseRecord(std::string_view line) {
   const std::optional<std::int64_t> tenths = Tenths(seconds);
   const std::optional<std::int32_t> hintCount = Count(hints);
   const std::optional<std::int32_t> resetCount = Count(resets);
-  if (!knownOutcome || !tenths || !hintCount || !resetCount) return parsed;
+  const std::optional<std::int32_t> undoCount = Count(undos);
+  if (!knownOutcome || !tenths || !hintCount || !resetCount || !undoCount) return parsed;
+  if (difficulty != "-") {
+    r.difficulty = ParseDifficulty(difficulty);
+    if (!r.difficulty) return parsed;
+  } else if (version == "1" && r.building.starts_with(kRandom)) {
+    // Before there were difficulties, every numbered building was a normal one.
+    r.difficulty = Difficulty::Normal;
+  }
   // Seconds are left exactly when the game was won.
   if (r.outcome == Outcome::Won) {
     r.secondsLeft = Count(left);
@@ -145,6 +165,7 @@ ParsedLine ParseRecord(std::string_view line) {
   r.tenths = *tenths;
   r.hints = *hintCount;
   r.resets = *resetCount;
+  r.undos = *undoCount;
   parsed.verdict = LineVerdict::Read;
   return parsed;
 }

@@ -6,12 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "game/difficulty.h"
 #include "game/outcome.h"
 
 namespace quarvent::records {
 
-// The version of the line written; a line of a later version is skipped.
-inline constexpr int kLineVersion = 1;
+// The version of the line written; lines of version 1 are read too, and a
+// line of a later version is skipped.
+inline constexpr int kLineVersion = 2;
+// How a building of the day is named: daily:YYYY-MM-DD.
+inline constexpr std::string_view kDailyPrefix = "daily:";
 // Longer lines are damaged: no valid line comes near it.
 inline constexpr std::size_t kMaxLineLength = 256;
 
@@ -19,16 +23,20 @@ inline constexpr std::size_t kMaxLineLength = 256;
 // caller's strings) must outlive the record.
 struct Record {
   std::string_view when;      // local time with its offset: 2024-05-01T12:34:56+0200
-  std::string_view building;  // builtin, random:N or sha256:HEX (of a drawing file)
+  std::string_view building;  // builtin, random:N, daily:YYYY-MM-DD or sha256:HEX (of a drawing)
   Outcome outcome = Outcome::Quit;
   std::int64_t tenths = 0;                  // tenths of a second from the first move to the end
   std::optional<std::int32_t> secondsLeft;  // on the countdown, at a win
   std::int32_t hints = 0;
   std::int32_t resets = 0;
+  std::int32_t undos = 0;                // steps and resets taken back
+  std::optional<Difficulty> difficulty;  // of a generated building; none for the others
 };
 
-// "1 WHEN BUILDING OUTCOME SECONDS LEFT HINTS RESETS\n", fields apart by one
-// space: SECONDS with one decimal (83.4), LEFT "-" unless the game was won.
+// "2 WHEN BUILDING OUTCOME SECONDS LEFT HINTS RESETS UNDOS DIFFICULTY\n",
+// fields apart by one space: SECONDS with one decimal (83.4), LEFT "-" unless
+// the game was won, DIFFICULTY easy, normal, hard or "-". Version 1 lines end
+// after RESETS: no undos, no difficulty.
 std::string FormatRecord(const Record& record);
 
 enum class LineVerdict { Read, Damaged, Newer };

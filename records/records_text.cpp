@@ -33,7 +33,8 @@ Message TimeText(std::int64_t tenths) {
       .Arg(std::to_string(tenths % 10));
 }
 
-std::vector<Message> RecordsMessage(const Summary& s, const std::optional<std::string>& error) {
+std::vector<Message> RecordsMessage(const Summary& s, bool daily,
+                                    const std::optional<std::string>& error) {
   std::vector<Message> lines;
   lines.push_back(Message(QUARVENT_TEXT("Records", "Dieses Gebäude – Spiele: %1, gewonnen: %2"))
                       .Arg(s.games)
@@ -41,17 +42,47 @@ std::vector<Message> RecordsMessage(const Summary& s, const std::optional<std::s
   if (s.bestTenths) {
     lines.push_back(Message(QUARVENT_TEXT("Records", "Bestzeit: %1")).Arg(TimeText(*s.bestTenths)));
   }
+  if (s.bestHelpedTenths) {
+    lines.push_back(Message(QUARVENT_TEXT("Records", "Schnellster Sieg mit Hilfe: %1"))
+                        .Arg(TimeText(*s.bestHelpedTenths)));
+  }
   if (s.lastCount > 0) {
     lines.push_back(QUARVENT_TEXT("Records", "Die letzten Spiele:"));
     for (std::size_t i = 0; i < s.lastCount; ++i) {
       const Record& r = s.last[i];
-      lines.push_back(Message(QUARVENT_TEXT("Records", "%1  %2 nach %3"))
-                          .Arg(ShortWhen(r.when))
-                          .Arg(OutcomeWord(r.outcome))
-                          .Arg(TimeText(r.tenths)));
+      lines.push_back(
+          Message(QUARVENT_TEXT("Records",
+                                "%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)"))
+              .Arg(ShortWhen(r.when))
+              .Arg(OutcomeWord(r.outcome))
+              .Arg(TimeText(r.tenths))
+              .Arg(r.hints)
+              .Arg(r.resets)
+              .Arg(r.undos));
     }
   }
   lines.push_back(Message::Value(""));
+  const auto best = [&](Difficulty d) {
+    const std::optional<std::int64_t>& tenths = s.bestOfDifficulty[static_cast<std::size_t>(d)];
+    return tenths ? TimeText(*tenths) : Message::Value("–");
+  };
+  lines.push_back(
+      Message(
+          QUARVENT_TEXT("Records", "Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3"))
+          .Arg(best(Difficulty::Easy))
+          .Arg(best(Difficulty::Normal))
+          .Arg(best(Difficulty::Hard)));
+  lines.push_back(QUARVENT_TEXT(
+      "Records", "Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge."));
+  if (daily) {
+    lines.push_back(
+        Message(s.todayWon
+                    ? QUARVENT_TEXT("Records", "Gebäude des Tages: heute gewonnen, Serie: %1")
+                    : QUARVENT_TEXT("Records",
+                                    "Gebäude des Tages: heute noch nicht gewonnen, "
+                                    "Serie: %1"))
+            .Arg(s.streak));
+  }
   lines.push_back(Message(QUARVENT_TEXT("Records", "Alle Gebäude (%3) – Spiele: %1, gewonnen: %2"))
                       .Arg(s.totalGames)
                       .Arg(s.totalWins)
@@ -71,9 +102,13 @@ Message RecordsOffMessage() {
   return QUARVENT_TEXT("Records", "Dieses Spiel führt keine Spielstände (--no-records).");
 }
 
-Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest,
+Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest, bool helped,
                        bool recordsKept) {
   if (!recordsKept) return Message(QUARVENT_TEXT("Records", "Zeit: %1")).Arg(TimeText(tenths));
+  if (helped) {
+    return Message(QUARVENT_TEXT("Records", "Zeit: %1 – mit Hilfe, keine Bestzeit"))
+        .Arg(TimeText(tenths));
+  }
   if (!previousBest || tenths < *previousBest) {
     return Message(QUARVENT_TEXT("Records", "Zeit: %1 – Bestzeit für dieses Gebäude!"))
         .Arg(TimeText(tenths));

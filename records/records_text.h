@@ -18,17 +18,20 @@ inline constexpr const char* kRecordsTextContext = "Records";
 Message TimeText(std::int64_t tenths);
 
 // The S message, one Message per line: this building's games, wins, best
-// time and last results, then every building's totals, then any lines skipped
-// and a reason the file could not be read.
-std::vector<Message> RecordsMessage(const Summary& summary,
+// times and last results (each with its hints, resets and steps taken back),
+// then the best times of each difficulty, the building of the day (when
+// `daily`), every building's totals, then any lines skipped and a reason the
+// file could not be read.
+std::vector<Message> RecordsMessage(const Summary& summary, bool daily,
                                     const std::optional<std::string>& error);
 // Shown instead when the game keeps no records.
 Message RecordsOffMessage();
 
 // Under the win banner: the game's time and whether it is this building's best
-// (`previousBest` is the best before this game; nothing for none). Without
-// records (`recordsKept` false) only the time.
-Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest,
+// (`previousBest` is the best without help before this game; nothing for
+// none). A game won with help (`helped`: a hint or a step taken back) is no
+// best time. Without records (`recordsKept` false) only the time.
+Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest, bool helped,
                        bool recordsKept);
 
 }  // namespace quarvent::records

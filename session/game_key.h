@@ -1,19 +1,24 @@
-// The keys beside the arrows, as the rules know them: reset, pause, sound, help, next,
-// records and hint.
+// The keys beside the arrows, as the session knows them: reset, pause, sound, help, buildings,
+// records, hint, undo and redo.
 #pragma once
 
 namespace quarvent {
 
-// The window maps R, P, M, F1, N, S and H (and a gamepad's buttons) to these; the rules
-// decide what each one does.
+// The window maps its keys, menu entries and a gamepad's buttons to these; the
+// session decides what each one does.
 enum class GameKey {
-  Reset,         // presses the reset button
-  Pause,         // pauses, or goes on after the player's pause
-  Mute,          // switches the sound off and on
-  Help,          // shows the controls
-  NextBuilding,  // gives this game up (asking first) and plays a new generated building
-  Records,       // shows the records of this building and of all
-  Hint,          // shows the next step of a way to the win
+  Reset,           // presses the reset button
+  Pause,           // pauses, or goes on after the player's pause
+  Mute,            // switches the sound off and on
+  Help,            // shows the controls
+  NextBuilding,    // gives this game up (asking first) and plays a new generated building
+  Records,         // shows the records of this building and of all
+  Hint,            // shows the next step of a way to the win
+  Undo,            // takes the last step or reset back
+  Redo,            // makes the last step or reset taken back again
+  Restart,         // this building again from its start
+  DailyBuilding,   // the building of the day (asking first while a game goes on)
+  BuildingNumber,  // asks for a building's number and plays it (asking first, too)
 };
 
 }  // namespace quarvent

@@ -19,6 +19,7 @@ struct KeyAction {
     Game,   // one of the session's keys
     Zoom,   // the window's scale
     Close,  // ends the game as the close box does
+    Menu,   // opens the window's menu of every command
   };
   Kind kind = Kind::Arrow;
   Arrow arrow = Arrow::Down;
@@ -30,6 +31,7 @@ constexpr KeyAction ArrowAction(Arrow arrow) { return {KeyAction::Kind::Arrow, a
 constexpr KeyAction GameAction(GameKey key) { return {KeyAction::Kind::Game, {}, key, {}}; }
 constexpr KeyAction ZoomAction(Zoom zoom) { return {KeyAction::Kind::Zoom, {}, {}, zoom}; }
 constexpr KeyAction CloseAction() { return {KeyAction::Kind::Close, {}, {}, {}}; }
+constexpr KeyAction MenuAction() { return {KeyAction::Kind::Menu, {}, {}, {}}; }
 
 // A key, written as Qt writes key sequences ("Left", "R", "Ctrl+N", "Ctrl++"):
 // Shift and the keypad do not count, so Ctrl++ is also Ctrl+Shift+= and the
@@ -46,7 +48,7 @@ struct KeyBinding {
   bool inHelp = true;
 };
 
-inline constexpr std::array<KeyBinding, 18> kKeyTable = {{
+inline constexpr std::array<KeyBinding, 26> kKeyTable = {{
     {"Down", ArrowAction(Arrow::Down), true},
     {"Right", ArrowAction(Arrow::Right), true},
     {"Up", ArrowAction(Arrow::Up), true},
@@ -59,6 +61,14 @@ inline constexpr std::array<KeyBinding, 18> kKeyTable = {{
     {"Ctrl+N", GameAction(GameKey::NextBuilding), false, false},  // as other programs' "new"
     {"S", GameAction(GameKey::Records)},
     {"H", GameAction(GameKey::Hint)},
+    {"U", GameAction(GameKey::Undo)},
+    {"Ctrl+Z", GameAction(GameKey::Undo), false, false},  // as other programs' undo
+    {"Ctrl+Y", GameAction(GameKey::Redo)},
+    {"Ctrl+R", GameAction(GameKey::Restart)},
+    {"D", GameAction(GameKey::DailyBuilding)},
+    {"G", GameAction(GameKey::BuildingNumber)},
+    {"F10", MenuAction()},
+    {"Menu", MenuAction(), false, false},  // the keyboard's menu key
     // "=" shares its key with "+" on many keyboards, so Ctrl+= zooms in without Shift.
     {"Ctrl++", ZoomAction(Zoom::In), false, false},
     {"Ctrl+=", ZoomAction(Zoom::In), false, false},
@@ -76,11 +86,12 @@ struct PadBinding {
   GameKey key;
 };
 
-inline constexpr std::array<PadBinding, 4> kPadTable = {{
+inline constexpr std::array<PadBinding, 5> kPadTable = {{
     {"south", "A", GameKey::Reset},
     {"west", "X", GameKey::Hint},
     {"Start", "Start", GameKey::Pause},
     {"north", "Y", GameKey::NextBuilding},
+    {"Select", "Select", GameKey::Restart},
 }};
 
 }  // namespace quarvent

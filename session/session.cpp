@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/building_number.h"
 #include "game/texts.h"
 #include "records/game_record.h"
 #include "records/records_file.h"
 #include "records/records_text.h"
 #include "records/summary.h"
+#include "session/session_texts.h"
 
 namespace quarvent {
 namespace {
@@ -48,7 +50,7 @@ void Session::BeginBuilding() {
   mark_.clear();
   view_.BuildingStarts();
   ShowMessage({GameText(texts::kOpening)}, kGameTextContext, [this](bool) {
-    game_.NewGame(building_.level);
+    game_.NewGame(building_.level, building_.escapeSeconds);
     // Presses made during the opening message move once the game has begun.
     pressesUsableSince_ = nowMs_;
   });
@@ -87,14 +89,24 @@ void Session::RunAction(const std::function<void(bool)>& action, bool yes) {
   for (Step& step : later) steps_.push_back(std::move(step));
 }
 
-// Only a question has a No; a message's one button is its OK.
+// Only a question has a No; a message's one button is its OK; an input
+// answered without its text was cancelled.
 void Session::Answer(bool yes, std::int64_t nowMs) {
   SetTime(nowMs);
   if (pending_.kind == Pending::Kind::Message) {
     EndPending(true);
   } else if (pending_.kind == Pending::Kind::Question) {
     EndPending(yes);
+  } else if (pending_.kind == Pending::Kind::Input) {
+    EndPending(false);
   }
+}
+
+void Session::AnswerText(std::string_view text, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (pending_.kind != Pending::Kind::Input) return;
+  typed_ = std::string(text);
+  EndPending(true);
 }
 
 void Session::SoundEnded(std::int64_t nowMs) {
@@ -146,7 +158,31 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
                   [this](bool) { Resume(PauseCause::Help); });
       break;
     case GameKey::NextBuilding:
-      AskForNextBuilding();
+      LeaveFor([this]() -> std::optional<Building> {
+        if (buildings_ == nullptr) return std::nullopt;
+        return buildings_->Fresh(difficulty_);
+      });
+      break;
+    case GameKey::DailyBuilding:
+      LeaveFor(
+          [this]() -> std::optional<Building> {
+            if (buildings_ == nullptr) return std::nullopt;
+            return buildings_->OfTheDay(Today());
+          },
+          session_texts::kNoDailyBuilding);
+      break;
+    case GameKey::BuildingNumber:
+      AskForNumber();
+      break;
+    case GameKey::Restart:
+      Restart();
+      break;
+    case GameKey::Undo:
+    case GameKey::Redo:
+      // Taken back or made again, the board is another: the hint's mark goes.
+      if (TakesMoves() && ApplyMove(key == GameKey::Undo ? Move::TakeBack() : Move::MakeAgain())) {
+        mark_.clear();
+      }
       break;
     case GameKey::Records:
       ShowRecords();
@@ -162,7 +198,27 @@ void Session::Edit(const Move& edit, std::int64_t nowMs) {
   if (!over_ && !Blocked()) ApplyMove(edit);
 }
 
-void Session::ApplyMove(const Move& move) { game_.Apply(move, nowMs_); }
+bool Session::ApplyMove(const Move& move) { return game_.Apply(move, nowMs_); }
+
+void Session::ChooseDifficulty(Difficulty difficulty, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (over_ || Blocked()) return;
+  LeaveFor([this, difficulty]() -> std::optional<Building> {
+    difficulty_ = difficulty;
+    view_.DifficultyChosen(difficulty);
+    if (buildings_ == nullptr) return std::nullopt;
+    return buildings_->Fresh(difficulty);
+  });
+}
+
+void Session::SetMenuOpen(bool open, std::int64_t nowMs) {
+  SetTime(nowMs);
+  if (open) {
+    Pause(PauseCause::Menu);
+  } else {
+    Resume(PauseCause::Menu);
+  }
+}
 
 void Session::SetMinimised(bool minimised, std::int64_t nowMs) {
   SetTime(nowMs);
@@ -233,12 +289,18 @@ void Session::EscapeStarted() {
     view_.Show(Shown::Key);
     view_.PlaySound(sound_files::kEscapeStarts);
   });
-  ShowMessage({GameText(texts::kEscape)}, kGameTextContext, [this](bool) {
-    StartCountdown();
-    view_.Show(Shown::CountdownPanel);
-    view_.StopSound();
-    game_.OpenLevelDoor();
-  });
+  // The built-in building's message says its 60 seconds in its own words.
+  const bool usualTime = building_.escapeSeconds == kCountdownSeconds;
+  std::vector<Message> escape = {
+      usualTime ? GameText(texts::kEscape)
+                : Message(session_texts::kEscapeSeconds).Arg(building_.escapeSeconds)};
+  ShowMessage(std::move(escape), usualTime ? kGameTextContext : session_texts::kContext,
+              [this](bool) {
+                StartCountdown();
+                view_.Show(Shown::CountdownPanel);
+                view_.StopSound();
+                game_.OpenLevelDoor();
+              });
 }
 
 void Session::DoorsReset() {
@@ -353,31 +415,96 @@ void Session::CountdownTick() {
   });
 }
 
-// ---- Next building, hints, records ----
+// ---- Other buildings, restart, hints, records ----
 
-// A game going on is given up only when the player says so.
-void Session::AskForNextBuilding() {
+// A game going on is given up only when the player says so. The building is
+// made once the answer is yes, so that a difficulty is only taken then.
+void Session::LeaveFor(std::function<std::optional<Building>()> make, Message none) {
+  const auto leave = [this, make = std::move(make), none = std::move(none)] {
+    std::optional<Building> next = make();
+    if (!next && !none.text.empty()) {
+      ShowMessage({none}, session_texts::kContext);
+      return false;
+    }
+    StartBuilding(std::move(next));
+    return true;
+  };
   if (!game_.InProgress()) {
-    StartNextBuilding();
+    leave();
     return;
   }
   Pause(PauseCause::Asked);
   Wait(Pending{Pending::Kind::Question, {GameText(texts::kGiveUp)}, kGameTextContext, {}},
-       [this](bool giveUp) {
+       [this, leave](bool giveUp) {
          Resume(PauseCause::Asked);
          if (!giveUp) return;
          End(Outcome::GaveUp);
-         StartNextBuilding();
+         leave();
        });
 }
 
-void Session::StartNextBuilding() {
-  if (next_) {
-    if (std::optional<Building> next = next_()) building_ = std::move(*next);
-  }
+void Session::StartBuilding(std::optional<Building> next) {
+  if (next) building_ = std::move(*next);
   view_.StopSound();
   BeginBuilding();
 }
+
+// The same building from its start, without its opening message: the game
+// going on ends as given up, the countdown is full again.
+void Session::Restart() {
+  if (!State().InputEnabled && !State().Ended) return;  // no game yet
+  if (game_.InProgress()) End(Outcome::GaveUp);
+  view_.StopSound();
+  view_.BuildingStarts();
+  arrows_.Clear();
+  buildingSinceMs_ = nowMs_;
+  pressesUsableSince_ = nowMs_;
+  pauseCauses_ = 0;
+  countdownRunning_ = false;
+  mark_.clear();
+  game_.NewGame(building_.level, building_.escapeSeconds);
+}
+
+void Session::AskForNumber() {
+  Pause(PauseCause::Asked);
+  Wait(Pending{Pending::Kind::Input,
+               {Message(session_texts::kNumberPrompt)},
+               session_texts::kContext,
+               {}},
+       [this](bool typed) {
+         Resume(PauseCause::Asked);
+         if (typed) PlayNumber(typed_);
+       });
+}
+
+void Session::PlayNumber(std::string_view typed) {
+  const std::optional<std::uint64_t> number = ParseBuildingNumber(typed);
+  if (!number) {
+    ShowMessage({Message(session_texts::kNotANumber).Arg(std::string(typed))},
+                session_texts::kContext);
+    return;
+  }
+  std::optional<Building> building;
+  if (buildings_ != nullptr) building = buildings_->Numbered(*number, difficulty_);
+  if (!building) {
+    ShowMessage({Message(session_texts::kNoBuilding).Arg(std::to_string(*number))},
+                session_texts::kContext);
+    return;
+  }
+  LeaveFor([b = std::move(*building)]() mutable { return std::optional<Building>(std::move(b)); });
+}
+
+std::time_t Session::WallNow() const { return wallClock_ ? wallClock_() : std::time(nullptr); }
+
+CivilDate Session::Today() const { return LocalDate(WallNow()); }
+
+namespace {
+
+records::SummaryQuery RecordsQuery(const Building& building, std::string_view today) {
+  return {building.recordName, building.difficulty, today};
+}
+
+}  // namespace
 
 // A reset cannot be marked on the board: a message says it, and the mark then
 // shows where the walk goes on once the doors are open again.
@@ -414,8 +541,9 @@ void Session::ShowRecords() {
     lines.push_back(records::RecordsOffMessage());
   } else {
     const records::FileText file = records::ReadRecordsFile(recordsPath_);
-    lines =
-        records::RecordsMessage(records::Summarize(file.text, building_.recordName), file.error);
+    const std::string today = DateText(Today());
+    lines = records::RecordsMessage(records::Summarize(file.text, RecordsQuery(building_, today)), true,
+                                    file.error);
   }
   ShowMessage(std::move(lines), records::kRecordsTextContext,
               [this](bool) { Resume(PauseCause::Asked); });
@@ -433,16 +561,17 @@ void Session::End(Outcome outcome) {
   if (!recordsPath_.empty()) {
     if (outcome == Outcome::Won) {
       const records::FileText file = records::ReadRecordsFile(recordsPath_);
-      previousBest = records::Summarize(file.text, building_.recordName).bestTenths;
+      previousBest = records::Summarize(file.text, RecordsQuery(building_, {})).bestTenths;
     }
-    const std::time_t when = wallClock_ ? wallClock_() : std::time(nullptr);
-    const std::string line = records::GameRecordLine(game_, building_.recordName, when);
+    const std::string line =
+        records::GameRecordLine(game_, building_.recordName, building_.difficulty, WallNow());
     if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
       view_.RecordNotSaved(recordsPath_, *error);
     }
   }
   if (outcome == Outcome::Won) {
-    view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, !recordsPath_.empty()),
+    const bool helped = State().HintsUsed > 0 || State().UndosUsed > 0;
+    view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, helped, !recordsPath_.empty()),
                       records::kRecordsTextContext);
   }
 }

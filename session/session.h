@@ -9,12 +9,15 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/arrow_presses.h"
+#include "game/difficulty.h"
 #include "game/hint_finder.h"
 #include "game/rules.h"
 #include "session/building.h"
+#include "session/building_source.h"
 #include "session/game_key.h"
 #include "session/pending.h"
 #include "session/session_view.h"
@@ -27,6 +30,7 @@ enum class PauseCause : std::uint8_t {
   Minimised = 2,  // the window is minimised
   Help = 4,       // the controls are shown
   Asked = 8,      // the player reads the records or answers a question
+  Menu = 16,      // the menu is open
 };
 
 inline constexpr std::int32_t kCountdownSecondMs = 1000;
@@ -50,27 +54,40 @@ class Session : private RuleEvents {
 
   // Where hints come from (the finder must outlive the session); without one H does nothing.
   void UseHints(const HintFinder* finder) { hints_ = finder; }
-  // Where the next building (N) comes from; without a source, or when it has
-  // none, N plays the same building again.
-  void UseNextBuildings(std::function<std::optional<Building>()> next) { next_ = std::move(next); }
+  // Where the next buildings (N, D, a typed number) come from (the source
+  // must outlive the session); without one, or when it has none, N plays the
+  // same building again.
+  void UseBuildings(BuildingSource* source) { buildings_ = source; }
   // Keeps the record of every game in the file at `path` (see records/); off
-  // with an empty path. `wallClock` dates the records.
+  // with an empty path. `wallClock` dates the records and tells the day.
   void KeepRecords(std::string path, std::function<std::time_t()> wallClock = {});
+  // The difficulty of the buildings N and a typed number bring, from the start.
+  void SetDifficulty(Difficulty difficulty) { difficulty_ = difficulty; }
+  Difficulty CurrentDifficulty() const { return difficulty_; }
 
   // Input, each at `nowMs`.
   // An arrow key or a pad's direction, made at `madeMs`; it waits in order for
   // the key-polling ticks. Dropped while paused, and when made before the
   // building it was meant for began.
   void PressArrow(Arrow arrow, std::int64_t madeMs, std::int64_t nowMs);
-  // R, P, M, F1, N, S, H and their pad buttons; the reset picture's click is R.
-  // Nothing but M while something is pending.
+  // R, P, M, F1, N, S, H, U, Ctrl+Y, Ctrl+R, D, G and their pad buttons and
+  // menu entries; the reset picture's click is R. Nothing but M while
+  // something is pending.
   void PressKey(GameKey key, std::int64_t nowMs);
+  // The menu's difficulty: a new building at `difficulty` (asking first while
+  // a game goes on), which N brings from then on.
+  void ChooseDifficulty(Difficulty difficulty, std::int64_t nowMs);
+  // The menu opened or closed: the game stands still while it is open.
+  void SetMenuOpen(bool open, std::int64_t nowMs);
   // The developer's map tools: an edit of the live board.
   void Edit(const Move& edit, std::int64_t nowMs);
   // The window was minimised, or shown again.
   void SetMinimised(bool minimised, std::int64_t nowMs);
-  // The pending message was answered (a question: `yes`), or the pending sound ended.
+  // The pending message was answered (a question: `yes`; an input: cancelled
+  // with any answer), or the pending sound ended.
   void Answer(bool yes, std::int64_t nowMs);
+  // The pending input was answered with OK and `text`.
+  void AnswerText(std::string_view text, std::int64_t nowMs);
   void SoundEnded(std::int64_t nowMs);
   // The window closes: a game going on ends as quit, and so does the run:
   // nothing stays pending and no input is taken any more.
@@ -103,6 +120,8 @@ class Session : private RuleEvents {
   bool Paused() const { return pauseCauses_ != 0; }
   std::span<const MarkedCell> Mark() const { return mark_; }
   const Building& CurrentBuilding() const { return building_; }
+  bool CanUndo() const { return TakesMoves() && game_.CanUndo(); }
+  bool CanRedo() const { return TakesMoves() && game_.CanRedo(); }
   // The run is over: the game-over message of the built-in building has been
   // read, or the window closed. The program ends.
   bool Over() const { return over_; }
@@ -147,7 +166,7 @@ class Session : private RuleEvents {
   void RunAction(const std::function<void(bool)>& action, bool yes);
   void EndPending(bool yes);
 
-  void ApplyMove(const Move& move);
+  bool ApplyMove(const Move& move);
   bool Pause(PauseCause cause);
   void Resume(PauseCause cause);
   void TogglePause();
@@ -156,9 +175,16 @@ class Session : private RuleEvents {
   void StartCountdown();
   void StopCountdown();
   void CountdownTick();
-  void AskForNextBuilding();
-  void StartNextBuilding();
+  // Gives the game going on up (asking first) for the building `make` brings;
+  // when it brings none, `none` is shown instead and the game goes on.
+  void LeaveFor(std::function<std::optional<Building>()> make, Message none = {});
+  void StartBuilding(std::optional<Building> next);
   void BeginBuilding();
+  void Restart();
+  void AskForNumber();
+  void PlayNumber(std::string_view typed);
+  CivilDate Today() const;
+  std::time_t WallNow() const;
   void GiveHint();
   void ShowRecords();
   void End(Outcome outcome);
@@ -167,7 +193,9 @@ class Session : private RuleEvents {
   Game game_{*this};
   Building building_;
   const HintFinder* hints_ = nullptr;
-  std::function<std::optional<Building>()> next_;
+  BuildingSource* buildings_ = nullptr;
+  Difficulty difficulty_ = Difficulty::Normal;
+  std::string typed_;  // the text of the input last answered with OK
   std::string recordsPath_;
   std::function<std::time_t()> wallClock_;
   std::int64_t nowMs_ = 0;

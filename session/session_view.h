@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/difficulty.h"
 #include "game/message.h"
 
 namespace quarvent {
@@ -41,6 +42,8 @@ class SessionView {
   // A new building begins: every shown part hides again and the countdown
   // shows its first digits.
   virtual void BuildingStarts() {}
+  // The player chose the difficulty of the next buildings: it is remembered.
+  virtual void DifficultyChosen(Difficulty difficulty) { static_cast<void>(difficulty); }
   // A game's record could not be written to `path`.
   virtual void RecordNotSaved(std::string_view path, std::string_view error) {
     static_cast<void>(path);

@@ -29,6 +29,8 @@ inline constexpr const char* kOkButton = QUARVENT_TEXT("Window", "OK");
 // The answers of a question.
 inline constexpr const char* kYesButton = QUARVENT_TEXT("Window", "&Ja");
 inline constexpr const char* kNoButton = QUARVENT_TEXT("Window", "&Nein");
+// The other button of a line to type into.
+inline constexpr const char* kCancelButton = QUARVENT_TEXT("Window", "Abbrechen");
 
 // A text of this file in the player's language.
 inline QString Text(const char* source) { return l10n::Tr(kTextContext, source); }

@@ -82,11 +82,19 @@ bool KeyInput::TakeArrow(QObject* watched, const QKeyEvent& event, const KeyBind
 }
 
 // Any other key is taken at the first widget it is offered to and goes no further.
+// An open menu has every key, for its own entries (the game stands still
+// meanwhile); a line being typed has every key but those that end the game.
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
+  if (QApplication::activePopupWidget() != nullptr) return false;
   const auto& keyEvent = *static_cast<QKeyEvent*>(event);
   const KeyBinding* binding = Find(keyEvent);
   if (binding == nullptr) return false;
+  const QWidget* typing = QApplication::activeModalWidget();
+  if (typing != nullptr && typing->property("takesText").toBool() &&
+      binding->action.kind != KeyAction::Kind::Close) {
+    return false;
+  }
   if (binding->action.kind == KeyAction::Kind::Arrow) return TakeArrow(watched, keyEvent, *binding);
   if (!watched->isWidgetType()) return false;
 

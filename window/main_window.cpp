@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,8 +41,7 @@ QTimer* Timer(QObject* parent, int intervalMs, std::function<void()> tick) {
 
 }  // namespace
 
-TForm1::TForm1(SoundOutput& sounds, QWidget* parent)
-    : TForm1(sounds, Building{BuildLevel(), {}, "builtin", false}, parent) {}
+TForm1::TForm1(SoundOutput& sounds, QWidget* parent) : TForm1(sounds, BuiltInBuilding(), parent) {}
 
 // Painting and key polling run from the window's creation on; the countdown
 // waits for the escape phase. The opening message opens at once.
@@ -79,6 +79,25 @@ TForm1::TForm1(SoundOutput& sounds, Building first, QWidget* parent)
   connect(controls_.resetButton, &ImageView::clicked, this, [this] {
     if (!clicks_.ClickOnlyActivates()) Pressed(GameAction(GameKey::Reset), 0);
   });
+
+  menu_ = new GameMenu(*this, GameMenu::Hooks{
+                                  [this](const KeyAction& action) { Pressed(action, 0); },
+                                  [this](Difficulty difficulty) {
+                                    session_.ChooseDifficulty(difficulty, Now());
+                                    Update();
+                                  },
+                                  [this] { return session_.CurrentDifficulty(); },
+                                  [this] { return session_.CanUndo(); },
+                                  [this] { return session_.CanRedo(); },
+                                  [this](bool open) {
+                                    session_.SetMenuOpen(open, Now());
+                                    Update();
+                                  },
+                              });
+  // The board's clicks are the map tools; the side panel's right click is the menu.
+  controls_.sidePanel->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(controls_.sidePanel, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { OpenMenu(controls_.sidePanel->mapToGlobal(at)); });
 
   session_.Start(std::move(first), Now());
   Update();
@@ -141,12 +160,17 @@ void TForm1::ShowPending() {
     heldSound_ = sounds_.Start(pending.sound);
     heldSoundTimer_->start();
   }
-  const bool asks =
-      pending.kind == Pending::Kind::Message || pending.kind == Pending::Kind::Question;
+  const bool asks = pending.kind == Pending::Kind::Message ||
+                    pending.kind == Pending::Kind::Question || pending.kind == Pending::Kind::Input;
   if (!asks || message_) return;
   QStringList lines;
   for (const Message& line : pending.lines) {
     lines << QString::fromStdString(l10n::Rendered(line, pending.context));
+  }
+  if (pending.kind == Pending::Kind::Input) {
+    message_ = OpenTextInput(this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
+                             [this](std::optional<QString> text) { Typed(std::move(text)); });
+    return;
   }
   message_ =
       OpenMessage(this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
@@ -160,6 +184,22 @@ void TForm1::Answered(bool yes) {
   session_.Answer(yes, Now());
   if (isVisible()) activateWindow();
   Update();
+}
+
+void TForm1::Typed(std::optional<QString> text) {
+  message_ = nullptr;
+  if (text) {
+    session_.AnswerText(text->trimmed().toStdString(), Now());
+  } else {
+    session_.Answer(false, Now());
+  }
+  if (isVisible()) activateWindow();
+  Update();
+}
+
+void TForm1::OpenMenu(QPoint globalPosition) {
+  if (session_.Over()) return;
+  menu_->Open(globalPosition);
 }
 
 void TForm1::WatchHeldSound() {
@@ -213,6 +253,9 @@ void TForm1::BuildingStarts() {
                                                  controls_.winTime};
   for (QWidget* part : shown) part->hide();
   controls_.ResetCountdownDigits();
+  // The embedded digits show 60; another escape time shows its own from the start.
+  const int seconds = session_.CurrentBuilding().escapeSeconds;
+  if (seconds != kCountdownSeconds) ShowCountdown(seconds);
 }
 
 // One line on standard error; the game goes on.
@@ -241,6 +284,10 @@ void TForm1::Pressed(const KeyAction& action, std::uint64_t stampMs) {
       return;
     case KeyAction::Kind::Close:
       EndGame();
+      return;
+    case KeyAction::Kind::Menu:
+      // From the keyboard the menu opens over the side panel, where a right click opens it.
+      OpenMenu(controls_.sidePanel->mapToGlobal(QPoint(0, 0)));
       return;
   }
   Update();
@@ -275,9 +322,12 @@ void TForm1::ReadGamepads() {
     if (presses.directions[d]) session_.PressArrow(kArrows[d], Now(), Now());
   }
   static_assert(kPadTable[0].key == GameKey::Reset && kPadTable[1].key == GameKey::Hint &&
-                    kPadTable[2].key == GameKey::Pause && kPadTable[3].key == GameKey::NextBuilding,
+                    kPadTable[2].key == GameKey::Pause &&
+                    kPadTable[3].key == GameKey::NextBuilding &&
+                    kPadTable[4].key == GameKey::Restart,
                 "the pad's buttons in the table's order");
-  const bool buttons[] = {presses.reset, presses.hint, presses.pause, presses.next};
+  const bool buttons[] = {presses.reset, presses.hint, presses.pause, presses.next,
+                          presses.restart};
   for (std::size_t i = 0; i < kPadTable.size(); ++i) {
     if (buttons[i]) session_.PressKey(kPadTable[i].key, Now());
   }

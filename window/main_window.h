@@ -15,10 +15,11 @@
 #include "window/close_box_watch.h"
 #include "window/event_clock.h"
 #include "window/form_controls.h"
+#include "window/game_menu.h"
 #include "window/key_input.h"
 #include "window/sound_output.h"
 
-class QMessageBox;
+class QDialog;
 class QTimer;
 
 namespace quarvent {
@@ -42,6 +43,8 @@ class TForm1 : public QWidget, private SessionView {
 
   // The session, for set-up (hints, records, next buildings) and for checks.
   Session& GameSession() { return session_; }
+  // The menu of every command, for checks.
+  GameMenu& CommandMenu() { return *menu_; }
   // Shows the window once the first opening message has been read (at once if
   // it has been): at the start the message comes before the window.
   void ShowWhenReady();
@@ -70,6 +73,8 @@ class TForm1 : public QWidget, private SessionView {
  signals:
   // The player chose `scale` with the zoom keys.
   void scaleChosen(double scale);
+  // The player chose the difficulty of the next buildings in the menu.
+  void difficultyChosen(Difficulty difficulty);
   // The window has closed: the game is over, also when the window never
   // appeared (closed during the first opening message).
   void closed();
@@ -88,6 +93,7 @@ class TForm1 : public QWidget, private SessionView {
   void ShowWinTime(const Message& line, const char* context) override;
   void SwitchSound() override { sounds_.SetMuted(!sounds_.Muted()); }
   void BuildingStarts() override;
+  void DifficultyChosen(Difficulty difficulty) override { emit difficultyChosen(difficulty); }
   void RecordNotSaved(std::string_view path, std::string_view error) override;
 
   std::int64_t Now() const;
@@ -95,6 +101,8 @@ class TForm1 : public QWidget, private SessionView {
   void Update();
   void ShowPending();
   void Answered(bool yes);
+  void Typed(std::optional<QString> text);
+  void OpenMenu(QPoint globalPosition);
   void WatchHeldSound();
   void Pressed(const KeyAction& action, std::uint64_t stampMs);
   void ReadGamepads();
@@ -115,10 +123,11 @@ class TForm1 : public QWidget, private SessionView {
   QTimer* countdownTimer_ = nullptr;         // Timer3
   QTimer* markTimer_ = nullptr;              // takes the hint's mark away
   QTimer* heldSoundTimer_ = nullptr;         // looks whether a held sound has been heard
-  QPointer<QMessageBox> message_;            // the pending message or question, while shown
+  QPointer<QDialog> message_;                // the pending message, question or input, while shown
   std::optional<SoundOutput::Ticket> heldSound_;
   bool showWhenReady_ = false;
   ActivationClicks clicks_{*this};
+  GameMenu* menu_ = nullptr;
 };
 
 }  // namespace quarvent

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -61,6 +62,30 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
   box->setWindowModality(Qt::ApplicationModal);
   box->show();
   return box;
+}
+
+QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& prompt,
+                       std::function<void(std::optional<QString> text)> answered) {
+  auto* input = new QInputDialog(parent);
+  input->setAttribute(Qt::WA_DeleteOnClose);
+  input->setProperty("takesText", true);
+  input->setWindowTitle(title);
+  input->setLabelText(prompt);
+  input->setInputMode(QInputDialog::TextInput);
+  input->setOkButtonText(ui::Text(ui::kOkButton));
+  input->setCancelButtonText(ui::Text(ui::kCancelButton));
+  input->setMinimumWidth(MessageBoxMinimumWidth(title));
+  QObject::connect(input, &QDialog::finished, input,
+                   [input, answered = std::move(answered)](int result) {
+                     if (result == QDialog::Accepted) {
+                       answered(input->textValue());
+                     } else {
+                       answered(std::nullopt);
+                     }
+                   });
+  input->setWindowModality(Qt::ApplicationModal);
+  input->show();
+  return input;
 }
 
 }  // namespace quarvent

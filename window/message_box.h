@@ -1,9 +1,12 @@
-// The game's messages: a plain box with its text and one OK button, or Yes and No.
+// The game's messages: a plain box with its text and one OK button, or Yes and No; and a line to
+// type into.
 #pragma once
 
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -16,6 +19,13 @@ namespace quarvent {
 // show its title whole, however short the text, and deletes itself once closed.
 QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& text, bool question,
                          std::function<void(bool yes)> answered);
+
+// Opens a one-line text input titled `title` with `prompt` over `parent`, modal
+// to the whole application, and returns at once; `answered` runs once it is
+// dismissed, with the text for OK and nothing for Cancel. The game's keys
+// leave the input alone while it is open (property "takesText").
+QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& prompt,
+                       std::function<void(std::optional<QString> text)> answered);
 
 // The least width of a message box with this title: the title in a bold
 // title-bar font, with room for the window manager's icon and buttons.

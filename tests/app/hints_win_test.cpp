@@ -46,8 +46,7 @@ class HintsWinTest : public WindowTest {
     // As the program wires the window: the solver plans the hints, N brings a
     // generated building.
     form->GameSession().UseHints(&planner);
-    form->GameSession().UseNextBuildings(
-        [] { return NextGeneratedBuilding(+[] { return std::uint64_t{29}; }); });
+    form->GameSession().UseBuildings(&buildings);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
@@ -145,6 +144,7 @@ class HintsWinTest : public WindowTest {
   }
 
   solver::HintPlanner planner;
+  GeneratedBuildings buildings{+[] { return std::uint64_t{29}; }};
 };
 
 // The built-in building takes at least one reset, so the reset's message is

@@ -35,6 +35,10 @@ CommandLine Parse(std::initializer_list<std::string> options) {
 
 std::uint64_t FixedFreshSeed() { return 4242; }
 
+StartingLevel Choose(const CommandLine& options, Difficulty difficulty = Difficulty::Normal) {
+  return ChooseLevel(options, difficulty, FixedFreshSeed, CivilDate{2026, 12, 18});
+}
+
 // Each test opens the window on the building it chose.
 class OtherBuildingTest : public WindowTest {
  protected:
@@ -83,24 +87,24 @@ TEST_F(OtherBuildingTest, LevelPlaysTheDrawingInTheFile) {
   const std::optional<TMap> drawn = ParseLevelDrawing(text, problems);
   ASSERT_TRUE(drawn) << DescribeProblems("drawing", problems);
   ASSERT_NE(*drawn, BuildLevel());
-  ExpectWindowShows(ChooseLevel(Parse({"--level", Write("level.txt", text)})), *drawn);
+  ExpectWindowShows(Choose(Parse({"--level", Write("level.txt", text)})), *drawn);
   EXPECT_EQ(log.Take(), std::vector<std::string>{"message " + std::string(texts::kOpening)});
 }
 
 TEST_F(OtherBuildingTest, RandomPlaysTheBuildingOfTheNumber) {
-  const StartingLevel start = ChooseLevel(Parse({"--random", "20261215"}), FixedFreshSeed);
+  const StartingLevel start = Choose(Parse({"--random", "20261215"}));
   EXPECT_EQ(start.output, "");
   ExpectWindowShows(start, generator::GenerateBuilding(20261215)->level);
 }
 
 TEST_F(OtherBuildingTest, RandomWithoutNumberTellsTheFreshNumber) {
-  const StartingLevel start = ChooseLevel(Parse({"--random"}), FixedFreshSeed);
+  const StartingLevel start = Choose(Parse({"--random"}));
   EXPECT_EQ(start.output, "Gebäude 4242\n");
   ExpectWindowShows(start, generator::GenerateBuilding(4242)->level);
 }
 
 TEST_F(OtherBuildingTest, NoOptionPlaysTheBuiltInBuilding) {
-  ExpectWindowShows(ChooseLevel(Parse({}), FixedFreshSeed), BuildLevel());
+  ExpectWindowShows(Choose(Parse({})), BuildLevel());
 }
 
 // The checks let it through, the solver finds no way out: it plays, and the designer learns why.
@@ -108,7 +112,7 @@ TEST_F(OtherBuildingTest, DrawingThatCannotBeWonPlaysAndSaysWhy) {
   std::string text = WriteLevelDrawing(BuildLevel());
   std::replace(text.begin(), text.end(), 'E', '#');
   const std::string path = Write("sealed.txt", text);
-  const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
+  const StartingLevel start = Choose(Parse({"--level", path}));
   ASSERT_TRUE(start.level);
   EXPECT_EQ(start.errors, path +
                               ": kann nicht gewonnen werden: die Auslösereihe, die Türen oder der "
@@ -120,13 +124,13 @@ TEST_F(OtherBuildingTest, RefusedDrawingOpensNoWindowAndSaysWhere) {
   std::string text = WriteLevelDrawing(BuildLevel());
   text[std::size_t(kStartY) * (BoardWidth + 1) + kStartX] = '#';
   const std::string path = Write("walled.txt", text);
-  const StartingLevel start = ChooseLevel(Parse({"--level", path}), FixedFreshSeed);
+  const StartingLevel start = Choose(Parse({"--level", path}));
   EXPECT_FALSE(start.level);
   EXPECT_EQ(start.errors, path +
                               ":47:17: der Spieler beginnt auf Feld (16,46), das Boden '.' sein "
                               "muss, nicht '#'\n");
   const testing::InLanguage english(l10n::Language::English);
-  EXPECT_EQ(ChooseLevel(Parse({"--level", path}), FixedFreshSeed).errors,
+  EXPECT_EQ(Choose(Parse({"--level", path})).errors,
             path + ":47:17: the player starts on cell (16,46), which must be floor '.', not '#'\n");
   EXPECT_EQ(start.output, "");
 }

@@ -23,7 +23,8 @@ using testing::TempDir;
 using testing::WriteFile;
 
 std::string Line(std::string_view building, Outcome outcome = Outcome::Lost) {
-  Record r{"2024-05-01T12:34:56+0200", building, outcome, 123, std::nullopt, 0, 1};
+  Record r{"2024-05-01T12:34:56+0200", building, outcome, 123, std::nullopt, 0, 1, 0,
+           building.starts_with("random:") ? std::optional(Difficulty::Normal) : std::nullopt};
   if (outcome == Outcome::Won) r.secondsLeft = 20;
   return FormatRecord(r);
 }
@@ -71,7 +72,7 @@ TEST(RecordsFile, TwoProcessesAppendingAtOnceLoseNothing) {
   }
   const FileText file = ReadRecordsFile(path);
   EXPECT_FALSE(file.truncatedEnd);
-  const Summary one = Summarize(file.text, "random:1");
+  const Summary one = Summarize(file.text, {"random:1", Difficulty::Normal});
   EXPECT_EQ(one.totalGames, 2 * kLinesEach);
   EXPECT_EQ(one.games, kLinesEach);
   EXPECT_EQ(one.skipped, 0);
@@ -134,7 +135,7 @@ TEST(RecordsFile, DamagedFilesNeverStopTheGame) {
     // Permissions do not hold the superuser back.
     const bool unreadableForUs = damage.what != "no permission" || ::geteuid() != 0;
     const FileText before = ReadRecordsFile(path);
-    const Summary summary = Summarize(before.text, "builtin");
+    const Summary summary = Summarize(before.text, {"builtin"});
     EXPECT_LE(before.text.size(), kMaxReadBytes);
     if (unreadableForUs) {
       EXPECT_EQ(before.error.has_value(), damage.readError);
@@ -147,7 +148,7 @@ TEST(RecordsFile, DamagedFilesNeverStopTheGame) {
     EXPECT_EQ(error.has_value(), damage.appendFails);
     if (damage.appendFails) continue;
     // The new game counts, whatever came before it.
-    const Summary after = Summarize(ReadRecordsFile(path).text, "builtin");
+    const Summary after = Summarize(ReadRecordsFile(path).text, {"builtin"});
     EXPECT_EQ(after.wins, 1);
     EXPECT_EQ(after.games, damage.games + 1);
   }

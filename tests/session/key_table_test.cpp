@@ -28,6 +28,7 @@ std::string Written(std::string_view keys, bool german) {
     return german ? "Pfeiltasten" : "Arrow keys";
   }
   std::string text(keys);
+  if (text == "Menu") return german ? "Menütaste" : "Menu";
   if (text == "Ctrl++") text = "Ctrl+Plus";
   if (text == "Ctrl+-") text = "Ctrl+Minus";
   if (german && text.rfind("Ctrl+", 0) == 0) text.replace(0, 4, "Strg");
@@ -56,7 +57,7 @@ TEST(KeyTable, BindsNoKeyTwiceAndEveryActionOnce) {
     EXPECT_TRUE(keys.insert(binding.keys).second) << binding.keys << " bound twice";
     if (binding.action.kind == KeyAction::Kind::Game) gameKeys.insert(int(binding.action.game));
   }
-  EXPECT_EQ(gameKeys.size(), 7u) << "a game key without a key";
+  EXPECT_EQ(gameKeys.size(), 12u) << "a game key without a key";
   for (const PadBinding& pad : kPadTable) EXPECT_TRUE(gameKeys.count(int(pad.key))) << pad.button;
 }
 

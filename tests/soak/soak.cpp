@@ -122,7 +122,9 @@ class Soak {
     Tally();
     view_ = std::make_unique<SoakView>();
     session_ = std::make_unique<Session>(*view_);
-    session_->Start(Building{template_, {}, "builtin", false}, nowMs_);
+    Building building;
+    building.level = template_;
+    session_->Start(std::move(building), nowMs_);
     NewGame();
   }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,17 +47,19 @@ class RecordingView : public SessionView {
 };
 
 // The built-in building, as the program plays it without options.
-inline Building BuiltInBuilding() { return Building{BuildLevel(), {}, "builtin", false}; }
+using quarvent::BuiltInBuilding;
 
 // A session of its own view and clock. Pending states stay pending until the
 // test settles them: Settle() writes each into the view's lines, as "message
-// <text>", "question <text>" or "held <file>", and answers it (a question with
+// <text>", "question <text>", "input <prompt>" or "held <file>", and answers it (a question with
 // `answerYes`) or reports the sound heard, until nothing is pending.
 struct SessionHarness {
   RecordingView view;
   Session session{view};
   std::int64_t now = 0;
   bool answerYes = false;
+  // What the player types into an input; nothing: they cancel it.
+  std::optional<std::string> typed;
   // Runs with each pending state before it is answered, as the window's timers
   // and clicks run under an open message.
   std::function<void(const Pending&)> whileOpen;
@@ -90,6 +93,9 @@ struct SessionHarness {
         case Pending::Kind::Question:
           view.actions.push_back("question " + Text(pending));
           break;
+        case Pending::Kind::Input:
+          view.actions.push_back("input " + Text(pending));
+          break;
         case Pending::Kind::Sound:
           view.actions.push_back("held " + std::string(pending.sound));
           break;
@@ -99,6 +105,8 @@ struct SessionHarness {
       if (whileOpen) whileOpen(pending);
       if (pending.kind == Pending::Kind::Sound) {
         session.SoundEnded(now);
+      } else if (pending.kind == Pending::Kind::Input && typed) {
+        session.AnswerText(*typed, now);
       } else {
         session.Answer(answerYes, now);
       }

@@ -6,6 +6,7 @@
 #include "game/texts.h"
 #include "records/records_file.h"
 #include "records/summary.h"
+#include "tests/support/fixed_buildings.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_view.h"
@@ -16,7 +17,11 @@ namespace {
 
 // The next building: the built-in one with one wall more, so that it shows.
 Building NextBuilding() {
-  Building next{BuildLevel(), "Gebäude 7", "random:7", true};
+  Building next = BuiltInBuilding();
+  next.title = "Gebäude 7";
+  next.recordName = "random:7";
+  next.playAgainAfterGameOver = true;
+  next.difficulty = Difficulty::Normal;
   next.level(1, 1) = cellWall;
   return next;
 }
@@ -30,17 +35,21 @@ class NextBuildingTest : public WindowTest {
   // Records kept, N bringing NextBuilding(); the log begins here.
   void Prepare() {
     form->GameSession().KeepRecords(dir.File("records.txt"));
-    form->GameSession().UseNextBuildings([] { return std::optional<Building>(NextBuilding()); });
+    form->GameSession().UseBuildings(&buildings);
     log.Take();
   }
   // The new game has begun: its opening message has been read.
   bool NewGameBegun() { return Settle() && S().TemplateMap(1, 1) == cellWall && S().InputEnabled; }
   records::Summary Records(std::string_view building) {
-    return records::Summarize(records::ReadRecordsFile(dir.File("records.txt")).text, building);
+    return records::Summarize(
+        records::ReadRecordsFile(dir.File("records.txt")).text,
+        {building,
+         building.starts_with("random:") ? std::optional(Difficulty::Normal) : std::nullopt});
   }
   BoardView* Board() { return Child<BoardView>("PaintBox1"); }
 
   TempDir dir;
+  FixedBuildings buildings{NextBuilding()};
 };
 
 TEST_F(NextBuildingTest, BeforeTheFirstStepNStartsTheNextBuildingWithoutAQuestion) {
@@ -129,7 +138,7 @@ TEST_F(NextBuildingTest, AfterAStepNAsksAndNoKeepsTheGame) {
 // A chosen building starts again after "Game Over"; the built-in one ends the program
 // (the countdown tests show that).
 TEST_F(NextBuildingTest, AChosenBuildingStartsAgainAfterGameOver) {
-  NewWindow(Building{BuildLevel(), "Gebäude 7", "random:7", true});
+  NewWindow(NextBuilding());
   Prepare();
   EnterEscapePhase();
   ASSERT_TRUE(Child("Panel2")->isVisible());
