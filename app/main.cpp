@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/device_sound_output.h"
 #include "app/display_check.h"
+#include "app/records_thread.h"
 #include "app/scale_setting.h"
 #include "app/starting_level.h"
 #include "l10n/standard_output.h"
@@ -77,6 +78,14 @@ int main(int argc, char** argv) {
   // The records file is only named here; it is read when the player asks (S)
   // or wins, so that the start never waits for it.
   if (options.records) session.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
+  // They are read and summed on a thread of their own; the answer comes back to
+  // the window's thread through its event loop, dropped if the window is gone.
+  quarvent::RecordsThread recordsThread([&form](quarvent::RecordsAnswer answer) {
+    QMetaObject::invokeMethod(
+        &form, [&form, answer = std::move(answer)] { form.RecordsRead(answer); },
+        Qt::QueuedConnection);
+  });
+  session.UseRecordsReader(&recordsThread);
   session.UseNextBuildings([] { return quarvent::NextGeneratedBuilding(); });
   session.UseHints(&hints);
   quarvent::UseStartingScale(form, options.scale);
@@ -85,5 +94,8 @@ int main(int argc, char** argv) {
   QObject::connect(&form, &quarvent::TForm1::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   form.ShowWhenReady();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The thread ends before the window it answers to.
+  session.UseRecordsReader(nullptr);
+  return status;
 }
