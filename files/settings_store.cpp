@@ -1,8 +1,9 @@
-// The settings file on POSIX calls: a careful read, an O_EXCL lock file, a temporary file renamed.
+// The settings file on POSIX calls: a careful read, a lock file held by flock, a file renamed.
 #include "files/settings_store.h"
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 #include "files/regular_file.h"
@@ -40,18 +42,30 @@ std::string HostName() {
   return name.data();
 }
 
+bool ProcessHasEnded(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
 // A lock file as Qt's QLockFile writes it: the process id, the program's name
 // and the host's, a line each.
 std::string LockText() { return std::to_string(::getpid()) + "\nquarvent\n" + HostName() + "\n"; }
 
-// Whether the lock file at `path` was left by a process of this host that has
-// ended (it crashed, or was killed, while it saved). Only a regular file can be
-// one; a directory, say, is something else's and is never taken over.
-bool LeftByAnEndedProcess(const std::string& path) {
-  FileRefusal refusal;
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadRegularFile(path, 1024, &refusal);
-  if (!bytes) return false;
-  const std::string text(bytes->begin(), bytes->end());
+// Whether the lock file's text names a process of this host that has ended
+// (it crashed, or was killed, while it saved).
+bool NamesAnEndedProcess(const std::string& text) {
   const std::size_t pidEnd = text.find('\n');
   const std::string pidText = text.substr(0, pidEnd);
   if (pidText.empty() || pidText.size() > 9 ||
@@ -66,32 +80,99 @@ bool LeftByAnEndedProcess(const std::string& path) {
   hostStart = hostStart == std::string::npos ? text.size() : hostStart + 1;
   const std::string host = text.substr(hostStart, text.find('\n', hostStart) - hostStart);
   if (!host.empty() && host != HostName()) return false;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  return ProcessHasEnded(static_cast<pid_t>(pid));
 }
 
-// The lock file, taken at once or not at all; removed when it goes out of scope.
+// Removes the lock file at `path` when it was left by a process that has
+// ended. Every holder keeps an flock on its lock file while it saves, so a lock
+// whose flock is free is no saver's; holding that flock while the file is
+// checked and removed keeps two games that find the same stale lock from both
+// taking it over (the second finds the new lock, whose flock is held).
+bool TakeOverStaleLock(const std::string& path) {
+  const Descriptor lock(
+      ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (lock.get() < 0) return false;
+  struct stat info = {};
+  if (::fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) return false;
+  std::array<char, 1024> bytes{};
+  const ssize_t n = ::pread(lock.get(), bytes.data(), bytes.size(), 0);
+  if (n <= 0 || !NamesAnEndedProcess(std::string(bytes.data(), static_cast<std::size_t>(n)))) {
+    return false;
+  }
+  struct stat now = {};
+  if (::lstat(path.c_str(), &now) != 0 || now.st_ino != info.st_ino || now.st_dev != info.st_dev) {
+    return false;
+  }
+  return ::unlink(path.c_str()) == 0;
+}
+
+// A file of this process's own beside `path`: "<path>.<what>.<pid>". A process
+// killed while it saved leaves one behind; the next save removes it.
+std::string ScratchName(const std::string& path, std::string_view what) {
+  return path + "." + std::string(what) + "." + std::to_string(::getpid());
+}
+
+// Removes the scratch files that processes which have ended left beside `path`.
+void RemoveLeftScratchFiles(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (rest.starts_with("new.")) {
+      rest.remove_prefix(4);
+    } else if (rest.starts_with("lock.")) {
+      rest.remove_prefix(5);
+    } else {
+      continue;
+    }
+    if (rest.empty() || rest.size() > 9 || rest.find_first_not_of("0123456789") != rest.npos) {
+      continue;
+    }
+    if (ProcessHasEnded(static_cast<pid_t>(std::strtol(std::string(rest).c_str(), nullptr, 10)))) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
+// The lock file "<file>.lock", taken at once or not at all; removed when it goes out of scope.
+// It appears whole (its text is written to a scratch file first and linked into
+// place), so a lock file never lacks the process that holds it, and its holder
+// keeps an flock on it until it is removed.
 class LockFile {
  public:
-  explicit LockFile(std::string path) : path_(std::move(path)) {
-    for (int attempt = 0; attempt < 2 && !held_; ++attempt) {
-      const int fd = ::open(
-          path_.c_str(),
-          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
-      if (fd >= 0) {
-        const std::string text = LockText();
-        [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
-        ::close(fd);
+  explicit LockFile(const std::string& file) : path_(file + ".lock") {
+    const std::string scratch = ScratchName(file, "lock");
+    ::unlink(scratch.c_str());
+    fd_ = ::open(scratch.c_str(),
+                 O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd_ < 0) {
+      error_ = SystemError(errno);
+      return;
+    }
+    const std::string text = LockText();
+    const ssize_t written = ::write(fd_, text.data(), text.size());
+    if (written != static_cast<ssize_t>(text.size())) {
+      error_ = SystemError(written < 0 ? errno : ENOSPC);
+    } else if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      error_ = SystemError(errno);
+    }
+    for (int attempt = 0; attempt < 2 && error_.empty() && !held_; ++attempt) {
+      if (::link(scratch.c_str(), path_.c_str()) == 0) {
         held_ = true;
-      } else if (errno == EEXIST && attempt == 0 && LeftByAnEndedProcess(path_)) {
-        ::unlink(path_.c_str());  // taken over: its process will never remove it
+      } else if (errno == EEXIST && attempt == 0 && TakeOverStaleLock(path_)) {
+        continue;  // taken over: its process will never remove it
       } else {
         error_ = errno == EEXIST ? SystemError(EWOULDBLOCK) : SystemError(errno);
-        return;
       }
     }
+    ::unlink(scratch.c_str());
   }
   ~LockFile() {
     if (held_) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
   }
   LockFile(const LockFile&) = delete;
   LockFile& operator=(const LockFile&) = delete;
@@ -100,6 +181,7 @@ class LockFile {
 
  private:
   std::string path_;
+  int fd_ = -1;
   bool held_ = false;
   std::string error_;
 };
@@ -120,11 +202,12 @@ std::optional<std::string> Replaceable(const std::string& path) {
 // Writes `text` to a new file beside `path` and renames it over `path`: a
 // reader sees the old file or the new one, never a part of either.
 std::optional<std::string> WriteWhole(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const std::string temporary = ScratchName(path, "new");
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
   if (fd < 0) return SystemError(errno);
   std::optional<std::string> error;
-  ::fchmod(fd, 0644);
   std::size_t done = 0;
   while (!error && done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -227,7 +310,9 @@ std::optional<std::string> SettingsStore::Save() {
   const std::string path = file_.string();
   MakeFolders(path);
   if (std::optional<std::string> refused = Replaceable(path)) return refused;
-  const LockFile lock(path + ".lock");
+  // First, as they may be what fills the disk.
+  RemoveLeftScratchFiles(file_);
+  const LockFile lock(path);
   if (!lock.Held()) return path + ".lock: " + lock.Error();
   // Under the lock: what another game saved meanwhile stays, with ours over it.
   std::map<std::string, std::string, std::less<>> merged = ReadValues(file_);

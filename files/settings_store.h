@@ -24,9 +24,11 @@ inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 // Saving writes the whole file to a temporary file beside it and renames it
 // over the old one, under the lock file "<file>.lock" that Qt's settings use:
 // a lock that cannot be had at once is given up, one left by a process that
-// has ended is taken over. Nothing but a regular file or nothing at all is
-// replaced: a directory, a FIFO or a symbolic link in the file's place is
-// left alone.
+// has ended is taken over. The temporary file and the lock's own scratch file
+// are named after the process ("<file>.new.<pid>", "<file>.lock.<pid>"); those
+// of a process killed while it saved are removed by the next save. Nothing
+// but a regular file or nothing at all is replaced: a directory, a FIFO or a
+// symbolic link in the file's place is left alone.
 class SettingsStore {
  public:
   explicit SettingsStore(std::filesystem::path file);

@@ -1,6 +1,8 @@
 // The settings store: its text, the files of earlier versions, whole-file writes, and the lock
 // file in every state, never waited for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "files/settings_store.h"
 #include "tests/support/temp_dir.h"
@@ -93,8 +97,17 @@ TEST(SettingsStore, NeverWaitsForTheLock) {
     std::function<void(const fs::path& lock)> make;
     bool saved;
   };
+  // A lock file that another game holds open with its flock while it saves.
+  int saver = -1;
   const Case cases[] = {
       {"no lock", [](const fs::path&) {}, true},
+      {"a lock of a process that has ended, just taken over by another game",
+       [&saver](const fs::path& lock) {
+         WriteText(lock, std::to_string(EndedProcess()) + "\nquarvent\n" + HostName() + "\n");
+         saver = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+         ASSERT_EQ(::flock(saver, LOCK_EX | LOCK_NB), 0);
+       },
+       false},
       {"a lock left by a process that has ended",
        [](const fs::path& lock) {
          WriteText(lock, std::to_string(EndedProcess()) + "\nquarvent\n" + HostName() + "\n");
@@ -130,6 +143,7 @@ TEST(SettingsStore, NeverWaitsForTheLock) {
     settings.Load();
     settings.Set("window/scale", "3");
     const std::optional<std::string> error = settings.Save();
+    if (saver >= 0) ::close(std::exchange(saver, -1));
     EXPECT_EQ(!error, c.saved) << error.value_or("");
     EXPECT_EQ(Text(file), c.saved ? "[window]\nscale=3\n" : "[window]\nscale=2\n");
     // Kept for this run, whatever became of the file.
@@ -143,6 +157,31 @@ TEST(SettingsStore, NeverWaitsForTheLock) {
     EXPECT_EQ(settings.Save(), std::nullopt);
     EXPECT_EQ(Text(file), "[window]\nscale=3\n");
   }
+}
+
+// A game killed while it saved leaves its temporary file or its lock's scratch file beside the
+// settings; the next save removes those of processes that have ended, and only those.
+TEST(SettingsStore, ASaveRemovesWhatKilledGamesLeft) {
+  const TempDir dir;
+  const fs::path file = dir.Path() / "quarvent.conf";
+  const std::string ended = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  for (const std::string& name :
+       {"quarvent.conf.new." + ended, "quarvent.conf.lock." + ended, "quarvent.conf.new." + running,
+        "quarvent.conf.new.x" + ended, "other.conf.new." + ended}) {
+    WriteText(dir.Path() / name, "[window]\nscale=4\n");
+  }
+  SettingsStore settings(file);
+  settings.Set("window/scale", "3");
+  ASSERT_EQ(settings.Save(), std::nullopt);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names,
+            (std::set<std::string>{"quarvent.conf", "quarvent.conf.new." + running,
+                                   "quarvent.conf.new.x" + ended, "other.conf.new." + ended}));
+  EXPECT_EQ(Text(file), "[window]\nscale=3\n");
 }
 
 // Anything but a regular file in the settings file's place is read as empty and left alone.
