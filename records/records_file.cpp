@@ -95,6 +95,15 @@ std::optional<std::string> AppendLine(const std::string& path, std::string_view 
     text = "\n";
   }
   text += line;
+  // Room for the whole line is taken before any of it is written, so that a full disk refuses
+  // the line whole instead of cutting it (file systems without fallocate go on to the write,
+  // whose part is taken back below).
+  int reserved = 0;
+  do {
+    reserved =
+        ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, info.st_size, static_cast<off_t>(text.size()));
+  } while (reserved != 0 && errno == EINTR);
+  if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return SystemError(errno);
   ssize_t written = -1;
   do {
     written = ::write(file.get(), text.data(), text.size());

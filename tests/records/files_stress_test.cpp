@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -45,13 +46,8 @@ struct Ack {
 };
 
 std::string LineOf(int writer, int index) {
-  Record r{"2024-05-01T12:34:56+0200",
-           "random:" + std::to_string(writer),
-           Outcome::Quit,
-           10,
-           std::nullopt,
-           index,
-           0};
+  const std::string building = "random:" + std::to_string(writer);
+  Record r{"2024-05-01T12:34:56+0200", building, Outcome::Quit, 10, std::nullopt, index, 0};
   return FormatRecord(r);
 }
 
@@ -86,6 +82,15 @@ std::string Text(const fs::path& path) {
     }
   }
   ::_exit(0);
+}
+
+// The names in a folder.
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
 }
 
 std::vector<Ack> Acks(const fs::path& path) {
@@ -170,6 +175,9 @@ TEST_P(FilesStress, EveryAcknowledgedLineIsThereWholeAndNothingElse) {
   const fs::file_type settingsKind = kindOf(settings);
   const std::string recordsBefore = fs::is_regular_file(records) ? Text(records) : "";
   const std::string settingsBefore = fs::is_regular_file(settings) ? Text(settings) : "";
+  // The folder afterwards: what was there, and the two files where they can be written.
+  std::set<std::string> namesAfter = Names(folder);
+  if (kind.writable) namesAfter.insert({records.filename().string(), settings.filename().string()});
 
   std::vector<pid_t> writers;
   for (int w = 0; w < kWriters; ++w) {
@@ -221,23 +229,47 @@ TEST_P(FilesStress, EveryAcknowledgedLineIsThereWholeAndNothingElse) {
     if (fs::exists(folder / "elsewhere")) {
       EXPECT_EQ(Text(folder / "elsewhere"), "untouched\n");
     }
+    EXPECT_EQ(Names(folder), namesAfter);
     return;
   }
 
   // The records: what was there, then whole lines of the writers only, each acknowledged
-  // one exactly once. A killed writer may have written a line it never acknowledged.
+  // one exactly once. A killed writer may have written a line it never acknowledged, whole,
+  // or the start of one when it was killed in the middle of the write: that part is a line
+  // of its own, which readers skip as damaged.
   const std::string text = Text(records);
   ASSERT_EQ(text.substr(0, recordsBefore.size()), recordsBefore);
   std::map<std::pair<int, int>, int> found;
+  std::vector<std::string> parts;
   std::istringstream lines(text.substr(recordsBefore.size()));
   int linesFound = 0;
   for (std::string line; std::getline(lines, line); ++linesFound) {
     const ParsedLine parsed = ParseRecord(line);
-    ASSERT_EQ(parsed.verdict, LineVerdict::Read) << "line " << linesFound << ": " << line;
+    if (parsed.verdict != LineVerdict::Read) {
+      parts.push_back(line);
+      continue;
+    }
     const int writer = std::stoi(std::string(parsed.record.building.substr(7)));
     ++found[{writer, parsed.record.hints}];
   }
   ASSERT_TRUE(text.empty() || text.back() == '\n');
+  // Each part is the start of a line a killed writer was writing, one at most for each.
+  EXPECT_LE(parts.size(), static_cast<std::size_t>(kills));
+  std::map<int, int> nextLine;  // after the last line of each writer found or acknowledged
+  for (const auto& line : acknowledged)
+    nextLine[line.first] = std::max(nextLine[line.first], line.second + 1);
+  for (const auto& [line, count] : found)
+    nextLine[line.first] = std::max(nextLine[line.first], line.second + 1);
+  for (const std::string& part : parts) {
+    bool started = false;
+    for (int w = kWriters; w < kWriters + kills && !started; ++w) {
+      for (int i = 0; i <= nextLine[w] && !started; ++i) {
+        const std::string whole = LineOf(w, i);
+        started = part.size() < whole.size() - 1 && whole.starts_with(part);
+      }
+    }
+    EXPECT_TRUE(started) << "a damaged line no killed writer began: " << part;
+  }
   for (const auto& line : acknowledged)
     EXPECT_EQ(found[line], 1) << line.first << " " << line.second;
   for (const auto& [line, count] : found) {
@@ -268,8 +300,17 @@ TEST_P(FilesStress, EveryAcknowledgedLineIsThereWholeAndNothingElse) {
   if (!settingsBefore.empty()) {
     EXPECT_EQ(values.at("stress/kept"), "1");
   }
-  std::printf("%s: %zu lines acknowledged, %d writers killed, %d lines found\n", kind.name,
-              acknowledged.size(), kills, linesFound);
+  // The next save removes what killed writers left beside the settings (their temporary
+  // files, a lock file); nothing else is in the folder.
+  const std::optional<std::string> saved = SettingsStore(settings).Save();
+  if (kind.name == std::string("regular_files")) {
+    EXPECT_EQ(saved, std::nullopt) << *saved;
+  }
+  EXPECT_EQ(Names(folder), namesAfter);
+  std::printf(
+      "%s: %zu lines acknowledged, %d writers killed, %d lines found, %zu of them the "
+      "start of a killed writer's line\n",
+      kind.name, acknowledged.size(), kills, linesFound, parts.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FilesStress, ::testing::ValuesIn(kKinds),
