@@ -127,9 +127,8 @@ class LockedSettingsTest : public testing::WindowTest {
 };
 
 TEST_F(LockedSettingsTest, ZoomingNeverWaitsForTheLock) {
-  if (form->screen()->availableGeometry().height() < 1000) {
-    GTEST_SKIP() << "needs a screen for 2 x; runs as quarvent.zoom_with_the_settings_locked";
-  }
+  // tests/app/CMakeLists.txt gives this test a large screen.
+  ASSERT_GE(form->screen()->availableGeometry().height(), 1000) << "no room for 2 x";
   UseStartingScale(*form, std::nullopt);
   ::testing::internal::CaptureStderr();
   Press(Qt::Key_Plus, Qt::ControlModifier);
