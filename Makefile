@@ -7,8 +7,10 @@
 #               window thread's longest stretch away from its event loop during a game,
 #               building generation, reading and summing the records of 100,000 games,
 #               reading and checking level drawings, the hint from any position)
-#   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 60;
-#               FUZZ_RUNS=n stops a target after n runs instead, if that comes first); the wave
+#   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 300;
+#               FUZZ_RUNS=n stops a target after n runs instead, if that comes first;
+#               FUZZ_TARGETS="a b" runs only those), keep every failing input in
+#               tests/fuzz/regressions/, and end with a table of runs, coverage and corpus; the wave
 #               target runs on SDL built from Debian's libsdl2 source with the same instrumentation
 #               (fetched once into build-fuzz; without the network, on the system's SDL)
 #   make soak   drive the rules with SOAK_EVENTS random events (default 10,000,000) under
@@ -22,8 +24,9 @@
 JOBS ?= 2
 HEADLESS = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-FUZZ_SECONDS ?= $(or $(FUZZ_TIME),60)
+FUZZ_SECONDS ?= $(or $(FUZZ_TIME),300)
 FUZZ_RUNS ?=
+FUZZ_TARGETS ?=
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 SANITIZER_RUN = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -97,7 +100,8 @@ fuzz:
 	@tools/install-deps fuzz
 	$(call configure,fuzz)
 	@cmake --build --preset fuzz -j $(JOBS)
-	@$(HEADLESS) tools/run-fuzz build-fuzz/tests/fuzz/fuzz_targets.tsv build-fuzz/work "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)"
+	@$(HEADLESS) tools/run-fuzz build-fuzz/tests/fuzz/fuzz_targets.tsv build-fuzz/work "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)" \
+	  "$(FUZZ_TARGETS)"
 
 soak: configure-asan
 	@cmake --build build-asan -j $(JOBS) --target quarvent-soak

@@ -9,12 +9,12 @@ namespace quarvent {
 // language, and the window's look (its style and fonts).
 void SetUpApplication(QApplication& app);
 
-// First thing in main: from here on SIGTERM and SIGINT (Ctrl+C) end the program
+// First thing in main: from here on SIGTERM, SIGINT (Ctrl+C) and SIGHUP end the program
 // with status 0, at once while it starts up, and within a second at the latest
 // once its event loop runs, even when it is stuck where no event loop runs.
 void EndOnTerminationSignals();
 
-// Once the application object exists: SIGTERM and SIGINT end the event loop, also
+// Once the application object exists: SIGTERM, SIGINT and SIGHUP end the event loop, also
 // from inside a modal message, so the program ends as if the window had been
 // closed. A sound that is being waited for stops at once.
 void QuitOnTerminationSignals();

@@ -7,7 +7,9 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/device_sound_output.h"
+#include "app/difficulty_setting.h"
 #include "app/display_check.h"
+#include "app/records_thread.h"
 #include "app/scale_setting.h"
 #include "app/starting_level.h"
 #include "l10n/standard_output.h"
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
     return quarvent::l10n::FinishStandardOutput("quarvent", *options.exitStatus);
 
   // A refused drawing is told before anything needs a display, like a wrong option.
-  const quarvent::Difficulty difficulty = options.difficulty.value_or(quarvent::Difficulty::Normal);
+  // --difficulty for this run, else the one chosen last in the menu.
+  const quarvent::Difficulty difficulty = options.difficulty.value_or(
+      quarvent::RememberedDifficulty().value_or(quarvent::Difficulty::Normal));
   const quarvent::StartingLevel start = quarvent::ChooseLevel(options, difficulty);
   std::fputs(start.output.c_str(), stdout);
   std::fputs(start.errors.c_str(), stderr);
@@ -78,15 +82,27 @@ int main(int argc, char** argv) {
   // The records file is only named here; it is read when the player asks (S)
   // or wins, so that the start never waits for it.
   if (options.records) session.KeepRecords(quarvent::records::RecordsPathFromEnvironment());
+  // They are read and summed on a thread of their own; the answer comes back to
+  // the window's thread through its event loop, dropped if the window is gone.
+  quarvent::RecordsThread recordsThread([&form](quarvent::RecordsAnswer answer) {
+    QMetaObject::invokeMethod(
+        &form, [&form, answer = std::move(answer)] { form.RecordsRead(answer); },
+        Qt::QueuedConnection);
+  });
+  session.UseRecordsReader(&recordsThread);
   quarvent::GeneratedBuildings buildings;
   session.UseBuildings(&buildings);
   session.SetDifficulty(difficulty);
   session.UseHints(&hints);
   quarvent::UseStartingScale(form, options.scale);
+  quarvent::RememberDifficultyChoices(form);
   // Closed during the first opening message, the window never appeared, so its
   // closing is no last window's.
   QObject::connect(&form, &quarvent::TForm1::closed, &app, &QCoreApplication::quit,
                    Qt::QueuedConnection);
   form.ShowWhenReady();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // The thread ends before the window it answers to.
+  session.UseRecordsReader(nullptr);
+  return status;
 }

@@ -1,12 +1,8 @@
-// Reads and writes the remembered scale with Qt's settings, guarding against damaged files.
+// The remembered scale: one number in the settings file, read and written as text.
 #include "app/scale_setting.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
+#include <memory>
 
 #include "window/main_window.h"
 #include "window/window_scale.h"
@@ -14,61 +10,39 @@
 namespace quarvent {
 namespace {
 
-const QString kScaleKey = QStringLiteral("window/scale");
-// The game writes a few dozen bytes; anything much larger is not its file.
-constexpr qint64 kLargestSettingsFile = 64 * 1024;
-
-// QSettings reads a whole file at once and would wait forever on a FIFO: only a
-// plain file of a sensible size is handed to it.
-bool Readable(const QString& file) {
-  const QFileInfo info(file);
-  return info.exists() && info.isFile() && info.size() <= kLargestSettingsFile;
-}
+// The key Qt's settings used, so that the files of earlier versions are read.
+constexpr const char* kScaleKey = "window/scale";
 
 }  // namespace
 
-QString SettingsFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/quarvent/quarvent.conf");
+std::optional<double> RememberedScale(const SettingsStore& settings) {
+  const std::optional<std::string> text = settings.Value(kScaleKey);
+  if (!text) return std::nullopt;
+  return ParseScale(QString::fromStdString(*text));
 }
 
-std::optional<double> RememberedScale() {
-  const QString file = SettingsFile();
-  if (!Readable(file)) return std::nullopt;
-  const QSettings settings(file, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return std::nullopt;
-  return ParseScale(settings.value(kScaleKey).toString());
+std::optional<double> RememberedScale() { return RememberedScale(LoadSettings()); }
+
+void RememberScale(SettingsStore& settings, double scale) {
+  settings.Set(kScaleKey, QString::number(scale).toStdString());
+  SaveSettings(settings);
 }
 
 void RememberScale(double scale) {
-  const QString file = SettingsFile();
-  const QFileInfo info(file);
-  // Something that is not a file in its place is left alone, and nothing is kept.
-  if (info.exists() && !info.isFile()) return;
-  // A damaged file is replaced: Qt would not write over a file it could not read, and
-  // what the file held is lost either way.
-  if (info.exists() &&
-      (!Readable(file) || QSettings(file, QSettings::IniFormat).status() != QSettings::NoError)) {
-    QFile::remove(file);
-  }
-  QDir().mkpath(info.path());
-  QSettings settings(file, QSettings::IniFormat);
-  settings.setValue(kScaleKey, QString::number(scale));
-  settings.sync();
+  SettingsStore settings = LoadSettings();
+  RememberScale(settings, scale);
 }
 
-}  // namespace quarvent
-
-namespace quarvent {
-
 void UseStartingScale(TForm1& form, std::optional<double> forThisRun) {
-  double scale = forThisRun.value_or(RememberedScale().value_or(kSmallestScale));
+  // One store for the run: a choice that could not be saved goes in with the next one.
+  auto settings = std::make_shared<SettingsStore>(LoadSettings());
+  double scale = forThisRun.value_or(RememberedScale(*settings).value_or(kSmallestScale));
   if (const QScreen* screen = form.screen()) {
     scale = std::min(scale, LargestScaleThatFits(screen->availableGeometry().size()));
   }
   if (scale != kSmallestScale) form.SetScale(scale);
   QObject::connect(&form, &TForm1::scaleChosen, &form,
-                   [](double chosen) { RememberScale(chosen); });
+                   [settings](double chosen) { RememberScale(*settings, chosen); });
 }
 
 }  // namespace quarvent

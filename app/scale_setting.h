@@ -1,26 +1,28 @@
 // The window scale the player chose last, kept in the user's settings between runs.
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include "app/settings.h"
 
 namespace quarvent {
 
 class TForm1;
 
-// $XDG_CONFIG_HOME/quarvent/quarvent.conf (~/.config when that is not set), an INI file.
-QString SettingsFile();
-
 // The remembered scale; nothing when there is none, or the file is missing, damaged, not a
-// plain file or larger than any file the game writes, or holds no valid step.
-std::optional<double> RememberedScale();
+// plain file or larger than any file the game writes, or holds no valid step. The value is
+// one number, read as text: nothing in the file is ever handed to a deserialiser.
+std::optional<double> RememberedScale(const SettingsStore& settings);
+std::optional<double> RememberedScale();  // from the file as it is now
 
 // Sets the window's scale at start: `forThisRun` (--scale) or the remembered one, at most
 // the largest that fits the screen; at 1 the window is left exactly as it is made. From here
 // on the window's zoom keys remember what the player chooses.
 void UseStartingScale(TForm1& form, std::optional<double> forThisRun);
 
-// Keeps `scale` for the next start; a file that cannot be written costs only the memory.
-void RememberScale(double scale);
+// Keeps `scale` for the next start; a file that cannot be written costs one line on
+// standard error, and the next choice tries again.
+void RememberScale(SettingsStore& settings, double scale);
+void RememberScale(double scale);  // into the file as it is now
 
 }  // namespace quarvent

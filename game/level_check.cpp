@@ -358,7 +358,7 @@ std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted)
 
 LevelReading ReadLevel(std::string_view drawing) {
   LevelReading reading;
-  std::optional<TMap> level = ParseLevelDrawing(drawing, reading.problems);
+  std::optional<TMap> level = ParseLevelDrawing(drawing, reading.problems, &reading.unlisted);
   if (!level) return reading;
   reading.problems = CheckLevel(*level, &reading.unlisted);
   if (reading.problems.empty()) reading.level = level;

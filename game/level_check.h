@@ -21,7 +21,7 @@ namespace quarvent {
 // Whether the building can be won is the solver's question, not this one's.
 // At most kMostListedProblems are listed (the first in the drawing's order); how
 // many more were found goes to `unlisted`, without their messages being made.
-inline constexpr std::size_t kMostListedProblems = 100;
+inline constexpr std::size_t kMostListedProblems = kMostDrawingProblems;
 std::vector<DrawingProblem> CheckLevel(const TMap& level, std::size_t* unlisted = nullptr);
 
 // Parses and checks a drawing: the level, or nothing and every problem found

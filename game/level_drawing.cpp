@@ -8,9 +8,6 @@
 namespace quarvent {
 namespace {
 
-// Problems of one drawing beyond this many are only counted, not parsed further.
-constexpr std::size_t kMostLineProblems = 100;
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A character as a message can show it, also when it is invisible.
@@ -85,8 +82,8 @@ void CheckLine(std::string_view line, int lineNumber, std::vector<DrawingProblem
 
 }  // namespace
 
-std::optional<TMap> ParseLevelDrawing(std::string_view text,
-                                      std::vector<DrawingProblem>& problems) {
+std::optional<TMap> ParseLevelDrawing(std::string_view text, std::vector<DrawingProblem>& problems,
+                                      std::size_t* unlisted) {
   const std::size_t problemsBefore = problems.size();
   if (text.empty()) {
     problems.push_back(
@@ -126,7 +123,14 @@ std::optional<TMap> ParseLevelDrawing(std::string_view text,
       return std::nullopt;
     }
     CheckLine(line, y + 1, problems);
-    if (problems.size() - problemsBefore >= kMostLineProblems) return std::nullopt;
+    // Every finding counts against the bound, the byte-order mark's too; a line's
+    // second finding beyond it is only counted, and the rest is not parsed.
+    if (problems.size() - problemsBefore >= kMostDrawingProblems) {
+      const std::size_t over = problems.size() - problemsBefore - kMostDrawingProblems;
+      problems.resize(problems.size() - over);
+      if (unlisted != nullptr) *unlisted += over;
+      return std::nullopt;
+    }
     if (problems.size() == problemsBefore) {
       for (int x = 0; x < BoardWidth; ++x) level(x, y) = kLegend.cell[Byte(line[x])];
     }

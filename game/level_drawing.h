@@ -73,10 +73,17 @@ inline DrawingProblem ProblemAtCell(int x, int y, Message what) {
   return {y + 1, x + 1, std::move(what)};
 }
 
+// At most this many problems of one drawing are listed, whatever found them.
+inline constexpr std::size_t kMostDrawingProblems = 100;
+
 // Reads the grid of a drawing; checks only its shape and its characters. On
-// a malformed drawing returns nothing and names every fault in `problems`, at
-// most one for each line, in the order of the drawing.
-std::optional<TMap> ParseLevelDrawing(std::string_view text, std::vector<DrawingProblem>& problems);
+// a malformed drawing returns nothing and names the faults in `problems`, at
+// most two for each line, in the order of the drawing. At most
+// kMostDrawingProblems are added, the notice of a byte-order mark included;
+// parsing stops there, and a finding of that last line beyond them is added
+// to `*unlisted`.
+std::optional<TMap> ParseLevelDrawing(std::string_view text, std::vector<DrawingProblem>& problems,
+                                      std::size_t* unlisted = nullptr);
 
 // The drawing of a level template, "\n" after every line. Cell codes that no
 // drawing can show come out as '?', which the parser refuses.

@@ -462,6 +462,13 @@ English for any other.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quarvent: Einstellung nicht gespeichert in %1: %2</source>
+        <translation>quarvent: setting not saved in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Solver</name>
     <message>
         <source>Bereich (%1,%2)</source>

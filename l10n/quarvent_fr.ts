@@ -464,6 +464,13 @@ pl, anglais pour toute autre.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quarvent: Einstellung nicht gespeichert in %1: %2</source>
+        <translation>quarvent: réglage non enregistré dans %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Solver</name>
     <message>
         <source>Bereich (%1,%2)</source>

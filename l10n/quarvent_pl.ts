@@ -463,6 +463,13 @@ angielski dla każdego innego.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quarvent: Einstellung nicht gespeichert in %1: %2</source>
+        <translation>quarvent: nie zapisano ustawienia w %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Solver</name>
     <message>
         <source>Bereich (%1,%2)</source>

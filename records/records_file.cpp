@@ -79,27 +79,46 @@ std::optional<std::string> AppendLine(const std::string& path, std::string_view 
   MakeFolders(path);
   // O_NONBLOCK: a FIFO without a reader is refused at once instead of waiting.
   const Descriptor file(
-      ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
+      ::open(path.c_str(),
+             O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0644));
   if (file.get() < 0) return SystemError(errno);
   struct stat info = {};
   if (::fstat(file.get(), &info) != 0) return SystemError(errno);
   if (!S_ISREG(info.st_mode)) return SystemError(EINVAL);
-  Lock(file.get());  // the lock is released when the file closes
+  Lock(file.get());  // released when the file closes
   // A last line cut short (a crash, a full disk) stays a damaged line of its
   // own instead of spoiling this one.
   std::string text;
   char last = '\n';
-  if (::fstat(file.get(), &info) == 0 && info.st_size > 0 &&
-      ::pread(file.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') {
+  if (::fstat(file.get(), &info) != 0) return SystemError(errno);
+  if (info.st_size > 0 && ::pread(file.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') {
     text = "\n";
   }
   text += line;
+  // Room for the whole line is taken before any of it is written, so that a full disk refuses
+  // the line whole instead of cutting it (file systems without fallocate go on to the write,
+  // whose part is taken back below).
+  int reserved = 0;
+  do {
+    reserved =
+        ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, info.st_size, static_cast<off_t>(text.size()));
+  } while (reserved != 0 && errno == EINTR);
+  if (reserved != 0 && errno != EOPNOTSUPP && errno != ENOSYS) return SystemError(errno);
   ssize_t written = -1;
   do {
     written = ::write(file.get(), text.data(), text.size());
   } while (written < 0 && errno == EINTR);
   if (written < 0) return SystemError(errno);
-  if (static_cast<std::size_t>(written) != text.size()) return SystemError(ENOSPC);
+  if (static_cast<std::size_t>(written) != text.size()) {
+    // A full disk took part of the line: when nobody wrote after it (under the
+    // lock nobody can), the part is taken back and the file ends as it did.
+    const off_t end = ::lseek(file.get(), 0, SEEK_CUR);
+    struct stat now = {};
+    if (end >= written && ::fstat(file.get(), &now) == 0 && now.st_size == end) {
+      [[maybe_unused]] const int undone = ::ftruncate(file.get(), end - written);
+    }
+    return SystemError(ENOSPC);
+  }
   return std::nullopt;
 }
 

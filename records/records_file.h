@@ -22,6 +22,10 @@ std::string RecordsPathFromEnvironment();
 // under an exclusive advisory lock, creating the file and its folders as
 // needed. Never blocks for long: a FIFO, a lock that is not given, a file
 // system that refuses. Returns why it failed (the system's words), or nothing.
+// A full disk refuses the line whole. A line that was acknowledged is in the
+// file whole; only a process killed in the middle of its write can leave the
+// start of its line, which stays a damaged line of its own (the next line
+// begins after a newline) that readers skip.
 std::optional<std::string> AppendLine(const std::string& path, std::string_view line);
 
 // The file's whole lines, at most the last kMaxReadBytes of it. A missing

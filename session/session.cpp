@@ -69,7 +69,7 @@ void Session::ShowMessage(std::vector<Message> lines, const char* context,
 }
 
 void Session::RunSteps() {
-  while (pending_.kind == Pending::Kind::None && !steps_.empty()) {
+  while (pending_.kind == Pending::Kind::None && recordsHolding_ == 0 && !steps_.empty()) {
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.pending.kind != Pending::Kind::None) {
@@ -233,6 +233,11 @@ void Session::SetMinimised(bool minimised, std::int64_t nowMs) {
 void Session::Quit(std::int64_t nowMs) {
   SetTime(nowMs);
   if (game_.InProgress()) End(Outcome::Quit);
+  // Every line goes in now, a won game's without its best time: the run ends.
+  ++recordsRun_;
+  recordsHolding_ = 0;
+  for (UnwrittenLine& waiting : unwritten_) waiting.readingBest = false;
+  WriteRecords();
   pending_ = {};
   afterPending_ = {};
   steps_.clear();
@@ -498,14 +503,6 @@ std::time_t Session::WallNow() const { return wallClock_ ? wallClock_() : std::t
 
 CivilDate Session::Today() const { return LocalDate(WallNow()); }
 
-namespace {
-
-records::SummaryQuery RecordsQuery(const Building& building, std::string_view today) {
-  return {building.recordName, building.difficulty, today};
-}
-
-}  // namespace
-
 // A reset cannot be marked on the board: a message says it, and the mark then
 // shows where the walk goes on once the doors are open again.
 void Session::GiveHint() {
@@ -533,47 +530,100 @@ std::optional<std::int64_t> Session::MarkGoesAtMs() const {
 }
 
 // Read only when asked for, so that the start never waits for the file; read
-// while the game stands still, like the controls.
+// while the game stands still, like the controls, and away from this thread:
+// the message opens once the records have been read. The work that sums them
+// keeps copies of what it asks about: it may run on another thread.
 void Session::ShowRecords() {
   Pause(PauseCause::Asked);
-  std::vector<Message> lines;
+  const auto resume = [this](bool) { Resume(PauseCause::Asked); };
   if (recordsPath_.empty()) {
-    lines.push_back(records::RecordsOffMessage());
-  } else {
-    const records::FileText file = records::ReadRecordsFile(recordsPath_);
-    const std::string today = DateText(Today());
-    lines = records::RecordsMessage(records::Summarize(file.text, RecordsQuery(building_, today)), true,
-                                    file.error);
+    ShowMessage({records::RecordsOffMessage()}, records::kRecordsTextContext, resume);
+    return;
   }
-  ShowMessage(std::move(lines), records::kRecordsTextContext,
-              [this](bool) { Resume(PauseCause::Asked); });
+  ++recordsHolding_;
+  ReadRecords([this, run = recordsRun_, building = building_.recordName,
+               difficulty = building_.difficulty, today = DateText(Today()),
+               resume](const records::FileText& file) -> RecordsAnswer {
+    std::vector<Message> lines = records::RecordsMessage(
+        records::Summarize(file.text, {building, difficulty, today}), true, file.error);
+    return [this, run, lines = std::move(lines), resume]() mutable {
+      if (run != recordsRun_) return;
+      --recordsHolding_;
+      ShowMessage(std::move(lines), records::kRecordsTextContext, resume);
+    };
+  });
 }
 
-// The record goes on at once, one line; a file that cannot be written costs
-// one line of the view's, never the game. After a win the time shows under
+void Session::ReadRecords(RecordsWork work) {
+  if (recordsReader_ != nullptr) {
+    recordsReader_->Read(recordsPath_, std::move(work));
+  } else {
+    RecordsRead(work(records::ReadRecordsFile(recordsPath_)), nowMs_);
+  }
+}
+
+// What the answer brings about comes before what waited behind the read.
+void Session::RecordsRead(const RecordsAnswer& answer, std::int64_t nowMs) {
+  SetTime(nowMs);
+  RunAction([&answer](bool) { answer(); }, false);
+  RunSteps();
+}
+
+// A line that cannot be written costs one line of the view's, never the game.
+void Session::WriteRecords() {
+  while (!unwritten_.empty() && !unwritten_.front().readingBest) {
+    const std::string line = std::move(unwritten_.front().line);
+    unwritten_.pop_front();
+    if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
+      view_.RecordNotSaved(recordsPath_, *error);
+    }
+  }
+}
+
+// The record goes on at once, one line, unless a won game's line still waits
+// for its best time to be read (lines stay in the order the games ended). After
+// a win the records are read before its line goes in, and the time shows under
 // the banner, compared with the best before this game. A game that is paused
 // as it ends (a quit from the pause) leaves the pause out of its time.
 void Session::End(Outcome outcome) {
   if (Paused() && State().FirstMoveMs) LeavePauseOutOfTheTime();
   game_.End(outcome, nowMs_);
   const std::int64_t tenths = (game_.PlayedMs(nowMs_) + 99) / 100;
-  std::optional<std::int64_t> previousBest;
-  if (!recordsPath_.empty()) {
+  // A game won with a hint or a step taken back is no best time.
+  const bool helped = State().HintsUsed > 0 || State().UndosUsed > 0;
+  if (recordsPath_.empty()) {
     if (outcome == Outcome::Won) {
-      const records::FileText file = records::ReadRecordsFile(recordsPath_);
-      previousBest = records::Summarize(file.text, RecordsQuery(building_, {})).bestTenths;
+      view_.ShowWinTime(records::WinTimeMessage(tenths, std::nullopt, helped, false),
+                        records::kRecordsTextContext);
     }
-    const std::string line =
-        records::GameRecordLine(game_, building_.recordName, building_.difficulty, WallNow());
-    if (const std::optional<std::string> error = records::AppendLine(recordsPath_, line)) {
-      view_.RecordNotSaved(recordsPath_, *error);
-    }
+    return;
   }
-  if (outcome == Outcome::Won) {
-    const bool helped = State().HintsUsed > 0 || State().UndosUsed > 0;
-    view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, helped, !recordsPath_.empty()),
-                      records::kRecordsTextContext);
+  const bool won = outcome == Outcome::Won;
+  unwritten_.push_back(
+      {records::GameRecordLine(game_, building_.recordName, building_.difficulty, WallNow()), won});
+  if (!won) {
+    WriteRecords();
+    return;
   }
+  ReadRecords([this, run = recordsRun_, building = building_.recordName,
+               difficulty = building_.difficulty, tenths,
+               helped](const records::FileText& file) -> RecordsAnswer {
+    const std::optional<std::int64_t> previousBest =
+        records::Summarize(file.text, {building, difficulty}).bestTenths;
+    return [this, run, tenths, previousBest, helped] {
+      if (run != recordsRun_) return;
+      // Answers come in order: this is the first line still waiting for its read.
+      for (UnwrittenLine& waiting : unwritten_) {
+        if (waiting.readingBest) {
+          waiting.readingBest = false;
+          break;
+        }
+      }
+      WriteRecords();
+      view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, helped, true),
+                        records::kRecordsTextContext);
+    };
+  });
 }
 
 }  // namespace quarvent

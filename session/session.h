@@ -20,6 +20,7 @@
 #include "session/building_source.h"
 #include "session/game_key.h"
 #include "session/pending.h"
+#include "session/records_reader.h"
 #include "session/session_view.h"
 
 namespace quarvent {
@@ -64,6 +65,14 @@ class Session : private RuleEvents {
   // The difficulty of the buildings N and a typed number bring, from the start.
   void SetDifficulty(Difficulty difficulty) { difficulty_ = difficulty; }
   Difficulty CurrentDifficulty() const { return difficulty_; }
+  // Where the records are read (S, and after a win the best time) without the
+  // session waiting; it must outlive the session or be taken back with null.
+  // Without one they are read at once, on the caller's thread (tests, tools).
+  void UseRecordsReader(RecordsReader* reader) { recordsReader_ = reader; }
+  // The records asked for have been read: runs what was made of them. Until
+  // then the records of S hold the game like a message does, and the lines of
+  // games that end after a win wait behind the win's own.
+  void RecordsRead(const RecordsAnswer& answer, std::int64_t nowMs);
 
   // Input, each at `nowMs`.
   // An arrow key or a pad's direction, made at `madeMs`; it waits in order for
@@ -147,8 +156,10 @@ class Session : private RuleEvents {
   void Won() override;
 
   void SetTime(std::int64_t nowMs) { nowMs_ = std::max(nowMs_, nowMs); }
-  // Something is pending, or waits behind what is.
-  bool Blocked() const { return pending_.kind != Pending::Kind::None || !steps_.empty(); }
+  // Something is pending, or waits behind what is, or the records of S are being read.
+  bool Blocked() const {
+    return pending_.kind != Pending::Kind::None || !steps_.empty() || recordsHolding_ > 0;
+  }
   bool TakesMoves() const { return State().InputEnabled && !Paused() && !Blocked(); }
   // Runs `action` now when nothing is pending, else once everything before it is over.
   template <typename Action>
@@ -188,6 +199,8 @@ class Session : private RuleEvents {
   void GiveHint();
   void ShowRecords();
   void End(Outcome outcome);
+  void ReadRecords(RecordsWork work);
+  void WriteRecords();
 
   SessionView& view_;
   Game game_{*this};
@@ -198,6 +211,18 @@ class Session : private RuleEvents {
   std::string typed_;  // the text of the input last answered with OK
   std::string recordsPath_;
   std::function<std::time_t()> wallClock_;
+  RecordsReader* recordsReader_ = nullptr;
+  // Reads of S under way: the game waits for them as for a message.
+  int recordsHolding_ = 0;
+  // Lines of ended games in the order they ended, each written once every line
+  // before it has been; a won game's waits until its best time has been read.
+  struct UnwrittenLine {
+    std::string line;
+    bool readingBest = false;
+  };
+  std::deque<UnwrittenLine> unwritten_;
+  // Answers of an earlier run (before Quit) do nothing.
+  std::uint64_t recordsRun_ = 0;
   std::int64_t nowMs_ = 0;
 
   Pending pending_;

@@ -259,6 +259,11 @@ void TForm1::BuildingStarts() {
 }
 
 // One line on standard error; the game goes on.
+void TForm1::RecordsRead(const RecordsAnswer& answer) {
+  session_.RecordsRead(answer, Now());
+  Update();
+}
+
 void TForm1::RecordNotSaved(std::string_view path, std::string_view error) {
   const QString text = l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
                            .arg(QString::fromUtf8(path.data(), qsizetype(path.size())),

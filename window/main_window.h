@@ -63,6 +63,10 @@ class TForm1 : public QWidget, private SessionView {
   // Ends the game as the close box does, also while a message is open.
   void EndGame();
 
+  // Hands the session what was made of the records it asked for (its
+  // RecordsReader calls this on the window's thread) and shows what follows.
+  void RecordsRead(const RecordsAnswer& answer);
+
   // The window's three timers call these (Timer1, Timer2, Timer3): the
   // once-a-second repaint and gamepad search, the key-polling tick, and the
   // countdown's second falling due.

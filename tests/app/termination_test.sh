@@ -1,6 +1,6 @@
 #!/bin/sh
-# The game ends cleanly, with exit status 0 and within about a second, on SIGTERM
-# and on Ctrl+C (SIGINT): at any moment of its start-up (0, 50 and 200 ms after its own
+# The game ends cleanly, with exit status 0 and within about a second, on SIGTERM,
+# on Ctrl+C (SIGINT) and on SIGHUP (its terminal closed): at any moment of its start-up (0, 50 and 200 ms after its own
 # code began, and while it waits for a display that never answers), while its opening
 # message is open, and while it is stuck opening an audio device that never answers
 # (SDL's disk driver writing into a FIFO that nobody reads).
@@ -25,6 +25,11 @@ mkfifo "$workdir/stuck-device"
 # Milliseconds since some fixed moment.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# signal_bit <signal>: the signal's bit in /proc/<pid>/status's masks.
+signal_bit() {
+  case $1 in TERM) echo $((1 << 14)) ;; INT) echo $((1 << 1)) ;; HUP) echo 1 ;; esac
+}
+
 # run_case <what> <signal> <audio driver> [<ms after start> [<display>]]: without a time, the
 # signal comes once the game has had 2 s to come up to its opening message (or to get stuck
 # on the device); with one, that long after the program began (0: as soon as it runs). With a
@@ -42,10 +47,10 @@ run_case() {
   if [ -z "$after" ]; then
     sleep 2
   else
-    # Counted from the first moment the program's own code runs, when it catches SIGTERM
-    # (bit 15 of SigCgt): before, the system is still loading its libraries.
+      # Counted from the first moment the program's own code runs, when it catches the
+    # signal (its bit in SigCgt): before, the system is still loading its libraries.
     until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ] &&
-      [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & 0x4000)) -ne 0 ]; do
+      [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & $(signal_bit "$signal"))) -ne 0 ]; do
       kill -0 "$pid" 2>/dev/null || break
     done
     [ "$after" -eq 0 ] || sleep "$((after / 1000)).$(printf '%03d' $((after % 1000)))"
@@ -73,7 +78,7 @@ run_case() {
   echo "$what: SIG$signal ended the game with status 0 after $took ms"
 }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   for after in 0 50 200; do
     run_case "start-up, $after ms in" "$signal" dummy "$after"
   done

@@ -199,12 +199,28 @@ TEST(LevelDrawing, AByteOrderMarkAloneIsNamedAsSuch) {
             "Zeichnung ohne sie");
 }
 
-// A file of garbage is not parsed to its end: the count of problems has a bound.
-TEST(LevelDrawing, CountsAtMostAHundredLineProblems) {
-  std::string text;
-  for (int y = 0; y < BoardHeight; ++y) text += std::string(40, 'x') + "\n";
-  const LevelReading reading = ReadLevel(text);
-  EXPECT_EQ(reading.problems.size(), 100u);
+// A file of garbage is not parsed to its end: every finding counts against the bound, the
+// byte-order mark's notice too, and the description's "and N more" agrees with the list.
+TEST(LevelDrawing, ListsAtMostAHundredLineProblems) {
+  struct Case {
+    const char* name;
+    std::string drawing;
+  };
+  std::string wideRows;
+  for (int y = 0; y < BoardHeight; ++y) wideRows += std::string(40, 'x') + "\n";
+  std::string markAndShortRows = "\xEF\xBB\xBF";
+  for (int y = 0; y < 100; ++y) markAndShortRows += "x\n";
+  const Case cases[] = {{"rows of 40 x", wideRows},
+                        {"a mark, then 100 rows of one x", markAndShortRows}};
+  for (const Case& c : cases) {
+    const LevelReading reading = ReadLevel(c.drawing);
+    ASSERT_EQ(reading.problems.size(), kMostListedProblems) << c.name;
+    const std::string text = DescribeProblems("a.txt", reading);
+    const std::string more = "a.txt: und " +
+                             std::to_string(reading.problems.size() + reading.unlisted - 10) +
+                             " weitere\n";
+    EXPECT_TRUE(text.ends_with(more)) << c.name << "\n" << text;
+  }
 }
 
 // A checkerboard of door cells breaks the door rules thousands of times in 1.7 KB: the
