@@ -41,9 +41,10 @@ constexpr CivilDate DateFromDays(std::int64_t days) {
   return {int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0)), month, day};
 }
 
-// "2026-12-18"; a year outside 0..9999 is not written.
+// "2026-12-18".
 inline std::string DateText(CivilDate date) {
-  char text[16] = {};
+  // Room for any int in each field, so the text is never cut.
+  char text[40] = {};
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
   return text;
 }

@@ -78,20 +78,6 @@ close behind you.
 With no options it plays the built-in building.</translation>
     </message>
     <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
-bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
-        <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
-goes on, M switches the sound off and on (also while a message is open),
-H shows the next step to the win, F1 shows the controls, N (or Ctrl+N) brings a
-new building, S shows the records, Ctrl+Q ends the game. Gamepad: the d-pad or
-the left stick moves, the south button (A) is R, the west button (X) is H,
-Start is P, the north button (Y) is N.</translation>
-    </message>
-    <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Plays without reading or writing the records (otherwise every game that ends goes as one line into $XDG_DATA_HOME/quarvent/records.txt, without XDG_DATA_HOME into ~/.local/share/quarvent/records.txt).</translation>
     </message>
@@ -110,6 +96,57 @@ Start is P, the north button (Y) is N.</translation>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
         <translation>&apos;%1&apos; is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
+goes on, M switches the sound off and on (also while a message is open),
+H shows the next step to the win, U (or Ctrl+Z) takes back a move, Ctrl+Y
+redoes it, Ctrl+R restarts the building, F1 shows the controls, N (or Ctrl+N)
+brings a new building, D the building of the day, G a building by its number,
+S shows the records, F10 (or the Menu key) opens the menu, Ctrl+Q quits.
+Gamepad: the d-pad or the left stick moves, the south button (A) is R, the west
+button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D.</source>
+        <translation>Play the building of the day, the same for everyone: today&apos;s, or the one of the day DATE (YYYY-MM-DD). In the game D brings it.</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü (F10) gewählte, zuerst normal.</source>
+        <translation>The difficulty of the generated buildings for this run: easy (6 to 7 rooms, few doors, 90 s to escape), normal (6 to 14 rooms, 60 s) or hard (12 to 14 rooms, 45 s). Without this option the one last chosen in the menu (F10) holds, normal at first.</translation>
+    </message>
+    <message>
+        <source>nach --difficulty fehlt die Stufe</source>
+        <translation>--difficulty needs a level</translation>
+    </message>
+    <message>
+        <source>--daily geht weder mit --level noch mit --random zusammen</source>
+        <translation>--daily cannot be used with --level or --random</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
+        <translation>&apos;%1&apos; is no date: write it as YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
+        <translation>&apos;%1&apos; is no level: use easy, normal or hard</translation>
     </message>
 </context>
 <context>
@@ -162,12 +199,18 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 H: ein Tipp für den nächsten Schritt zum Sieg
+U: den letzten Zug zurücknehmen (auch Strg+Z)
+Strg+Y: den zurückgenommenen Zug wiederholen
+Strg+R: dieses Gebäude von vorn beginnen
 F1: diese Übersicht
+F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
 N: ein neues Gebäude
+D: das Gebäude des Tages
+G: ein Gebäude nach seiner Nummer
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
         <translation>Controls
 
 Arrow keys: move the green player
@@ -175,12 +218,18 @@ R: press the reset button once it is shown
 P: pause, P again: play on
 M: sound off and on again
 H: a hint for the next step to the win
+U: take back the last move (also Ctrl+Z)
+Ctrl+Y: redo the move taken back
+Ctrl+R: restart this building from the beginning
 F1: this overview
+F10: the menu with all commands (also the Menu key or a right click on the bar on the right)
 N: a new building
+D: the building of the day
+G: a building by its number
 S: records and best times
 Ctrl+Q: quit the game
 
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, the west button (X) gives a hint, Start pauses the game, the north button (Y) brings a new building.</translation>
+Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, the west button (X) gives a hint, Start pauses the game, the north button (Y) brings a new building, Select restarts the building.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +433,105 @@ English for any other.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Menütaste</source>
+        <translation>Menu key</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>New building</translation>
+    </message>
+    <message>
+        <source>Gebäude neu beginnen</source>
+        <translation>Restart this building</translation>
+    </message>
+    <message>
+        <source>Gebäude nach Nummer …</source>
+        <translation>Building by number …</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages</source>
+        <translation>Building of the day</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Leicht: 6 bis 7 Räume, 90 s</source>
+        <translation>Easy: 6 to 7 rooms, 90 s</translation>
+    </message>
+    <message>
+        <source>Normal: 6 bis 14 Räume, 60 s</source>
+        <translation>Normal: 6 to 14 rooms, 60 s</translation>
+    </message>
+    <message>
+        <source>Schwer: 12 bis 14 Räume, 45 s</source>
+        <translation>Hard: 12 to 14 rooms, 45 s</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>Take back a move</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>Redo the move</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Reset-Knopf drücken</source>
+        <translation>Press the reset button</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ton aus und an</source>
+        <translation>Sound off and on</translation>
+    </message>
+    <message>
+        <source>Spielstände</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Eigene Größe</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <source>Schreibfehler</source>
@@ -429,10 +577,6 @@ English for any other.</translation>
         <translation>The last games:</translation>
     </message>
     <message>
-        <source>%1  %2 nach %3</source>
-        <translation>%1  %2 after %3</translation>
-    </message>
-    <message>
         <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
         <translation>All buildings (%3) – games: %1, won: %2</translation>
     </message>
@@ -459,6 +603,57 @@ English for any other.</translation>
     <message>
         <source>Zeit: %1 – Bestzeit: %2</source>
         <translation>Time: %1 – best: %2</translation>
+    </message>
+    <message>
+        <source>Schnellster Sieg mit Hilfe: %1</source>
+        <translation>Fastest win with help: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
+        <translation>%1  %2 after %3 (hints: %4, resets: %5, taken back: %6)</translation>
+    </message>
+    <message>
+        <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
+        <translation>Best times of all buildings – easy: %1, normal: %2, hard: %3</translation>
+    </message>
+    <message>
+        <source>Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.</source>
+        <translation>Best times count only wins without hints and without moves taken back.</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute gewonnen, Serie: %1</source>
+        <translation>Building of the day: won today, streak: %1</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute noch nicht gewonnen, Serie: %1</source>
+        <translation>Building of the day: not won yet today, streak: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
+        <translation>Time: %1 – with help, no best time</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Die Nummer des Gebäudes (0 bis 18446744073709551615):</source>
+        <translation>The building&apos;s number (0 to 18446744073709551615):</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
+        <translation>“%1” is no building number: a number has only digits and runs from 0 to 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
+        <translation>No winnable building was found for number %1.</translation>
+    </message>
+    <message>
+        <source>Für heute wurde kein Gebäude des Tages gefunden.</source>
+        <translation>No building of the day was found for today.</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>From now on you have %1 s to escape before the self-destruct mechanism starts</translation>
     </message>
 </context>
 <context>
@@ -614,6 +809,34 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
     <message>
         <source>Weiter mit P</source>
         <translation>P to go on</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>Gebäude %1 – %2</source>
+        <translation>Building %1 – %2</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages %1 (Nummer %2)</source>
+        <translation>Building of the day %1 (number %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
+        <translation>quarvent: no building of the day found for %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -78,20 +78,6 @@ que se cierran a tu paso.
 Sin opciones, se juega en el edificio integrado.</translation>
     </message>
     <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
-bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
-        <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
-reanuda, M quita y pone el sonido (también con un mensaje abierto),
-H muestra el siguiente paso hacia la victoria, F1 muestra los controles,
-N (o Ctrl+N) carga un edificio nuevo, S muestra las estadísticas, Ctrl+Q sale
-del juego. Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A)
-es R, el izquierdo (X) es H, Start es P, el superior (Y) es N.</translation>
-    </message>
-    <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Juega sin leer ni escribir las estadísticas (si no, cada partida terminada se añade como una línea a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt si no hay XDG_DATA_HOME).</translation>
     </message>
@@ -110,6 +96,58 @@ es R, el izquierdo (X) es H, Start es P, el superior (Y) es N.</translation>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
         <translation>&apos;%1&apos; no es una escala: se permiten 1, 1.5, 2, 2.5, 3, 3.5 y 4</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
+reanuda, M quita y pone el sonido (también con un mensaje abierto),
+H muestra el siguiente paso hacia la victoria, U (o Ctrl+Z) deshace un
+movimiento, Ctrl+Y lo rehace, Ctrl+R reinicia el edificio, F1 muestra los
+controles, N (o Ctrl+N) carga un edificio nuevo, D el edificio del día, G un
+edificio por su número, S muestra las estadísticas, F10 (o la tecla Menú) abre
+el menú, Ctrl+Q sale del juego.
+Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A) es R, el
+izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D.</source>
+        <translation>Juega en el edificio del día, el mismo para todos: el de hoy o el del día FECHA (AAAA-MM-DD). Durante el juego, D lo carga.</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>NIVEL</translation>
+    </message>
+    <message>
+        <source>Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü (F10) gewählte, zuerst normal.</source>
+        <translation>La dificultad de los edificios generados en esta ejecución: easy (de 6 a 7 salas, pocas puertas, 90 s para huir), normal (de 6 a 14 salas, 60 s) o hard (de 12 a 14 salas, 45 s). Sin esta opción vale la última elegida en el menú (F10); al principio, normal.</translation>
+    </message>
+    <message>
+        <source>nach --difficulty fehlt die Stufe</source>
+        <translation>--difficulty necesita un nivel</translation>
+    </message>
+    <message>
+        <source>--daily geht weder mit --level noch mit --random zusammen</source>
+        <translation>--daily no se puede usar ni con --level ni con --random</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
+        <translation>&apos;%1&apos; no es una fecha: se escribe AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
+        <translation>&apos;%1&apos; no es un nivel: se permiten easy, normal y hard</translation>
     </message>
 </context>
 <context>
@@ -162,12 +200,18 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 H: ein Tipp für den nächsten Schritt zum Sieg
+U: den letzten Zug zurücknehmen (auch Strg+Z)
+Strg+Y: den zurückgenommenen Zug wiederholen
+Strg+R: dieses Gebäude von vorn beginnen
 F1: diese Übersicht
+F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
 N: ein neues Gebäude
+D: das Gebäude des Tages
+G: ein Gebäude nach seiner Nummer
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
         <translation>Controles
 
 Flechas: mover al jugador verde
@@ -175,12 +219,18 @@ R: pulsar el botón Reset en cuanto aparezca
 P: pausa; P otra vez: seguir jugando
 M: quitar y volver a poner el sonido
 H: una pista para el siguiente paso hacia la victoria
+U: deshacer el último movimiento (también Ctrl+Z)
+Ctrl+Y: rehacer el movimiento deshecho
+Ctrl+R: empezar de nuevo este edificio
 F1: esta ayuda
+F10: el menú con todos los comandos (también la tecla Menú o un clic derecho en la barra de la derecha)
 N: un edificio nuevo
+D: el edificio del día
+G: un edificio por su número
 S: estadísticas y mejores tiempos
 Ctrl+Q: salir del juego
 
-Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset, el izquierdo (X) da una pista, Start pone el juego en pausa y el superior (Y) carga un edificio nuevo.</translation>
+Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset, el izquierdo (X) da una pista, Start pone el juego en pausa, el superior (Y) carga un edificio nuevo y Select empieza de nuevo el edificio.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +435,105 @@ inglés para cualquier otro.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Menütaste</source>
+        <translation>Tecla Menú</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Edificio nuevo</translation>
+    </message>
+    <message>
+        <source>Gebäude neu beginnen</source>
+        <translation>Reiniciar el edificio</translation>
+    </message>
+    <message>
+        <source>Gebäude nach Nummer …</source>
+        <translation>Edificio por número …</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages</source>
+        <translation>Edificio del día</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Leicht: 6 bis 7 Räume, 90 s</source>
+        <translation>Fácil: de 6 a 7 salas, 90 s</translation>
+    </message>
+    <message>
+        <source>Normal: 6 bis 14 Räume, 60 s</source>
+        <translation>Normal: de 6 a 14 salas, 60 s</translation>
+    </message>
+    <message>
+        <source>Schwer: 12 bis 14 Räume, 45 s</source>
+        <translation>Difícil: de 12 a 14 salas, 45 s</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Reset-Knopf drücken</source>
+        <translation>Pulsar el botón Reset</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ton aus und an</source>
+        <translation>Quitar y poner el sonido</translation>
+    </message>
+    <message>
+        <source>Spielstände</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Más grande</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Eigene Größe</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <source>Schreibfehler</source>
@@ -430,10 +579,6 @@ inglés para cualquier otro.</translation>
         <translation>Últimas partidas:</translation>
     </message>
     <message>
-        <source>%1  %2 nach %3</source>
-        <translation>%1  %2 tras %3</translation>
-    </message>
-    <message>
         <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
         <translation>Todos los edificios (%3) – partidas: %1, ganadas: %2</translation>
     </message>
@@ -460,6 +605,57 @@ inglés para cualquier otro.</translation>
     <message>
         <source>Zeit: %1 – Bestzeit: %2</source>
         <translation>Tiempo: %1 – mejor tiempo: %2</translation>
+    </message>
+    <message>
+        <source>Schnellster Sieg mit Hilfe: %1</source>
+        <translation>Victoria más rápida con ayuda: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
+        <translation>%1  %2 tras %3 (pistas: %4, resets: %5, movimientos deshechos: %6)</translation>
+    </message>
+    <message>
+        <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
+        <translation>Mejores tiempos de todos los edificios – fácil: %1, normal: %2, difícil: %3</translation>
+    </message>
+    <message>
+        <source>Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.</source>
+        <translation>Los mejores tiempos solo cuentan victorias sin pistas y sin movimientos deshechos.</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute gewonnen, Serie: %1</source>
+        <translation>Edificio del día: ganado hoy, racha: %1</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute noch nicht gewonnen, Serie: %1</source>
+        <translation>Edificio del día: aún no ganado hoy, racha: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
+        <translation>Tiempo: %1 – con ayuda, no cuenta como mejor tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Die Nummer des Gebäudes (0 bis 18446744073709551615):</source>
+        <translation>El número del edificio (de 0 a 18446744073709551615):</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
+        <translation>«%1» no es un número de edificio: un número solo tiene cifras y va de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
+        <translation>No se ha encontrado ningún edificio que se pueda ganar para el número %1.</translation>
+    </message>
+    <message>
+        <source>Für heute wurde kein Gebäude des Tages gefunden.</source>
+        <translation>No se ha encontrado ningún edificio del día para hoy.</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>A partir de ahora tienes %1 s para huir antes de que se active el mecanismo de autodestrucción</translation>
     </message>
 </context>
 <context>
@@ -615,6 +811,34 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
     <message>
         <source>Weiter mit P</source>
         <translation>Pulsa P para seguir</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>Gebäude %1 – %2</source>
+        <translation>Edificio %1 – %2</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages %1 (Nummer %2)</source>
+        <translation>Edificio del día %1 (número %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
+        <translation>quarvent: no se ha encontrado ningún edificio del día para el %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

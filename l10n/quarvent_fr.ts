@@ -78,20 +78,6 @@ portes qui se ferment derrière vous.
 Sans option, le jeu propose le bâtiment intégré.</translation>
     </message>
     <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
-bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
-        <translation>Touches : les flèches déplacent le joueur, R appuie sur le bouton Reset, P met
-en pause et reprend, M coupe et remet le son (même pendant un message),
-H indique la prochaine étape vers la victoire, F1 affiche les commandes,
-N (ou Ctrl+N) passe à un nouveau bâtiment, S affiche les statistiques, Ctrl+Q
-quitte le jeu. Manette : la croix ou le stick gauche déplace, le bouton du bas
-(A) fait R, celui de gauche (X) fait H, Start fait P, celui du haut (Y) fait N.</translation>
-    </message>
-    <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Joue sans lire ni écrire les statistiques (sinon chaque partie terminée s&apos;ajoute en une ligne à $XDG_DATA_HOME/quarvent/records.txt, ou à ~/.local/share/quarvent/records.txt sans XDG_DATA_HOME).</translation>
     </message>
@@ -110,6 +96,59 @@ quitte le jeu. Manette : la croix ou le stick gauche déplace, le bouton du bas
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
         <translation>&apos;%1&apos; n&apos;est pas une échelle : 1, 1.5, 2, 2.5, 3, 3.5 et 4 sont permis</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Touches : les flèches déplacent le joueur, R appuie sur le bouton Reset, P met
+en pause et reprend, M coupe et remet le son (même pendant un message),
+H indique la prochaine étape vers la victoire, U (ou Ctrl+Z) annule un coup,
+Ctrl+Y le rétablit, Ctrl+R recommence le bâtiment, F1 affiche les commandes,
+N (ou Ctrl+N) passe à un nouveau bâtiment, D au bâtiment du jour, G à un
+bâtiment choisi par son numéro, S affiche les statistiques, F10 (ou la
+touche Menu) ouvre le menu, Ctrl+Q quitte le jeu.
+Manette : la croix ou le stick gauche déplace, le bouton du bas (A) fait R,
+celui de gauche (X) fait H, Start fait P, celui du haut (Y) fait N,
+Select fait Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D.</source>
+        <translation>Joue dans le bâtiment du jour, le même pour tous : celui d&apos;aujourd&apos;hui, ou celui du jour DATE (AAAA-MM-JJ). En jeu, D l&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü (F10) gewählte, zuerst normal.</source>
+        <translation>La difficulté des bâtiments générés pour ce lancement : easy (6 à 7 pièces, peu de portes, 90 s pour fuir), normal (6 à 14 pièces, 60 s) ou hard (12 à 14 pièces, 45 s). Sans cette option, c&apos;est la dernière difficulté choisie dans le menu (F10) qui s&apos;applique, normal au départ.</translation>
+    </message>
+    <message>
+        <source>nach --difficulty fehlt die Stufe</source>
+        <translation>--difficulty attend un niveau</translation>
+    </message>
+    <message>
+        <source>--daily geht weder mit --level noch mit --random zusammen</source>
+        <translation>--daily ne peut être utilisé ni avec --level ni avec --random</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
+        <translation>&apos;%1&apos; n&apos;est pas une date : elle s&apos;écrit AAAA-MM-JJ</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
+        <translation>&apos;%1&apos; n&apos;est pas un niveau : easy, normal et hard sont permis</translation>
     </message>
 </context>
 <context>
@@ -162,12 +201,18 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 H: ein Tipp für den nächsten Schritt zum Sieg
+U: den letzten Zug zurücknehmen (auch Strg+Z)
+Strg+Y: den zurückgenommenen Zug wiederholen
+Strg+R: dieses Gebäude von vorn beginnen
 F1: diese Übersicht
+F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
 N: ein neues Gebäude
+D: das Gebäude des Tages
+G: ein Gebäude nach seiner Nummer
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
         <translation>Commandes
 
 Flèches&#xa0;: déplacer le joueur vert
@@ -175,12 +220,18 @@ R&#xa0;: appuyer sur le bouton Reset dès qu&apos;il apparaît
 P&#xa0;: pause, encore P&#xa0;: reprendre la partie
 M&#xa0;: couper et remettre le son
 H&#xa0;: un indice pour la prochaine étape vers la victoire
+U&#xa0;: annuler le dernier coup (aussi Ctrl+Z)
+Ctrl+Y&#xa0;: rétablir le coup annulé
+Ctrl+R&#xa0;: recommencer ce bâtiment depuis le début
 F1&#xa0;: cet aperçu
+F10&#xa0;: le menu avec toutes les commandes (aussi la touche Menu ou un clic droit sur la barre de droite)
 N&#xa0;: un nouveau bâtiment
+D&#xa0;: le bâtiment du jour
+G&#xa0;: un bâtiment choisi par son numéro
 S&#xa0;: statistiques et meilleurs temps
 Ctrl+Q&#xa0;: quitter le jeu
 
-Manette&#xa0;: la croix directionnelle ou le stick gauche déplace le joueur, le bouton du bas (A) appuie sur le bouton Reset, celui de gauche (X) donne un indice, Start met le jeu en pause, celui du haut (Y) passe à un nouveau bâtiment.</translation>
+Manette&#xa0;: la croix directionnelle ou le stick gauche déplace le joueur, le bouton du bas (A) appuie sur le bouton Reset, celui de gauche (X) donne un indice, Start met le jeu en pause, celui du haut (Y) passe à un nouveau bâtiment, Select recommence le bâtiment depuis le début.</translation>
     </message>
 </context>
 <context>
@@ -386,6 +437,105 @@ pl, anglais pour toute autre.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Menütaste</source>
+        <translation>Touche Menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Nouveau bâtiment</translation>
+    </message>
+    <message>
+        <source>Gebäude neu beginnen</source>
+        <translation>Recommencer le bâtiment</translation>
+    </message>
+    <message>
+        <source>Gebäude nach Nummer …</source>
+        <translation>Bâtiment par numéro …</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages</source>
+        <translation>Bâtiment du jour</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Leicht: 6 bis 7 Räume, 90 s</source>
+        <translation>Facile&#xa0;: 6 à 7 pièces, 90 s</translation>
+    </message>
+    <message>
+        <source>Normal: 6 bis 14 Räume, 60 s</source>
+        <translation>Normal&#xa0;: 6 à 14 pièces, 60 s</translation>
+    </message>
+    <message>
+        <source>Schwer: 12 bis 14 Räume, 45 s</source>
+        <translation>Difficile&#xa0;: 12 à 14 pièces, 45 s</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Reset-Knopf drücken</source>
+        <translation>Appuyer sur le bouton Reset</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Ton aus und an</source>
+        <translation>Couper et remettre le son</translation>
+    </message>
+    <message>
+        <source>Spielstände</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Eigene Größe</source>
+        <translation>Taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <source>Schreibfehler</source>
@@ -431,10 +581,6 @@ pl, anglais pour toute autre.</translation>
         <translation>Dernières parties&#xa0;:</translation>
     </message>
     <message>
-        <source>%1  %2 nach %3</source>
-        <translation>%1  %2 après %3</translation>
-    </message>
-    <message>
         <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
         <translation>Tous les bâtiments (%3) – parties&#xa0;: %1, gagnées&#xa0;: %2</translation>
     </message>
@@ -461,6 +607,57 @@ pl, anglais pour toute autre.</translation>
     <message>
         <source>Zeit: %1 – Bestzeit: %2</source>
         <translation>Temps&#xa0;: %1 – meilleur temps&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Schnellster Sieg mit Hilfe: %1</source>
+        <translation>Victoire la plus rapide avec aide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
+        <translation>%1  %2 après %3 (indices&#xa0;: %4, resets&#xa0;: %5, coups annulés&#xa0;: %6)</translation>
+    </message>
+    <message>
+        <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
+        <translation>Meilleurs temps de tous les bâtiments – facile&#xa0;: %1, normal&#xa0;: %2, difficile&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.</source>
+        <translation>Les meilleurs temps ne comptent que les victoires sans indice et sans coup annulé.</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute gewonnen, Serie: %1</source>
+        <translation>Bâtiment du jour&#xa0;: gagné aujourd&apos;hui, série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute noch nicht gewonnen, Serie: %1</source>
+        <translation>Bâtiment du jour&#xa0;: pas encore gagné aujourd&apos;hui, série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
+        <translation>Temps&#xa0;: %1 – avec aide, pas de meilleur temps</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Die Nummer des Gebäudes (0 bis 18446744073709551615):</source>
+        <translation>Le numéro du bâtiment (de 0 à 18446744073709551615)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de bâtiment&#xa0;: un numéro ne contient que des chiffres et va de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
+        <translation>Aucun bâtiment gagnable n&apos;a été trouvé pour le numéro %1.</translation>
+    </message>
+    <message>
+        <source>Für heute wurde kein Gebäude des Tages gefunden.</source>
+        <translation>Aucun bâtiment du jour n&apos;a été trouvé pour aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>Vous avez désormais %1 s pour fuir avant que le mécanisme d&apos;autodestruction ne se déclenche</translation>
     </message>
 </context>
 <context>
@@ -616,6 +813,34 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
     <message>
         <source>Weiter mit P</source>
         <translation>Appuyez sur P pour reprendre</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>Gebäude %1 – %2</source>
+        <translation>Bâtiment %1 – %2</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages %1 (Nummer %2)</source>
+        <translation>Bâtiment du jour %1 (numéro %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
+        <translation>quarvent: aucun bâtiment du jour trouvé pour le %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -78,20 +78,6 @@ chiudono alle tue spalle.
 Senza opzioni si gioca nell&apos;edificio integrato.</translation>
     </message>
     <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
-bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
-        <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
-pausa e riprende, M disattiva e riattiva l&apos;audio (anche con un messaggio
-aperto), H mostra il prossimo passo verso la vittoria, F1 mostra i comandi,
-N (o Ctrl+N) carica un nuovo edificio, S mostra le statistiche, Ctrl+Q esce dal
-gioco. Gamepad: la croce direzionale o la levetta sinistra muovono, il tasto in
-basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N.</translation>
-    </message>
-    <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Gioca senza leggere né scrivere le statistiche (altrimenti ogni partita conclusa viene aggiunta come una riga a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt senza XDG_DATA_HOME).</translation>
     </message>
@@ -110,6 +96,59 @@ basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N.
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
         <translation>&apos;%1&apos; non è una scala: sono ammessi 1, 1.5, 2, 2.5, 3, 3.5 e 4</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
+pausa e riprende, M disattiva e riattiva l&apos;audio (anche con un messaggio
+aperto), H mostra il prossimo passo verso la vittoria, U (o Ctrl+Z) annulla una
+mossa, Ctrl+Y la ripete, Ctrl+R ricomincia l&apos;edificio, F1 mostra i comandi,
+N (o Ctrl+N) carica un nuovo edificio, D l&apos;edificio del giorno, G un edificio
+in base al numero, S mostra le statistiche, F10 (o il tasto Menu) apre il menu,
+Ctrl+Q esce dal gioco.
+Gamepad: la croce direzionale o la levetta sinistra muovono, il tasto in
+basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N,
+Select è Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D.</source>
+        <translation>Gioca nell&apos;edificio del giorno, lo stesso per tutti: quello di oggi o quello del giorno DATA (AAAA-MM-GG). Durante il gioco lo carica D.</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>LIVELLO</translation>
+    </message>
+    <message>
+        <source>Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü (F10) gewählte, zuerst normal.</source>
+        <translation>La difficoltà degli edifici generati per questo avvio: easy (da 6 a 7 stanze, poche porte, 90 s per fuggire), normal (da 6 a 14 stanze, 60 s) o hard (da 12 a 14 stanze, 45 s). Senza questa opzione vale l&apos;ultima scelta nel menu (F10), all&apos;inizio normal.</translation>
+    </message>
+    <message>
+        <source>nach --difficulty fehlt die Stufe</source>
+        <translation>--difficulty richiede un livello</translation>
+    </message>
+    <message>
+        <source>--daily geht weder mit --level noch mit --random zusammen</source>
+        <translation>--daily non si può usare né con --level né con --random</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
+        <translation>&apos;%1&apos; non è una data: si scrive AAAA-MM-GG</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
+        <translation>&apos;%1&apos; non è un livello: sono ammessi easy, normal e hard</translation>
     </message>
 </context>
 <context>
@@ -162,12 +201,18 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 H: ein Tipp für den nächsten Schritt zum Sieg
+U: den letzten Zug zurücknehmen (auch Strg+Z)
+Strg+Y: den zurückgenommenen Zug wiederholen
+Strg+R: dieses Gebäude von vorn beginnen
 F1: diese Übersicht
+F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
 N: ein neues Gebäude
+D: das Gebäude des Tages
+G: ein Gebäude nach seiner Nummer
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
         <translation>Comandi
 
 Frecce: muovere il giocatore verde
@@ -175,12 +220,18 @@ R: premere il pulsante Reset appena compare
 P: pausa, di nuovo P: riprendere a giocare
 M: disattivare e riattivare l&apos;audio
 H: un suggerimento per il prossimo passo verso la vittoria
+U: annullare l&apos;ultima mossa (anche Ctrl+Z)
+Ctrl+Y: ripetere la mossa annullata
+Ctrl+R: ricominciare questo edificio da capo
 F1: questa schermata
+F10: il menu con tutti i comandi (anche il tasto Menu o un clic destro sulla barra a destra)
 N: un nuovo edificio
+D: l&apos;edificio del giorno
+G: un edificio in base al numero
 S: statistiche e migliori tempi
 Ctrl+Q: uscire dal gioco
 
-Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, quello a sinistra (X) dà un suggerimento, Start mette in pausa il gioco, quello in alto (Y) carica un nuovo edificio.</translation>
+Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, quello a sinistra (X) dà un suggerimento, Start mette in pausa il gioco, quello in alto (Y) carica un nuovo edificio, Select ricomincia l&apos;edificio da capo.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +436,105 @@ inglese per qualsiasi altra.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Menütaste</source>
+        <translation>Tasto Menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Nuovo edificio</translation>
+    </message>
+    <message>
+        <source>Gebäude neu beginnen</source>
+        <translation>Ricomincia l&apos;edificio</translation>
+    </message>
+    <message>
+        <source>Gebäude nach Nummer …</source>
+        <translation>Edificio per numero …</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages</source>
+        <translation>Edificio del giorno</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Difficoltà</translation>
+    </message>
+    <message>
+        <source>Leicht: 6 bis 7 Räume, 90 s</source>
+        <translation>Facile: da 6 a 7 stanze, 90 s</translation>
+    </message>
+    <message>
+        <source>Normal: 6 bis 14 Räume, 60 s</source>
+        <translation>Normale: da 6 a 14 stanze, 60 s</translation>
+    </message>
+    <message>
+        <source>Schwer: 12 bis 14 Räume, 45 s</source>
+        <translation>Difficile: da 12 a 14 stanze, 45 s</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Reset-Knopf drücken</source>
+        <translation>Premi il pulsante Reset</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Ton aus und an</source>
+        <translation>Disattiva e riattiva l&apos;audio</translation>
+    </message>
+    <message>
+        <source>Spielstände</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Eigene Größe</source>
+        <translation>Dimensione originale</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <source>Schreibfehler</source>
@@ -430,10 +580,6 @@ inglese per qualsiasi altra.</translation>
         <translation>Ultime partite:</translation>
     </message>
     <message>
-        <source>%1  %2 nach %3</source>
-        <translation>%1  %2 dopo %3</translation>
-    </message>
-    <message>
         <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
         <translation>Tutti gli edifici (%3) – partite: %1, vinte: %2</translation>
     </message>
@@ -460,6 +606,57 @@ inglese per qualsiasi altra.</translation>
     <message>
         <source>Zeit: %1 – Bestzeit: %2</source>
         <translation>Tempo: %1 – miglior tempo: %2</translation>
+    </message>
+    <message>
+        <source>Schnellster Sieg mit Hilfe: %1</source>
+        <translation>Vittoria più veloce con aiuto: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
+        <translation>%1  %2 dopo %3 (suggerimenti: %4, reset: %5, mosse annullate: %6)</translation>
+    </message>
+    <message>
+        <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
+        <translation>Migliori tempi di tutti gli edifici – facile: %1, normale: %2, difficile: %3</translation>
+    </message>
+    <message>
+        <source>Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.</source>
+        <translation>I migliori tempi contano solo le vittorie senza suggerimenti e senza mosse annullate.</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute gewonnen, Serie: %1</source>
+        <translation>Edificio del giorno: vinto oggi, serie: %1</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute noch nicht gewonnen, Serie: %1</source>
+        <translation>Edificio del giorno: non ancora vinto oggi, serie: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
+        <translation>Tempo: %1 – con aiuto, non vale come miglior tempo</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Die Nummer des Gebäudes (0 bis 18446744073709551615):</source>
+        <translation>Il numero dell&apos;edificio (da 0 a 18446744073709551615):</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
+        <translation>«%1» non è un numero di edificio: un numero ha solo cifre e va da 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
+        <translation>Non è stato trovato nessun edificio vincibile per il numero %1.</translation>
+    </message>
+    <message>
+        <source>Für heute wurde kein Gebäude des Tages gefunden.</source>
+        <translation>Non è stato trovato nessun edificio del giorno per oggi.</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>Da questo momento hai %1 s per fuggire prima che scatti il meccanismo di autodistruzione</translation>
     </message>
 </context>
 <context>
@@ -615,6 +812,34 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
     <message>
         <source>Weiter mit P</source>
         <translation>Premi P per continuare</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>Gebäude %1 – %2</source>
+        <translation>Edificio %1 – %2</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages %1 (Nummer %2)</source>
+        <translation>Edificio del giorno %1 (numero %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
+        <translation>quarvent: nessun edificio del giorno trovato per il %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

@@ -78,20 +78,6 @@ zamykają się za tobą.
 Bez opcji gra toczy się we wbudowanym budynku.</translation>
     </message>
     <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, F1 zeigt die Steuerung, N (oder Strg+N)
-bringt ein neues Gebäude, S zeigt die Spielstände, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N.</source>
-        <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
-i wznawia grę, M wyłącza i włącza dźwięk (także przy otwartym komunikacie),
-H pokazuje następny krok do wygranej, F1 pokazuje sterowanie, N (lub Ctrl+N)
-przenosi do nowego budynku, S pokazuje statystyki, Ctrl+Q kończy grę.
-Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) to R,
-lewy (X) to H, Start to P, górny (Y) to N.</translation>
-    </message>
-    <message>
         <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
         <translation>Gra bez odczytu i zapisu statystyk (w przeciwnym razie każda zakończona gra trafia jako jeden wiersz do $XDG_DATA_HOME/quarvent/records.txt, a bez XDG_DATA_HOME do ~/.local/share/quarvent/records.txt).</translation>
     </message>
@@ -110,6 +96,58 @@ lewy (X) to H, Start to P, górny (Y) to N.</translation>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
         <translation>&apos;%1&apos; nie jest skalą: dozwolone są 1, 1.5, 2, 2.5, 3, 3.5 i 4</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
+i wznawia grę, M wyłącza i włącza dźwięk (także przy otwartym komunikacie),
+H pokazuje następny krok do wygranej, U (lub Ctrl+Z) cofa ruch, Ctrl+Y go
+powtarza, Ctrl+R zaczyna budynek od nowa, F1 pokazuje sterowanie,
+N (lub Ctrl+N) przenosi do nowego budynku, D do budynku dnia, G do budynku
+o podanym numerze, S pokazuje statystyki, F10 (lub klawisz Menu) otwiera
+menu, Ctrl+Q kończy grę.
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) to R,
+lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>DATUM</source>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>Spielt das Gebäude des Tages, für alle dasselbe: das von heute, oder das des Tages DATUM (JJJJ-MM-TT). Im Spiel bringt es D.</source>
+        <translation>Gra w budynku dnia, tym samym dla wszystkich: dzisiejszym albo z dnia DATA (RRRR-MM-DD). W grze przenosi do niego D.</translation>
+    </message>
+    <message>
+        <source>STUFE</source>
+        <translation>POZIOM</translation>
+    </message>
+    <message>
+        <source>Die Schwierigkeit der erzeugten Gebäude für diesen Lauf: easy (6 bis 7 Räume, wenige Türen, 90 s zur Flucht), normal (6 bis 14 Räume, 60 s) oder hard (12 bis 14 Räume, 45 s). Ohne die Option gilt die zuletzt im Menü (F10) gewählte, zuerst normal.</source>
+        <translation>Poziom trudności generowanych budynków w tym uruchomieniu: easy (od 6 do 7 pokoi, mało drzwi, 90 s na ucieczkę), normal (od 6 do 14 pokoi, 60 s) lub hard (od 12 do 14 pokoi, 45 s). Bez tej opcji obowiązuje poziom ostatnio wybrany w menu (F10), na początku normal.</translation>
+    </message>
+    <message>
+        <source>nach --difficulty fehlt die Stufe</source>
+        <translation>po --difficulty brakuje poziomu</translation>
+    </message>
+    <message>
+        <source>--daily geht weder mit --level noch mit --random zusammen</source>
+        <translation>--daily nie może być użyte ani z --level, ani z --random</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
+        <translation>&apos;%1&apos; nie jest datą: zapisuje się ją jako RRRR-MM-DD</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
+        <translation>&apos;%1&apos; nie jest poziomem: dozwolone są easy, normal i hard</translation>
     </message>
 </context>
 <context>
@@ -162,12 +200,18 @@ R: den Reset-Knopf drücken, sobald er zu sehen ist
 P: Pause, noch einmal P: weiterspielen
 M: Ton aus und wieder an
 H: ein Tipp für den nächsten Schritt zum Sieg
+U: den letzten Zug zurücknehmen (auch Strg+Z)
+Strg+Y: den zurückgenommenen Zug wiederholen
+Strg+R: dieses Gebäude von vorn beginnen
 F1: diese Übersicht
+F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
 N: ein neues Gebäude
+D: das Gebäude des Tages
+G: ein Gebäude nach seiner Nummer
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude.</source>
+Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
         <translation>Sterowanie
 
 Strzałki: ruch zielonego gracza
@@ -175,12 +219,18 @@ R: naciśnięcie przycisku Reset, gdy jest widoczny
 P: pauza, ponownie P: dalsza gra
 M: wyłączenie i ponowne włączenie dźwięku
 H: podpowiedź następnego kroku do wygranej
+U: cofnięcie ostatniego ruchu (także Ctrl+Z)
+Ctrl+Y: powtórzenie cofniętego ruchu
+Ctrl+R: rozpoczęcie tego budynku od nowa
 F1: ta pomoc
+F10: menu ze wszystkimi poleceniami (także klawisz Menu lub kliknięcie prawym przyciskiem na pasku po prawej)
 N: nowy budynek
+D: budynek dnia
+G: budynek o podanym numerze
 S: statystyki i najlepsze czasy
 Ctrl+Q: wyjście z gry
 
-Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, lewy (X) daje podpowiedź, Start wstrzymuje grę, a górny (Y) przenosi do nowego budynku.</translation>
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, lewy (X) daje podpowiedź, Start wstrzymuje grę, górny (Y) przenosi do nowego budynku, a Select zaczyna budynek od nowa.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +435,105 @@ angielski dla każdego innego.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>Menütaste</source>
+        <translation>Klawisz Menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Neues Gebäude</source>
+        <translation>Nowy budynek</translation>
+    </message>
+    <message>
+        <source>Gebäude neu beginnen</source>
+        <translation>Zacznij budynek od nowa</translation>
+    </message>
+    <message>
+        <source>Gebäude nach Nummer …</source>
+        <translation>Budynek o numerze …</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages</source>
+        <translation>Budynek dnia</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Poziom trudności</translation>
+    </message>
+    <message>
+        <source>Leicht: 6 bis 7 Räume, 90 s</source>
+        <translation>Łatwy: od 6 do 7 pokoi, 90 s</translation>
+    </message>
+    <message>
+        <source>Normal: 6 bis 14 Räume, 60 s</source>
+        <translation>Normalny: od 6 do 14 pokoi, 60 s</translation>
+    </message>
+    <message>
+        <source>Schwer: 12 bis 14 Räume, 45 s</source>
+        <translation>Trudny: od 12 do 14 pokoi, 45 s</translation>
+    </message>
+    <message>
+        <source>Zug zurücknehmen</source>
+        <translation>Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Zug wiederholen</source>
+        <translation>Powtórz ruch</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Reset-Knopf drücken</source>
+        <translation>Naciśnij przycisk Reset</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Ton aus und an</source>
+        <translation>Wyłącz i włącz dźwięk</translation>
+    </message>
+    <message>
+        <source>Spielstände</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Größer</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Kleiner</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Eigene Größe</source>
+        <translation>Oryginalny rozmiar</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
     <name>Output</name>
     <message>
         <source>Schreibfehler</source>
@@ -430,10 +579,6 @@ angielski dla każdego innego.</translation>
         <translation>Ostatnie gry:</translation>
     </message>
     <message>
-        <source>%1  %2 nach %3</source>
-        <translation>%1  %2 po %3</translation>
-    </message>
-    <message>
         <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
         <translation>Wszystkie budynki (%3) – gry: %1, wygrane: %2</translation>
     </message>
@@ -460,6 +605,57 @@ angielski dla każdego innego.</translation>
     <message>
         <source>Zeit: %1 – Bestzeit: %2</source>
         <translation>Czas: %1 – najlepszy czas: %2</translation>
+    </message>
+    <message>
+        <source>Schnellster Sieg mit Hilfe: %1</source>
+        <translation>Najszybsza wygrana z pomocą: %1</translation>
+    </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
+        <translation>%1  %2 po %3 (podpowiedzi: %4, resety: %5, cofnięte ruchy: %6)</translation>
+    </message>
+    <message>
+        <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
+        <translation>Najlepsze czasy wszystkich budynków – łatwy: %1, normalny: %2, trudny: %3</translation>
+    </message>
+    <message>
+        <source>Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.</source>
+        <translation>Najlepsze czasy liczą tylko wygrane bez podpowiedzi i bez cofniętych ruchów.</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute gewonnen, Serie: %1</source>
+        <translation>Budynek dnia: dziś wygrany, seria: %1</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages: heute noch nicht gewonnen, Serie: %1</source>
+        <translation>Budynek dnia: dziś jeszcze niewygrany, seria: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
+        <translation>Czas: %1 – z pomocą, nie liczy się jako najlepszy czas</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Die Nummer des Gebäudes (0 bis 18446744073709551615):</source>
+        <translation>Numer budynku (od 0 do 18446744073709551615):</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
+        <translation>„%1” nie jest numerem budynku: numer składa się tylko z cyfr i sięga od 0 do 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
+        <translation>Nie znaleziono budynku możliwego do wygrania dla numeru %1.</translation>
+    </message>
+    <message>
+        <source>Für heute wurde kein Gebäude des Tages gefunden.</source>
+        <translation>Nie znaleziono budynku dnia na dzisiaj.</translation>
+    </message>
+    <message>
+        <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
+        <translation>Od teraz masz %1 s na ucieczkę, zanim uruchomi się mechanizm samozniszczenia</translation>
     </message>
 </context>
 <context>
@@ -615,6 +811,34 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
     <message>
         <source>Weiter mit P</source>
         <translation>Naciśnij P, aby grać dalej</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>łatwy</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalny</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>trudny</translation>
+    </message>
+    <message>
+        <source>Gebäude %1 – %2</source>
+        <translation>Budynek %1 – %2</translation>
+    </message>
+    <message>
+        <source>Gebäude des Tages %1 (Nummer %2)</source>
+        <translation>Budynek dnia %1 (numer %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
+        <translation>quarvent: nie znaleziono budynku dnia na dzień %1</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>

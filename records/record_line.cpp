@@ -76,7 +76,8 @@ bool ValidBuilding(std::string_view building) {
     // A building's number is at most 2^64 - 1: twenty digits.
     return number.size() <= 20 && AllDigits(number);
   }
-  if (building.starts_with(kDailyPrefix)) return ParseDate(building.substr(kDailyPrefix.size())).has_value();
+  if (building.starts_with(kDailyPrefix))
+    return ParseDate(building.substr(kDailyPrefix.size())).has_value();
   if (building.starts_with(kSha256)) {
     const std::string_view hex = building.substr(kSha256.size());
     if (hex.size() != kSha256HexDigits) return false;

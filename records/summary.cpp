@@ -9,7 +9,6 @@
 namespace quarvent::records {
 namespace {
 
-
 void KeepFaster(std::optional<std::int64_t>& best, std::int64_t tenths) {
   if (!best || tenths < *best) best = tenths;
 }

@@ -59,7 +59,7 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
       EXPECT_EQ(line.errors, "");
       EXPECT_EQ(line.output.rfind(c.usage, 0), 0u) << line.output;
       for (const char* option : {"--help", "--version", "--mute", c.level, "--random [N]",
-                                 "--scale F", c.languageLine}) {
+                                 "--daily [", "--difficulty ", "--scale F", c.languageLine}) {
         EXPECT_NE(line.output.find(option), std::string::npos) << option;
       }
       // Wrapped for a terminal of 80 columns.
@@ -164,11 +164,52 @@ TEST(CommandLineTest, WrongArgumentsAreToldInGerman) {
       {{"--random", "12x"},
        "quarvent: '12x' ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615 "
        "(siehe 'quarvent --help')\n"},
+      {{"--daily", "--random"},
+       "quarvent: --daily geht weder mit --level noch mit --random zusammen (siehe 'quarvent "
+       "--help')\n"},
+      {{"--level", "a.txt", "--daily"},
+       "quarvent: --daily geht weder mit --level noch mit --random zusammen (siehe 'quarvent "
+       "--help')\n"},
+      {{"--daily", "2026-02-30"},
+       "quarvent: '2026-02-30' ist kein Datum: geschrieben wird es JJJJ-MM-TT (siehe 'quarvent "
+       "--help')\n"},
+      {{"--daily", "18.12.2026"},
+       "quarvent: '18.12.2026' ist kein Datum: geschrieben wird es JJJJ-MM-TT (siehe 'quarvent "
+       "--help')\n"},
+      {{"--difficulty"}, "quarvent: nach --difficulty fehlt die Stufe (siehe 'quarvent --help')\n"},
+      {{"--difficulty", "Hard"},
+       "quarvent: 'Hard' ist keine Stufe: erlaubt sind easy, normal und hard (siehe 'quarvent "
+       "--help')\n"},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);
     EXPECT_EQ(line.exitStatus, 2);
     EXPECT_EQ(line.errors, c.message);
+  }
+}
+
+// The building of the day, with or without its date, and a difficulty for the run.
+TEST(CommandLineTest, ChoosesTheDayAndTheDifficulty) {
+  struct Case {
+    std::initializer_list<const char*> arguments;
+    bool daily;
+    std::optional<CivilDate> date;
+    std::optional<Difficulty> difficulty;
+  };
+  const Case cases[] = {
+      {{"--daily"}, true, std::nullopt, std::nullopt},
+      {{"--daily", "2024-02-29"}, true, CivilDate{2024, 2, 29}, std::nullopt},
+      {{"--difficulty", "easy", "--random", "5"}, false, std::nullopt, Difficulty::Easy},
+      {{"--difficulty=hard"}, false, std::nullopt, Difficulty::Hard},
+      {{"--daily", "--difficulty", "normal"}, true, std::nullopt, Difficulty::Normal},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Parse(c.arguments);
+    SCOPED_TRACE(line.errors);
+    EXPECT_FALSE(line.exitStatus.has_value());
+    EXPECT_EQ(line.daily, c.daily);
+    EXPECT_EQ(line.dailyDate, c.date);
+    EXPECT_EQ(line.difficulty, c.difficulty);
   }
 }
 

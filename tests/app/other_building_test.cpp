@@ -13,6 +13,7 @@
 #include "game/level_drawing.h"
 #include "game/rules.h"
 #include "game/texts.h"
+#include "generator/daily.h"
 #include "generator/generator.h"
 #include "tests/support/in_language.h"
 #include "tests/support/temp_dir.h"
@@ -101,6 +102,60 @@ TEST_F(OtherBuildingTest, RandomWithoutNumberTellsTheFreshNumber) {
   const StartingLevel start = Choose(Parse({"--random"}));
   EXPECT_EQ(start.output, "Gebäude 4242\n");
   ExpectWindowShows(start, generator::GenerateBuilding(4242)->level);
+}
+
+// --random at a difficulty and --daily: the generator's building, titled with its
+// number and difficulty, its countdown the difficulty's; the day's building is
+// the same whether its date is given or is today.
+TEST_F(OtherBuildingTest, TheDifficultyAndTheDayChooseTheBuilding) {
+  const CivilDate day{2026, 12, 18};
+  const std::uint64_t dailyNumber = generator::GenerateDailyBuilding(day)->number;
+  const struct {
+    std::initializer_list<std::string> arguments;
+    Difficulty difficulty;
+    TMap level;
+    const char* title;
+    const char* recordName;
+    int seconds;
+  } cases[] = {
+      {{"--random", "77"},
+       Difficulty::Hard,
+       generator::GenerateBuilding(77, Difficulty::Hard)->level,
+       "Gebäude 77 – schwer",
+       "random:77",
+       45},
+      {{"--random", "77"},
+       Difficulty::Easy,
+       generator::GenerateBuilding(77, Difficulty::Easy)->level,
+       "Gebäude 77 – leicht",
+       "random:77",
+       90},
+      {{"--daily"},
+       Difficulty::Hard,
+       generator::GenerateDailyBuilding(day)->building.level,
+       "",
+       "daily:2026-12-18",
+       60},
+      {{"--daily", "2026-12-18"},
+       Difficulty::Easy,
+       generator::GenerateDailyBuilding(day)->building.level,
+       "",
+       "daily:2026-12-18",
+       60},
+  };
+  const QString dailyTitle =
+      QStringLiteral("Gebäude des Tages 2026-12-18 (Nummer %1)").arg(dailyNumber);
+  for (const auto& c : cases) {
+    const StartingLevel start = Choose(Parse(c.arguments), c.difficulty);
+    SCOPED_TRACE(start.building.toStdString());
+    EXPECT_EQ(start.building, *c.title ? QString::fromUtf8(c.title) : dailyTitle);
+    EXPECT_EQ(start.recordName, c.recordName);
+    EXPECT_EQ(start.ToBuilding().escapeSeconds, c.seconds);
+    ExpectWindowShows(start, c.level);
+    EXPECT_EQ(S().Countdown, c.seconds);
+  }
+  EXPECT_NE(generator::GenerateDailyBuilding(day)->building.level,
+            generator::GenerateDailyBuilding(CivilDate{2026, 12, 19})->building.level);
 }
 
 TEST_F(OtherBuildingTest, NoOptionPlaysTheBuiltInBuilding) {

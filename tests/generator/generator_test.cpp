@@ -33,8 +33,7 @@ std::set<int> Rooms(const solver::DoorGraph& graph) {
   return rooms;
 }
 
-void ExpectPlayableAndProven(const Building& building,
-                             Difficulty difficulty = Difficulty::Normal) {
+void ExpectPlayableAndProven(const Building& building, Difficulty difficulty = Difficulty::Normal) {
   const TMap& level = building.level;
   EXPECT_TRUE(CheckLevel(level).empty());
   // As a file would bring it: written and read back, it is the same building.

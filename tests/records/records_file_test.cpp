@@ -23,7 +23,14 @@ using testing::TempDir;
 using testing::WriteFile;
 
 std::string Line(std::string_view building, Outcome outcome = Outcome::Lost) {
-  Record r{"2024-05-01T12:34:56+0200", building, outcome, 123, std::nullopt, 0, 1, 0,
+  Record r{"2024-05-01T12:34:56+0200",
+           building,
+           outcome,
+           123,
+           std::nullopt,
+           0,
+           1,
+           0,
            building.starts_with("random:") ? std::optional(Difficulty::Normal) : std::nullopt};
   if (outcome == Outcome::Won) r.secondsLeft = 20;
   return FormatRecord(r);

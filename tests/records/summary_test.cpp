@@ -99,10 +99,10 @@ TEST(Summary, BestTimesLeaveHelpedWinsOutAndKeepDifficultiesApart) {
   EXPECT_EQ(easy.bestOfDifficulty[1], 450);
   EXPECT_FALSE(easy.bestOfDifficulty[2]);
   // Help slower than the best is no news.
-  const Summary slowHelp = Summarize(Game("builtin", Outcome::Won, 100) +
-                                         Game("builtin", Outcome::Won, 90, kAt, 0, 3) +
-                                         Game("builtin", Outcome::Won, 110, kAt, 1, 0),
-                                     {"builtin"});
+  const Summary slowHelp =
+      Summarize(Game("builtin", Outcome::Won, 100) + Game("builtin", Outcome::Won, 90, kAt, 0, 3) +
+                    Game("builtin", Outcome::Won, 110, kAt, 1, 0),
+                {"builtin"});
   EXPECT_EQ(slowHelp.bestTenths, 100);
   EXPECT_EQ(slowHelp.bestHelpedTenths, 90);
   const Summary helpOnly = Summarize(Game("builtin", Outcome::Won, 110, kAt, 1, 0), {"builtin"});

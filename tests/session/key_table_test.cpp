@@ -28,7 +28,8 @@ std::string Written(std::string_view keys, bool german) {
     return german ? "Pfeiltasten" : "Arrow keys";
   }
   std::string text(keys);
-  if (text == "Menu") return german ? "Menütaste" : "Menu";
+  // The German page writes its umlauts as groff escapes.
+  if (text == "Menu") return german ? "Men\\[:u]taste" : "Menu";
   if (text == "Ctrl++") text = "Ctrl+Plus";
   if (text == "Ctrl+-") text = "Ctrl+Minus";
   if (german && text.rfind("Ctrl+", 0) == 0) text.replace(0, 4, "Strg");

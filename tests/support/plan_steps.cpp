@@ -51,12 +51,17 @@ int ClosedDoors(const quarvent::GameState& s) {
 int main(int argc, char** argv) {
   using namespace quarvent;
   TMap level = BuildLevel();
-  if (argc == 3 && std::string(argv[1]) == "--random") {
-    const auto building = generator::GenerateBuilding(std::strtoull(argv[2], nullptr, 10));
+  const bool random = (argc == 3 || argc == 5) && std::string(argv[1]) == "--random";
+  const std::optional<Difficulty> difficulty = argc == 5 && std::string(argv[3]) == "--difficulty"
+                                                   ? ParseDifficulty(argv[4])
+                                                   : std::optional(Difficulty::Normal);
+  if (random && difficulty) {
+    const auto building =
+        generator::GenerateBuilding(std::strtoull(argv[2], nullptr, 10), *difficulty);
     if (!building) return 1;
     level = building->level;
   } else if (argc != 1) {
-    std::fputs("usage: plan_steps [--random N]\n", stderr);
+    std::fputs("usage: plan_steps [--random N [--difficulty easy|normal|hard]]\n", stderr);
     return 2;
   }
   const solver::Solution solution = solver::Solve(level, {16, 46});

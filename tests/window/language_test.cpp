@@ -57,8 +57,11 @@ const WindowTexts kGerman = {
     "message Dieses Gebäude – Spiele: 1, gewonnen: 1\n"
     "Bestzeit: 84,5 s\n"
     "Die letzten Spiele:\n"
-    "2024-05-01 12:34  gewonnen nach 84,5 s\n"
+    "2024-05-01 12:34  gewonnen nach 84,5 s (Tipps: 0, Resets: 1, zurückgenommen: 0)\n"
     "\n"
+    "Bestzeiten aller Gebäude – leicht: –, normal: –, schwer: –\n"
+    "Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.\n"
+    "Gebäude des Tages: heute noch nicht gewonnen, Serie: 0\n"
     "Alle Gebäude (2) – Spiele: 3, gewonnen: 1\n"
     "Unlesbare Zeilen übersprungen: 1",
 };
@@ -85,8 +88,11 @@ const WindowTexts kEnglish = {
     "message This building – games: 1, won: 1\n"
     "Best time: 84.5 s\n"
     "The last games:\n"
-    "2024-05-01 12:34  won after 84.5 s\n"
+    "2024-05-01 12:34  won after 84.5 s (hints: 0, resets: 1, taken back: 0)\n"
     "\n"
+    "Best times of all buildings – easy: –, normal: –, hard: –\n"
+    "Best times count only wins without hints and without moves taken back.\n"
+    "Building of the day: not won yet today, streak: 0\n"
     "All buildings (2) – games: 3, won: 1\n"
     "Unreadable lines skipped: 1",
 };
@@ -114,8 +120,12 @@ const WindowTexts kFrench = {
     "message Ce bâtiment – parties\u00a0: 1, gagnées\u00a0: 1\n"
     "Meilleur temps\u00a0: 84,5 s\n"
     "Dernières parties\u00a0:\n"
-    "2024-05-01 12:34  gagnée après 84,5 s\n"
+    "2024-05-01 12:34  gagnée après 84,5 s (indices\u00a0: 0, resets\u00a0: 1, coups "
+    "annulés\u00a0: 0)\n"
     "\n"
+    "Meilleurs temps de tous les bâtiments – facile\u00a0: –, normal\u00a0: –, difficile\u00a0: –\n"
+    "Les meilleurs temps ne comptent que les victoires sans indice et sans coup annulé.\n"
+    "Bâtiment du jour\u00a0: pas encore gagné aujourd'hui, série\u00a0: 0\n"
     "Tous les bâtiments (2) – parties\u00a0: 3, gagnées\u00a0: 1\n"
     "Lignes illisibles ignorées\u00a0: 1",
 };
@@ -143,8 +153,11 @@ const WindowTexts kSpanish = {
     "message Este edificio – partidas: 1, ganadas: 1\n"
     "Mejor tiempo: 84,5 s\n"
     "Últimas partidas:\n"
-    "2024-05-01 12:34  ganada tras 84,5 s\n"
+    "2024-05-01 12:34  ganada tras 84,5 s (pistas: 0, resets: 1, movimientos deshechos: 0)\n"
     "\n"
+    "Mejores tiempos de todos los edificios – fácil: –, normal: –, difícil: –\n"
+    "Los mejores tiempos solo cuentan victorias sin pistas y sin movimientos deshechos.\n"
+    "Edificio del día: aún no ganado hoy, racha: 0\n"
     "Todos los edificios (2) – partidas: 3, ganadas: 1\n"
     "Líneas ilegibles omitidas: 1",
 };
@@ -172,8 +185,11 @@ const WindowTexts kItalian = {
     "message Questo edificio – partite: 1, vinte: 1\n"
     "Miglior tempo: 84,5 s\n"
     "Ultime partite:\n"
-    "2024-05-01 12:34  vinta dopo 84,5 s\n"
+    "2024-05-01 12:34  vinta dopo 84,5 s (suggerimenti: 0, reset: 1, mosse annullate: 0)\n"
     "\n"
+    "Migliori tempi di tutti gli edifici – facile: –, normale: –, difficile: –\n"
+    "I migliori tempi contano solo le vittorie senza suggerimenti e senza mosse annullate.\n"
+    "Edificio del giorno: non ancora vinto oggi, serie: 0\n"
     "Tutti gli edifici (2) – partite: 3, vinte: 1\n"
     "Righe illeggibili saltate: 1",
 };
@@ -200,8 +216,11 @@ const WindowTexts kPolish = {
     "message Ten budynek – gry: 1, wygrane: 1\n"
     "Najlepszy czas: 84,5 s\n"
     "Ostatnie gry:\n"
-    "2024-05-01 12:34  wygrana po 84,5 s\n"
+    "2024-05-01 12:34  wygrana po 84,5 s (podpowiedzi: 0, resety: 1, cofnięte ruchy: 0)\n"
     "\n"
+    "Najlepsze czasy wszystkich budynków – łatwy: –, normalny: –, trudny: –\n"
+    "Najlepsze czasy liczą tylko wygrane bez podpowiedzi i bez cofniętych ruchów.\n"
+    "Budynek dnia: dziś jeszcze niewygrany, seria: 0\n"
     "Wszystkie budynki (2) – gry: 3, wygrane: 1\n"
     "Pominięte nieczytelne wiersze: 1",
 };
