@@ -164,12 +164,12 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
       });
       break;
     case GameKey::DailyBuilding:
-      LeaveFor(
-          [this]() -> std::optional<Building> {
-            if (buildings_ == nullptr) return std::nullopt;
-            return buildings_->OfTheDay(Today());
-          },
-          session_texts::kNoDailyBuilding);
+      if (std::optional<Building> day =
+              buildings_ != nullptr ? buildings_->OfTheDay(Today()) : std::nullopt) {
+        LeaveFor(std::move(*day));
+      } else {
+        ShowMessage({Message(session_texts::kNoDailyBuilding)}, session_texts::kContext);
+      }
       break;
     case GameKey::BuildingNumber:
       AskForNumber();
@@ -423,29 +423,28 @@ void Session::CountdownTick() {
 // ---- Other buildings, restart, hints, records ----
 
 // A game going on is given up only when the player says so. The building is
-// made once the answer is yes, so that a difficulty is only taken then.
-void Session::LeaveFor(std::function<std::optional<Building>()> make, Message none) {
-  const auto leave = [this, make = std::move(make), none = std::move(none)] {
-    std::optional<Building> next = make();
-    if (!next && !none.text.empty()) {
-      ShowMessage({none}, session_texts::kContext);
-      return false;
-    }
-    StartBuilding(std::move(next));
-    return true;
-  };
+// made once the answer is yes, so that a difficulty is only taken then and a
+// fresh number is only told for a building that is played; without one the
+// same building starts again.
+void Session::LeaveFor(std::function<std::optional<Building>()> make) {
   if (!game_.InProgress()) {
-    leave();
+    StartBuilding(make());
     return;
   }
   Pause(PauseCause::Asked);
   Wait(Pending{Pending::Kind::Question, {GameText(texts::kGiveUp)}, kGameTextContext, {}},
-       [this, leave](bool giveUp) {
+       [this, make = std::move(make)](bool giveUp) {
          Resume(PauseCause::Asked);
          if (!giveUp) return;
          End(Outcome::GaveUp);
-         leave();
+         StartBuilding(make());
        });
+}
+
+// A building that is already there (the day's, a typed number's) is made
+// before the question, so that one that cannot be had costs no game.
+void Session::LeaveFor(Building next) {
+  LeaveFor([next = std::move(next)] { return std::optional<Building>(next); });
 }
 
 void Session::StartBuilding(std::optional<Building> next) {
@@ -496,7 +495,7 @@ void Session::PlayNumber(std::string_view typed) {
                 session_texts::kContext);
     return;
   }
-  LeaveFor([b = std::move(*building)]() mutable { return std::optional<Building>(std::move(b)); });
+  LeaveFor(std::move(*building));
 }
 
 std::time_t Session::WallNow() const { return wallClock_ ? wallClock_() : std::time(nullptr); }

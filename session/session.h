@@ -186,9 +186,10 @@ class Session : private RuleEvents {
   void StartCountdown();
   void StopCountdown();
   void CountdownTick();
-  // Gives the game going on up (asking first) for the building `make` brings;
-  // when it brings none, `none` is shown instead and the game goes on.
-  void LeaveFor(std::function<std::optional<Building>()> make, Message none = {});
+  // Gives the game going on up (asking first) for the building `make` brings,
+  // or for `next`.
+  void LeaveFor(std::function<std::optional<Building>()> make);
+  void LeaveFor(Building next);
   void StartBuilding(std::optional<Building> next);
   void BeginBuilding();
   void Restart();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -130,11 +131,14 @@ TEST_F(MenuTest, GTakesATypedNumber) {
   Press(Qt::Key_G);
   QInputDialog* input = OpenInput();
   ASSERT_NE(input, nullptr);
-  QTest::keyClicks(input, QStringLiteral("12"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);  // not the sound key here
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-  EXPECT_EQ(input->textValue(), QStringLiteral("132"));
+  auto* line = input->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  QTest::keyClicks(line, QStringLiteral("12"));
+  QTest::keyClick(line, Qt::Key_Left);
+  QTest::keyClick(line, Qt::Key_M);  // not the sound key here
+  QTest::keyClicks(line, QStringLiteral("3"));
+  EXPECT_EQ(input->textValue(), QStringLiteral("1m32"));
+  EXPECT_FALSE(sounds.Muted());
   form->KeyPollingTick();
   EXPECT_EQ(S().PlayerY, kStartY);  // the arrow moved the cursor, not the player
   input->setTextValue(QStringLiteral("7"));

@@ -105,7 +105,10 @@ TEST_F(BuildingsTest, EachWayToAnotherBuildingAsksFirstWhileAGameGoesOn) {
       c.ask(other);
       // Asked, and refused: nothing was made, the game goes on.
       if (playing) {
-        EXPECT_TRUE(buildings.asked.empty() || std::string(c.way) == "a number");
+        // A fresh building is made only once the game is given up; the day's
+        // and a number's are made first, so that one that cannot be had costs no game.
+        const bool madeFirst = std::string(c.way) == "D" || std::string(c.way) == "a number";
+        EXPECT_EQ(buildings.asked.size(), madeFirst ? 1u : 0u);
         EXPECT_TRUE(other.session.Rules().InProgress());
         other.answerYes = true;
         c.ask(other);
@@ -176,6 +179,19 @@ TEST_F(BuildingsTest, ATypedNumberPlaysItsBuildingOrSaysWhyNot) {
     EXPECT_EQ(buildings.asked, c.asked);
     EXPECT_FALSE(other.session.Paused());
   }
+}
+
+// No building of the day to be had: said, and the game going on is not given up.
+TEST_F(BuildingsTest, NoBuildingOfTheDayCostsNoGame) {
+  testing::FixedBuildings none;
+  run.session.UseBuildings(&none);
+  run.Press(Arrow::Up);
+  run.view.Take();
+  run.answerYes = true;
+  run.Key(GameKey::DailyBuilding);
+  EXPECT_EQ(run.view.Take(), (Actions{"message " + std::string(session_texts::kNoDailyBuilding)}));
+  EXPECT_TRUE(run.session.Rules().InProgress());
+  EXPECT_EQ(Records(), "");
 }
 
 // The countdown gives the building's seconds, and the escape message says
