@@ -55,8 +55,9 @@ run: build
 # The tested configurations, each built in build-<preset> (compile-<preset>) and then tested
 # (run-<preset>): test (optimised with Debian's flags), asan (ASan + UBSan) and tsan
 # (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread, the
-# gamepads beside them and the program's start-up with its window and signals;
-# tests/tsan_suppressions.txt says what of Qt's own is excused).
+# gamepads beside them, the program's start-up with its window and signals, and the real game
+# played to a win; tests/tsan_suppressions.txt says what of Qt's own is excused, and the tests
+# run on Qt's own event loop, QT_NO_GLIB=1, as docs/testing.md explains).
 compile-test compile-asan compile-tsan: deps
 	$(call configure,$(@:compile-%=%))
 	@cmake --build --preset $(@:compile-%=%) -j $(JOBS)
