@@ -155,6 +155,10 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's own event dispatcher: on GLib's, the signals that say the thread woke and is about to
+  // wait do not bracket its work (the stretches measured there come out some ten times too
+  // short). The work on the thread is the same on either.
+  qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   quarvent::SetUpApplication(app);
   QDir::setCurrent(QStringLiteral(QUARVENT_SOURCE_DIR "/data"));
