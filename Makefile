@@ -4,7 +4,8 @@
 #               threaded parts' tests (SDL, audio, gamepads, start-up) under ThreadSanitizer
 #   make check  only the plain test run (quicker while developing)
 #   make bench  build and run the benchmarks (board painting, audio device reopening, the
-#               window thread's longest stretch away from its event loop during a game,
+#               window thread's longest stretch away from its event loop during a game and
+#               while S shows the records of a million games,
 #               building generation, reading and summing the records of 100,000 games,
 #               reading and checking level drawings, the hint from any position)
 #   make fuzz   build the libFuzzer targets with clang and run each for FUZZ_SECONDS (default 300;
@@ -55,8 +56,9 @@ run: build
 # The tested configurations, each built in build-<preset> (compile-<preset>) and then tested
 # (run-<preset>): test (optimised with Debian's flags), asan (ASan + UBSan) and tsan
 # (ThreadSanitizer over what runs threads: the sound's owner threads, SDL's audio thread, the
-# gamepads beside them and the program's start-up with its window and signals;
-# tests/tsan_suppressions.txt says what of Qt's own is excused).
+# gamepads beside them, the program's start-up with its window and signals, and the real game
+# played to a win; tests/tsan_suppressions.txt says what of Qt's own is excused, and the tests
+# run on Qt's own event loop, QT_NO_GLIB=1, as docs/testing.md explains).
 compile-test compile-asan compile-tsan: deps
 	$(call configure,$(@:compile-%=%))
 	@cmake --build --preset $(@:compile-%=%) -j $(JOBS)
@@ -91,6 +93,7 @@ bench: deps
 	@$(HEADLESS) build-bench/benchmarks/bench_paint
 	@$(HEADLESS) build-bench/benchmarks/bench_audio
 	@$(HEADLESS) build-bench/benchmarks/bench_stall
+	@$(HEADLESS) build-bench/benchmarks/bench_records_on_s
 	@build-bench/benchmarks/bench_generate
 	@build-bench/benchmarks/bench_records
 	@build-bench/benchmarks/bench_level

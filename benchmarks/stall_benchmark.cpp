@@ -14,7 +14,6 @@
 //
 // Then plays the plan again while busy threads keep every core occupied, and prints how many
 // of its presses the player did not follow (goal 0).
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -31,6 +30,7 @@
 
 #include "app/application.h"
 #include "app/device_sound_output.h"
+#include "benchmarks/loop_stretches.h"
 #include "game/level.h"
 #include "sdl/sdl_session.h"
 #include "solver/plan.h"
@@ -50,7 +50,9 @@ constexpr int kPressIntervalMs = 33;
 // Busy threads for each core during the loaded game.
 constexpr unsigned kBusyThreadsPerCore = 2;
 
-bool ModalOpen() { return QApplication::activeModalWidget() != nullptr; }
+using quarvent::bench::LoopStretches;
+
+bool ModalOpen() { return LoopStretches::ModalOpen(); }
 
 struct Run {
   std::vector<double> stretches;  // milliseconds between waking and waiting again
@@ -74,21 +76,7 @@ std::vector<quarvent::solver::Point> PlanCells(const quarvent::TMap& level,
 Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver::Key>& keys) {
   Run run;
   const std::vector<quarvent::solver::Point> cells = PlanCells(level, keys);
-  Clock::time_point awake = Clock::now();
-  bool awakeInModal = false;
-  bool measuring = false;
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  const QMetaObject::Connection woke =
-      QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [&] {
-        awake = Clock::now();
-        awakeInModal = ModalOpen();
-      });
-  const QMetaObject::Connection blocks =
-      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
-        const std::chrono::duration<double, std::milli> busy = Clock::now() - awake;
-        if (measuring && !awakeInModal && !ModalOpen()) run.stretches.push_back(busy.count());
-        awake = Clock::now();
-      });
+  quarvent::bench::LoopStretches stretches;
 
   // Answers each message as a player would, a little after it opens.
   QTimer answerer;
@@ -104,7 +92,7 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
   quarvent::TForm1 form(sounds, building);
   form.show();
   const quarvent::Session& session = form.GameSession();
-  measuring = true;
+  stretches.Measure(true);
 
   // The player follows the plan as long as each tick leaves them on a cell of
   // the plan at or after the last one reached, and before the keys not yet sent.
@@ -157,20 +145,22 @@ Run PlayThePlan(const quarvent::TMap& level, const std::vector<quarvent::solver:
   });
   presser.start(kPressIntervalMs);
   QApplication::exec();
-  measuring = false;
-  QObject::disconnect(woke);
-  QObject::disconnect(blocks);
+  stretches.Measure(false);
 
   const quarvent::GameState& s = session.State();
   run.won = s.EscapePhase && !s.InputEnabled;  // as the rules leave a won game
   run.notFollowed = keys.size() - followed;
-  std::sort(run.stretches.begin(), run.stretches.end());
+  run.stretches = stretches.Sorted();
   return run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's own event dispatcher: on GLib's, the signals that say the thread woke and is about to
+  // wait do not bracket its work (the stretches measured there come out some ten times too
+  // short). The work on the thread is the same on either.
+  qputenv("QT_NO_GLIB", "1");
   QApplication app(argc, argv);
   quarvent::SetUpApplication(app);
   QDir::setCurrent(QStringLiteral(QUARVENT_SOURCE_DIR "/data"));

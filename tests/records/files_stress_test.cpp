@@ -97,7 +97,8 @@ std::set<std::string> Names(const fs::path& folder) {
 std::vector<Ack> Acks(const fs::path& path) {
   const std::string bytes = Text(path);
   std::vector<Ack> acks(bytes.size() / sizeof(Ack));
-  std::memcpy(acks.data(), bytes.data(), acks.size() * sizeof(Ack));
+  // A writer killed before its first acknowledgement has none (and no buffer to copy to).
+  if (!acks.empty()) std::memcpy(acks.data(), bytes.data(), acks.size() * sizeof(Ack));
   return acks;
 }
 
