@@ -71,6 +71,11 @@ SdlSession::~SdlSession() {
   SDL_Quit();
 }
 
+SdlSession::ThreadUse::~ThreadUse() {
+  SDL_TLSCleanup();
+  threadsInSdl_.fetch_sub(1);
+}
+
 bool SdlSession::AudioReady() { return audioReady; }
 
 bool SdlSession::AudioFellBack() { return audioFellBack; }

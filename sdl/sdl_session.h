@@ -33,7 +33,9 @@ class SdlSession {
   class ThreadUse {
    public:
     ThreadUse() { threadsInSdl_.fetch_add(1); }
-    ~ThreadUse() { threadsInSdl_.fetch_sub(1); }
+    // Frees what SDL keeps for this thread (the text of its last error): SDL
+    // frees it only for its own threads and, at SDL_Quit, for the one calling it.
+    ~ThreadUse();
     ThreadUse(const ThreadUse&) = delete;
     ThreadUse& operator=(const ThreadUse&) = delete;
   };

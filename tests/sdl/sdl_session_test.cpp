@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace quarvent {
 namespace {
@@ -53,6 +54,26 @@ TEST(SdlSession, LeavesSdlUpWhileAThreadStillUsesIt) {
   EXPECT_STREQ(SDL_GetHint(SDL_HINT_WAVE_TRUNCATION), "strict");
   use.reset();
   SDL_Quit();
+}
+
+// A thread of the program's own that meets an SDL error (a device that cannot
+// be opened) leaves nothing of SDL's behind once it ends: the leak check of
+// the sanitizer build reads this test.
+TEST(SdlSession, AThreadThatMetAnErrorLeavesNothingBehind) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SdlSession sdl;
+  std::string error;
+  std::thread thread([&] {
+    const SdlSession::ThreadUse use;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    if (SDL_OpenAudioDevice("no such device", 0, &wanted, nullptr, 0) == 0) error = SDL_GetError();
+  });
+  thread.join();
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
