@@ -72,17 +72,33 @@ start_game() {
   game_pid=$!
 }
 
+# find_window <title pattern>: prints the first visible window whose title matches, waiting up
+# to 30 s for one. xdotool's own --sync gives up at the first X error, and a window that closes
+# while the tree is walked (the message just answered) is one: such a search is looked again.
+find_window() {
+  tries=0
+  while [ "$tries" -lt 300 ]; do
+    found=$(x search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+  return 1
+}
+
 # pass_opening_message [name for messages]: answers the opening message with Return and
 # focuses the game window that follows. Titles: the messages are called "Quarvent", the game
 # window "Quarvent - Das logische ...".
 pass_opening_message() {
   what=${1:+$1: }
-  opening=$(x search --sync --onlyvisible --name '^Quarvent$' | head -n 1) || true
-  [ -n "$opening" ] || fail "${what}the opening message did not appear"
+  opening=$(find_window '^Quarvent$') || fail "${what}the opening message did not appear"
   x windowfocus --sync "$opening" || fail "${what}cannot focus the opening message"
   x key Return
-  window=$(x search --sync --onlyvisible --name '^Quarvent - ' | head -n 1) || true
-  [ -n "$window" ] || fail "${what}the game window did not appear after the opening message"
+  window=$(find_window '^Quarvent - ') ||
+    fail "${what}the game window did not appear after the opening message"
   x windowfocus --sync "$window" || fail "${what}cannot focus the game window"
 }
 

@@ -23,8 +23,7 @@ pass_opening_message "$name"
 
 # Answers the messages that open now, one after the other, and gives the game window the keys.
 answer_messages() {
-  x search --sync --onlyvisible --name '^Quarvent$' >/dev/null 2>&1 ||
-    fail "$name: the expected message did not open"
+  find_window '^Quarvent$' >/dev/null || fail "$name: the expected message did not open"
   while box=$(x search --onlyvisible --name '^Quarvent$' 2>/dev/null | head -n 1) && [ -n "$box" ]; do
     x windowfocus --sync "$box" 2>/dev/null && x key Return
     sleep 0.3
