@@ -200,7 +200,7 @@ TEST(LevelDrawing, AByteOrderMarkAloneIsNamedAsSuch) {
 }
 
 // A file of garbage is not parsed to its end: every finding counts against the bound, the
-// byte-order mark's notice too, and the description's "and N more" agrees with the list.
+// byte-order mark's notice too, and the "and N more" under the list agrees with it.
 TEST(LevelDrawing, ListsAtMostAHundredLineProblems) {
   struct Case {
     const char* name;
