@@ -35,9 +35,13 @@ TEST(IdleSoundTest, DeviceIsReleasedWhenQuietAndOpenedAgainForTheNextSound) {
     const SoundOutput::Ticket ticket = sounds.Start("missing.wav");
     EXPECT_FALSE(sounds.Heard(ticket));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sounds.Heard(ticket); }, 5000));
-    EXPECT_TRUE(sounds.DeviceOpen());
+    // Let go again after its quiet time. Whether it is still open the moment the
+    // wait above ends depends on how busy the machine is, so that is not asked:
+    // the device's stream below shows that it was opened again and heard whole.
     QTRY_VERIFY_WITH_TIMEOUT(!sounds.DeviceOpen(), 5000);
   }
+  // The disk driver starts its file anew with each opening: the chime in it is
+  // the second opening's.
   EXPECT_EQ(testing::WithoutSilentEnds(testing::ReadSamples(stream)),
             testing::WithoutSilentEnds(DefaultSoundSamples()));
 }
