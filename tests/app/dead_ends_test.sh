@@ -24,7 +24,7 @@ trap cleanup EXIT
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 
 # A stopped X server: the kernel still takes the connection, nothing ever answers it.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$tmp/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 640x480x24 3>"$tmp/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 tries=0
 until [ -s "$tmp/display" ]; do

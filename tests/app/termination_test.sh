@@ -89,7 +89,7 @@ done
 # A stopped X server: the kernel still takes the connection, nothing ever answers it, and the
 # game waits up to 5 s for an answer.
 if command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 640x480x24 3>"$workdir/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 640x480x24 3>"$workdir/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   tries=0
   until [ -s "$workdir/display" ]; do

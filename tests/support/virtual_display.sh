@@ -39,8 +39,13 @@ for tool in Xvfb xdotool timeout; do
 done
 
 # Xvfb picks a free display number itself and writes it to file descriptor 3 once it is ready.
+# It listens on Linux's abstract socket only (-nolisten unix): an X server of another test that
+# ends just as this one starts removes its socket file by name, which could be the file this one
+# has just made for the same number; an abstract socket has no file, and a number whose socket
+# is still held is passed over.
 start_virtual_display() {
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen_size:-1024x768}x24" 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 "${screen_size:-1024x768}x24" \
+    3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   tries=0
   until [ -s "$tmp/display" ]; do
