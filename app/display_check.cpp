@@ -1,7 +1,10 @@
 // Catches Qt's fatal message about the display during start-up and ends with a plain one.
 #include "app/display_check.h"
 
+#include <pthread.h>
+#include <time.h>
 #include <QMessageLogger>
+
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +77,17 @@ std::string DisplayFailureMessage() {
   return message.toUtf8().toStdString() + "\n";
 }
 
+namespace {
+
+// The CPU time a thread has used so far, through its CPU clock.
+std::chrono::nanoseconds CpuTimeOf(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+}  // namespace
+
 struct DisplayOpeningGuard::Deadline {
   std::mutex mutex;
   std::condition_variable met;
@@ -89,10 +103,32 @@ DisplayOpeningGuard::DisplayOpeningGuard(std::chrono::milliseconds answerLimit)
   // _exit, also between the watcher's end and a join, where the finished thread would count as
   // leaked. It holds its own share of the deadline, and once `done` is set under the lock it
   // ends without touching anything else.
-  std::thread([deadline = deadline_, answerLimit] {
+  //
+  // What counts is the time the starting thread has waited without doing any work: a display
+  // that never answers leaves it blocked, while a start that is only slow (a busy machine, a
+  // sanitizer's build) keeps using the processor, however long it takes.
+  clockid_t startingThread{};
+  const bool watchable = pthread_getcpuclockid(pthread_self(), &startingThread) == 0;
+  std::thread([deadline = deadline_, answerLimit, startingThread, watchable] {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kLook = std::chrono::milliseconds(100);
     std::unique_lock lock(deadline->mutex);
-    if (!deadline->met.wait_for(lock, answerLimit, [&] { return deadline->done; })) {
-      FailForDisplay();
+    std::chrono::nanoseconds worked = watchable ? CpuTimeOf(startingThread) : decltype(worked){};
+    Clock::time_point idleSince = Clock::now();
+    while (!deadline->met.wait_for(lock, kLook, [&] { return deadline->done; })) {
+      const Clock::time_point now = Clock::now();
+      if (watchable) {
+        const std::chrono::nanoseconds workedNow = CpuTimeOf(startingThread);
+        if (workedNow > worked) {
+          worked = workedNow;
+          idleSince = now;
+          continue;
+        }
+      }
+      if (now - idleSince >= answerLimit) {
+        FailForDisplay();
+        return;
+      }
     }
   }).detach();
 }

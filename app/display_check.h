@@ -16,7 +16,8 @@ namespace quarvent {
 // display and ends with status 1, in place of Qt's plugin message and abort.
 // Qt's other messages meanwhile are held back and passed on by Done. A display
 // that takes the connection but never answers (a stopped server) gets the same
-// message and status once `answerLimit` has passed without Done.
+// message and status once the starting thread has waited `answerLimit` without
+// doing any work (a slow start on a busy machine keeps working, and is waited for).
 class DisplayOpeningGuard {
  public:
   static constexpr std::chrono::milliseconds kAnswerLimit{5000};
