@@ -42,13 +42,8 @@ void Session::Start(Building first, std::int64_t nowMs) {
 // stays blank behind the opening message: the old one is gone, the new one
 // comes once the message has been read.
 void Session::BeginBuilding() {
-  arrows_.Clear();
-  buildingSinceMs_ = nowMs_;
   game_.Clear();
-  pauseCauses_ = 0;
-  countdownRunning_ = false;
-  mark_.clear();
-  view_.BuildingStarts();
+  LeaveTheLastGameBehind();
   ShowMessage({GameText(texts::kOpening)}, kGameTextContext, [this](bool) {
     game_.NewGame(building_.level, building_.escapeSeconds);
     // Presses made during the opening message move once the game has begun.
@@ -459,14 +454,19 @@ void Session::Restart() {
   if (!State().InputEnabled && !State().Ended) return;  // no game yet
   if (game_.InProgress()) End(Outcome::GaveUp);
   view_.StopSound();
-  view_.BuildingStarts();
+  LeaveTheLastGameBehind();
+  pressesUsableSince_ = nowMs_;
+  game_.NewGame(building_.level, building_.escapeSeconds);
+}
+
+// What belonged to the game before: its presses, pause, countdown, mark and shown parts.
+void Session::LeaveTheLastGameBehind() {
   arrows_.Clear();
   buildingSinceMs_ = nowMs_;
-  pressesUsableSince_ = nowMs_;
   pauseCauses_ = 0;
   countdownRunning_ = false;
   mark_.clear();
-  game_.NewGame(building_.level, building_.escapeSeconds);
+  view_.BuildingStarts();
 }
 
 void Session::AskForNumber() {

@@ -192,6 +192,7 @@ class Session : private RuleEvents {
   void LeaveFor(Building next);
   void StartBuilding(std::optional<Building> next);
   void BeginBuilding();
+  void LeaveTheLastGameBehind();
   void Restart();
   void AskForNumber();
   void PlayNumber(std::string_view typed);
