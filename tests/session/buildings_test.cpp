@@ -306,7 +306,7 @@ TEST_F(BuildingsTest, UndoWithTheCountdownRunningGivesNoTimeBackAndIsRecorded) {
       std::find(actions.begin(), actions.end(), "win time Zeit: 3,0 s – mit Hilfe, keine Bestzeit"),
       actions.end());
   EXPECT_NE(Records().find(" won "), std::string::npos);
-  EXPECT_NE(Records().find(" 0 0 1 -\n"), std::string::npos) << Records();
+  EXPECT_NE(Records().find(" 0 0 1 - -\n"), std::string::npos) << Records();
 }
 
 // The game stands still while the menu is open, as it does for the controls.

@@ -5,6 +5,7 @@
 
 #include "game/texts.h"
 #include "l10n/translation.h"
+#include "session/controls_text.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -179,7 +180,11 @@ TEST_F(ControlsTest, F1ShowsTheControlsWhileTheGameStandsStill) {
   for (const char* part : {"Pfeiltasten", "R:", "P:", "M:", "F1:", "Strg+Q", "Gamepad", "Start"}) {
     EXPECT_TRUE(text.contains(part)) << part;
   }
-  EXPECT_EQ(text, "message " + l10n::Tr(kGameTextContext, std::string(texts::kControls).c_str()));
+  QStringList controls;
+  for (const Message& line : controls_text::ControlsMessage(kCountdownSeconds)) {
+    controls << QString::fromStdString(l10n::Rendered(line, controls_text::kContext));
+  }
+  EXPECT_EQ(text, "message " + controls.join('\n'));
   EXPECT_TRUE(pausedWhileOpen);
   EXPECT_TRUE(countdownHeld);
   EXPECT_FALSE(PauseCover()->isVisible());
