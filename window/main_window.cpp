@@ -167,6 +167,8 @@ void TForm1::ShowHintNote() {
   const QPoint player(session_.State().PlayerX, session_.State().PlayerY);
   if (text == hintNoteText_ && player == hintNotePlayer_ && controls_.scale == hintNoteScale_ &&
       (text.isEmpty() || !hintNote_->isHidden())) {
+    // The pause cover, raised as the pause begins, stays below it.
+    if (!text.isEmpty() && controls_.pauseCover->isVisible()) hintNote_->raise();
     return;
   }
   hintNoteText_ = text;
