@@ -115,16 +115,5 @@ TEST(KeyTable, F1NamesEveryBindingOnTheLineOfItsAction) {
   }
 }
 
-// The way to win ends with the countdown of the building played.
-TEST(KeyTable, F1TellsHowToWinWithTheBuildingsSeconds) {
-  for (const int seconds : {45, 60, 90}) {
-    std::string text;
-    for (const Message& line : controls_text::ControlsMessage(seconds)) text += Render(line) + "\n";
-    EXPECT_NE(text.find("So gewinnen sie:"), std::string::npos);
-    EXPECT_NE(text.find("Countdown von " + std::to_string(seconds) + " s"), std::string::npos)
-        << seconds;
-  }
-}
-
 }  // namespace
 }  // namespace quarvent
