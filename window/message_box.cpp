@@ -5,9 +5,13 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
+#include <cmath>
 
 #include "window/form_texts.h"
 
@@ -39,10 +43,68 @@ void KeepTitleRoom(QMessageBox& box, const QString& title) {
   }
 }
 
+int Scaled(int length, double scale) { return int(std::lround(length * scale)); }
+
+// What a dialog looks like at 1, kept on it so that each new scale starts from there.
+constexpr const char* kBaseFont = "quarventBaseFont";
+constexpr const char* kBaseSize = "quarventBaseSize";
+constexpr const char* kBaseMargins = "quarventBaseMargins";
+constexpr const char* kBaseSpacing = "quarventBaseSpacing";
+constexpr const char* kBaseIcon = "quarventBaseIcon";
+
 }  // namespace
 
+void ScaleDialog(QDialog& dialog, double scale) {
+  const auto buttons = dialog.findChildren<QPushButton*>();
+  QLayout* layout = dialog.layout();
+  auto* box = qobject_cast<QMessageBox*>(&dialog);
+  if (!dialog.property(kBaseFont).isValid()) {
+    dialog.setProperty(kBaseFont, dialog.font());
+    for (QPushButton* button : buttons) button->setProperty(kBaseSize, button->sizeHint());
+    if (layout != nullptr) {
+      dialog.setProperty(kBaseMargins, QVariant::fromValue(layout->contentsMargins()));
+      dialog.setProperty(kBaseSpacing, layout->spacing());
+    }
+    if (box != nullptr) dialog.setProperty(kBaseIcon, box->iconPixmap());
+  }
+  QFont font = dialog.property(kBaseFont).value<QFont>();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, int(font.pixelSize() * scale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  dialog.setFont(font);
+  // A button's least width and its padding come from the style, in pixels: they grow too.
+  for (QPushButton* button : buttons) {
+    const QSize base = button->property(kBaseSize).toSize();
+    if (base.isValid())
+      button->setMinimumSize(Scaled(base.width(), scale), Scaled(base.height(), scale));
+  }
+  if (box != nullptr) {
+    const QPixmap icon = dialog.property(kBaseIcon).value<QPixmap>();
+    if (!icon.isNull()) {
+      box->setIconPixmap(scale == 1.0 ? icon
+                                      : icon.scaled(icon.size() * scale, Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
+    }
+  }
+  if (layout != nullptr && dialog.property(kBaseMargins).isValid()) {
+    const QMargins m = dialog.property(kBaseMargins).value<QMargins>();
+    layout->setContentsMargins(Scaled(m.left(), scale), Scaled(m.top(), scale),
+                               Scaled(m.right(), scale), Scaled(m.bottom(), scale));
+    const int spacing = dialog.property(kBaseSpacing).toInt();
+    if (spacing > 0) layout->setSpacing(Scaled(spacing, scale));
+  }
+  // A message box fits itself to its text whenever the text is set; the input to its layout.
+  if (box != nullptr) {
+    box->setText(box->text());
+  } else {
+    dialog.adjustSize();
+  }
+}
+
 QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& text, bool question,
-                         std::function<void(bool yes)> answered) {
+                         std::function<void(bool yes)> answered, double scale) {
   const auto buttons = question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
@@ -55,6 +117,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
     box->button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
   }
   KeepTitleRoom(*box, title);
+  if (scale != 1.0) ScaleDialog(*box, scale);
   QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
     const QAbstractButton* clicked = box->clickedButton();
     answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
@@ -65,7 +128,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
 }
 
 QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& prompt,
-                       std::function<void(std::optional<QString> text)> answered) {
+                       std::function<void(std::optional<QString> text)> answered, double scale) {
   auto* input = new QInputDialog(parent);
   input->setAttribute(Qt::WA_DeleteOnClose);
   input->setProperty("takesText", true);
@@ -75,6 +138,7 @@ QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& pro
   input->setOkButtonText(ui::Text(ui::kOkButton));
   input->setCancelButtonText(ui::Text(ui::kCancelButton));
   input->setMinimumWidth(MessageBoxMinimumWidth(title));
+  if (scale != 1.0) ScaleDialog(*input, scale);
   QObject::connect(input, &QDialog::finished, input,
                    [input, answered = std::move(answered)](int result) {
                      if (result == QDialog::Accepted) {
