@@ -292,7 +292,7 @@ void FormControls::Arrange() {
   winBanner->setGeometry(AtScale(QRect(0, 200, 337, 137), f).translated(x0, y0));
   // The time line sits just under the banner's box, as wide as it.
   winTime->setGeometry(AtScale(QRect(0, 340, 337, 40), f).translated(x0, y0));
-  zoomNote->setGeometry(AtScale(QRect(344, 214, 140, 64), f).translated(x0, y0));
+  zoomNote->setGeometry(AtScale(QRect(344, 226, 140, 64), f).translated(x0, y0));
 
   doorButton->setGeometry(AtScale(QRect(40, 208, 15, 17), f));
   codeGenButton->setGeometry(AtScale(QRect(8, 208, 25, 17), f));

@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,62 @@ constexpr const char* kBaseSize = "quarventBaseSize";
 constexpr const char* kBaseMargins = "quarventBaseMargins";
 constexpr const char* kBaseSpacing = "quarventBaseSpacing";
 constexpr const char* kBaseIcon = "quarventBaseIcon";
+constexpr const char* kScale = "quarventScale";
+
+// Qt wraps a message's text at 500 pixels and sizes the box to it each time it is shown. At a
+// larger scale the text wraps at that many times 500, so that the box keeps its proportions.
+void FitMessageBox(QMessageBox& box) {
+  const double scale = box.property(kScale).toDouble();
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  QLayout* layout = box.layout();
+  if (scale <= 1.0 || label == nullptr || layout == nullptr) return;
+  const QScreen* screen = box.screen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() : 1 << 16;
+  const int softLimit = std::min(room / 2, Scaled(500, scale));
+  label->setWordWrap(false);
+  layout->activate();
+  int width = layout->totalMinimumSize().width();
+  if (width > softLimit) {
+    label->setWordWrap(true);
+    layout->activate();
+    width = std::max(softLimit, layout->totalMinimumSize().width());
+  }
+  width = std::min(width, room);
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->totalMinimumSize().height();
+  // Qt fits the box again at every layout request; this fit asks for none more.
+  const QSize before = box.size();
+  box.setFixedSize(width, height);
+  QCoreApplication::removePostedEvents(&box, QEvent::LayoutRequest);
+  if (box.size() == before) return;
+  // Centred again for this size, over the game's window or else the screen, and kept on it.
+  const QWidget* over = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QPoint centre =
+      over != nullptr && over->isVisible() ? over->frameGeometry().center() : free.center();
+  const QPoint corner = centre - QPoint(width / 2, height / 2);
+  box.move(std::clamp(corner.x(), free.left(), std::max(free.left(), free.right() + 1 - width)),
+           std::clamp(corner.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height)));
+}
+
+// A message box that keeps the window's scale each time it fits itself to its text: when it
+// is shown and at each layout request.
+class ScaledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    FitMessageBox(*this);
+  }
+  bool event(QEvent* event) override {
+    const bool result = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) FitMessageBox(*this);
+    return result;
+  }
+};
 
 }  // namespace
 
@@ -74,6 +132,7 @@ void ScaleDialog(QDialog& dialog, double scale) {
     font.setPointSizeF(font.pointSizeF() * scale);
   }
   dialog.setFont(font);
+  dialog.setProperty(kScale, scale);
   // A button's least width and its padding come from the style, in pixels: they grow too.
   for (QPushButton* button : buttons) {
     const QSize base = button->property(kBaseSize).toSize();
@@ -98,6 +157,7 @@ void ScaleDialog(QDialog& dialog, double scale) {
   // A message box fits itself to its text whenever the text is set; the input to its layout.
   if (box != nullptr) {
     box->setText(box->text());
+    FitMessageBox(*box);
   } else {
     dialog.adjustSize();
   }
@@ -106,7 +166,7 @@ void ScaleDialog(QDialog& dialog, double scale) {
 QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& text, bool question,
                          std::function<void(bool yes)> answered, double scale) {
   const auto buttons = question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
+  auto* box = new ScaledMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   if (question) {
     box->button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
