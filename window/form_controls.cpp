@@ -287,12 +287,13 @@ void FormControls::Arrange() {
   const int panelWidth = AtScale(kPanel1Width, f);
   const int panelBevel = AtScale(kPanel1Bevel, f);
   sidePanel->setGeometry(x0 + w - panelWidth, y0, panelWidth, h);
+  // The note on a refused step lies over the panel, wherever a widened window puts it.
+  zoomNote->setGeometry(AtScale(QRect(4, 226, 140, 64), f).translated(sidePanel->pos()));
   board->setGeometry(x0, y0, std::max(0, w - panelWidth), h);
   pauseCover->setGeometry(board->geometry());
   winBanner->setGeometry(AtScale(QRect(0, 200, 337, 137), f).translated(x0, y0));
   // The time line sits just under the banner's box, as wide as it.
   winTime->setGeometry(AtScale(QRect(0, 340, 337, 40), f).translated(x0, y0));
-  zoomNote->setGeometry(AtScale(QRect(344, 226, 140, 64), f).translated(x0, y0));
 
   doorButton->setGeometry(AtScale(QRect(40, 208, 15, 17), f));
   codeGenButton->setGeometry(AtScale(QRect(8, 208, 25, 17), f));

@@ -31,10 +31,11 @@ wait_for_size() {
 }
 
 # cells <scale> <file>: the board read from the screen into <file>, every cell solid. A window
-# just mapped or resized may not show its new paint yet: read again for up to 10 s.
+# just mapped or resized may not show its new paint yet: read again for up to 10 s. A read that
+# hangs counts as a failed one.
 cells() {
   tries=0
-  until DISPLAY=$display QT_QPA_PLATFORM=xcb "$board_cells" "$window" "$1" >"$tmp/$2" 2>"$tmp/cells.log"; do
+  until DISPLAY=$display QT_QPA_PLATFORM=xcb timeout 20 "$board_cells" "$window" "$1" >"$tmp/$2" 2>"$tmp/cells.log"; do
     tries=$((tries + 1))
     [ "$tries" -le 50 ] || fail "at $1 x: $(cat "$tmp/cells.log")"
     sleep 0.2

@@ -308,8 +308,13 @@ TEST_F(WindowTest, RefusedZoomStepSaysWhyInTheWindow) {
   EXPECT_EQ(note->text(), QStringLiteral("Größer passt das Fenster nicht auf den Bildschirm"));
   EXPECT_TRUE(form->rect().contains(note->geometry()));
   EXPECT_EQ(note->font().pixelSize(), int(11 * f));
-  // It does not hide the board.
-  EXPECT_FALSE(note->geometry().intersects(Child("PaintBox1")->geometry()));
+  // It lies over the side panel, not the board, also in a widened window.
+  for (const int wider : {0, 150}) {
+    form->resize(ScaledClientSize(f) + QSize(wider, 0));
+    ASSERT_EQ(form->Scale(), f);
+    EXPECT_TRUE(Child("Panel1")->geometry().contains(note->geometry())) << wider;
+    EXPECT_FALSE(note->geometry().intersects(Child("PaintBox1")->geometry())) << wider;
+  }
   auto* timer = Child<QTimer>("ZoomNoteTimer");
   EXPECT_TRUE(timer->isActive());
   EXPECT_GE(timer->interval(), 2000);
