@@ -99,7 +99,9 @@ QString HelpText() {
                     Tr("CommandLine",
                        "Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben "
                        "Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus "
-                       "und Strg+0 die Größe; sie gilt auch beim nächsten Start."));
+                       "und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die "
+                       "Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, "
+                       "bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt."));
   text += QLatin1Char('\n');
   text += Tr("CommandLine",
              "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"

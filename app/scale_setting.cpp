@@ -36,10 +36,13 @@ void RememberScale(double scale) {
 void UseStartingScale(TForm1& form, std::optional<double> forThisRun) {
   // One store for the run: a choice that could not be saved goes in with the next one.
   auto settings = std::make_shared<SettingsStore>(LoadSettings());
-  double scale = forThisRun.value_or(RememberedScale(*settings).value_or(kSmallestScale));
-  if (const QScreen* screen = form.screen()) {
-    scale = std::min(scale, LargestScaleThatFits(screen->availableGeometry().size()));
-  }
+  const QScreen* screen = form.screen();
+  const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize();
+  std::optional<double> chosen = forThisRun;
+  if (!chosen) chosen = RememberedScale(*settings);
+  // Without a choice of the player's the screen decides; never larger than it holds.
+  double scale = chosen.value_or(screen != nullptr ? FirstStartScale(room) : kSmallestScale);
+  if (screen != nullptr) scale = std::min(scale, LargestScaleThatFits(room));
   if (scale != kSmallestScale) form.SetScale(scale);
   QObject::connect(&form, &TForm1::scaleChosen, &form,
                    [settings](double chosen) { RememberScale(*settings, chosen); });

@@ -15,8 +15,9 @@ class TForm1;
 std::optional<double> RememberedScale(const SettingsStore& settings);
 std::optional<double> RememberedScale();  // from the file as it is now
 
-// Sets the window's scale at start: `forThisRun` (--scale) or the remembered one, at most
-// the largest that fits the screen; at 1 the window is left exactly as it is made. From here
+// Sets the window's scale at start: `forThisRun` (--scale), else the remembered one, else
+// the first start's step for the screen (FirstStartScale), at most the largest that fits the
+// screen; at 1 the window is left exactly as it is made. From here
 // on the window's zoom keys remember what the player chooses.
 void UseStartingScale(TForm1& form, std::optional<double> forThisRun);
 

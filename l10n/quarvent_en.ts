@@ -86,10 +86,6 @@ With no options it plays the built-in building.</translation>
         <translation>F</translation>
     </message>
     <message>
-        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
-        <translation>Shows the whole window enlarged F times, F from 1 to 4 in half steps, for this run only. In the game Ctrl+Plus, Ctrl+Minus and Ctrl+0 choose the size; it also holds at the next start.</translation>
-    </message>
-    <message>
         <source>nach --scale fehlt der Maßstab</source>
         <translation>--scale needs a scale</translation>
     </message>
@@ -147,6 +143,10 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; is no level: use easy, normal or hard</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
+        <translation>Shows the whole window enlarged F times, F from 1 to 4 in half steps, for this run only. In the game Ctrl+Plus, Ctrl+Minus and Ctrl+0 choose the size; it also holds at the next start. Without the option and without a remembered size, the first start takes the largest step at which the window fills at most half the screen&apos;s height.</translation>
     </message>
 </context>
 <context>
@@ -968,6 +968,10 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Größer passt das Fenster nicht auf den Bildschirm</source>
+        <translation>The window would not fit the screen any larger</translation>
     </message>
 </context>
 </TS>

@@ -86,10 +86,6 @@ Sin opciones, se juega en el edificio integrado.</translation>
         <translation>F</translation>
     </message>
     <message>
-        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
-        <translation>Muestra toda la ventana ampliada F veces, F de 1 a 4 en medios pasos, solo en esta partida. Durante el juego, Ctrl+Más, Ctrl+Menos y Ctrl+0 eligen el tamaño; se mantiene también en el próximo arranque.</translation>
-    </message>
-    <message>
         <source>nach --scale fehlt der Maßstab</source>
         <translation>--scale necesita una escala</translation>
     </message>
@@ -148,6 +144,10 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; no es un nivel: se permiten easy, normal y hard</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
+        <translation>Muestra toda la ventana ampliada F veces, F de 1 a 4 en medios pasos, solo en esta partida. Durante el juego, Ctrl+Más, Ctrl+Menos y Ctrl+0 eligen el tamaño; se mantiene también en el próximo arranque. Sin la opción ni un tamaño recordado, el primer arranque toma el mayor tamaño con el que la ventana ocupa como mucho la mitad de la altura de la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -970,6 +970,10 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Größer passt das Fenster nicht auf den Bildschirm</source>
+        <translation>Más grande, la ventana no cabría en la pantalla</translation>
     </message>
 </context>
 </TS>

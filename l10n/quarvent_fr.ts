@@ -86,10 +86,6 @@ Sans option, le jeu propose le bâtiment intégré.</translation>
         <translation>F</translation>
     </message>
     <message>
-        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
-        <translation>Affiche toute la fenêtre agrandie F fois, F de 1 à 4 par demi-pas, pour cette partie seulement. En jeu, Ctrl+Plus, Ctrl+Moins et Ctrl+0 choisissent la taille ; elle vaut aussi au prochain lancement.</translation>
-    </message>
-    <message>
         <source>nach --scale fehlt der Maßstab</source>
         <translation>--scale attend une échelle</translation>
     </message>
@@ -149,6 +145,10 @@ Select fait Ctrl+R.</translation>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; n&apos;est pas un niveau : easy, normal et hard sont permis</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
+        <translation>Affiche toute la fenêtre agrandie F fois, F de 1 à 4 par demi-pas, pour cette partie seulement. En jeu, Ctrl+Plus, Ctrl+Moins et Ctrl+0 choisissent la taille ; elle vaut aussi au prochain lancement. Sans l’option ni taille retenue, le premier lancement prend la plus grande taille à laquelle la fenêtre occupe au plus la moitié de la hauteur de l’écran.</translation>
     </message>
 </context>
 <context>
@@ -972,6 +972,10 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Größer passt das Fenster nicht auf den Bildschirm</source>
+        <translation>Plus grande, la fenêtre ne tiendrait pas sur l’écran</translation>
     </message>
 </context>
 </TS>

@@ -86,10 +86,6 @@ Senza opzioni si gioca nell&apos;edificio integrato.</translation>
         <translation>F</translation>
     </message>
     <message>
-        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
-        <translation>Mostra tutta la finestra ingrandita F volte, F da 1 a 4 a mezzi passi, solo per questa partita. Durante il gioco Ctrl+Più, Ctrl+Meno e Ctrl+0 scelgono la grandezza, che vale anche all&apos;avvio successivo.</translation>
-    </message>
-    <message>
         <source>nach --scale fehlt der Maßstab</source>
         <translation>--scale richiede una scala</translation>
     </message>
@@ -149,6 +145,10 @@ Select è Ctrl+R.</translation>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; non è un livello: sono ammessi easy, normal e hard</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
+        <translation>Mostra tutta la finestra ingrandita F volte, F da 1 a 4 a mezzi passi, solo per questa partita. Durante il gioco Ctrl+Più, Ctrl+Meno e Ctrl+0 scelgono la grandezza, che vale anche all&apos;avvio successivo. Senza l&apos;opzione né una grandezza ricordata, il primo avvio prende la grandezza maggiore a cui la finestra occupa al massimo metà dell&apos;altezza dello schermo.</translation>
     </message>
 </context>
 <context>
@@ -971,6 +971,10 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Größer passt das Fenster nicht auf den Bildschirm</source>
+        <translation>Più grande, la finestra non starebbe nello schermo</translation>
     </message>
 </context>
 </TS>

@@ -86,10 +86,6 @@ Bez opcji gra toczy się we wbudowanym budynku.</translation>
         <translation>F</translation>
     </message>
     <message>
-        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start.</source>
-        <translation>Pokazuje całe okno powiększone F razy, F od 1 do 4 co pół, tylko w tym uruchomieniu. W grze Ctrl+Plus, Ctrl+Minus i Ctrl+0 wybierają rozmiar; obowiązuje on też przy następnym uruchomieniu.</translation>
-    </message>
-    <message>
         <source>nach --scale fehlt der Maßstab</source>
         <translation>po --scale brakuje skali</translation>
     </message>
@@ -148,6 +144,10 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; nie jest poziomem: dozwolone są easy, normal i hard</translation>
+    </message>
+    <message>
+        <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
+        <translation>Pokazuje całe okno powiększone F razy, F od 1 do 4 co pół, tylko w tym uruchomieniu. W grze Ctrl+Plus, Ctrl+Minus i Ctrl+0 wybierają rozmiar; obowiązuje on też przy następnym uruchomieniu. Bez tej opcji i bez zapamiętanego rozmiaru pierwsze uruchomienie wybiera największy stopień, przy którym okno zajmuje najwyżej połowę wysokości ekranu.</translation>
     </message>
 </context>
 <context>
@@ -970,6 +970,10 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Größer passt das Fenster nicht auf den Bildschirm</source>
+        <translation>Większe okno nie zmieściłoby się na ekranie</translation>
     </message>
 </context>
 </TS>

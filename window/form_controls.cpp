@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include "assets/assets.h"
@@ -87,6 +88,16 @@ QRect AtScale(QRect rect, double scale) {
           quarvent::AtScale(rect.width(), scale), quarvent::AtScale(rect.height(), scale)};
 }
 
+// The pause cover's two lines; the second, smaller, grows with the window as the first does.
+QString PauseText(double scale) {
+  return QStringLiteral("%1<br><span style=\"font-size:%2px\">%3</span>")
+      .arg(l10n::Tr("Window", "Pause").toHtmlEscaped(), QString::number(FontPixels(18, scale)),
+           l10n::Tr("Window", "Weiter mit P").toHtmlEscaped());
+}
+
+// How long the note on a refused zoom step stays.
+constexpr int kZoomNoteMs = 4000;
+
 QImage Picture(const char* resource) {
   return QImage(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -127,9 +138,10 @@ FormControls::FormControls(QWidget& w) : window(w) {
 
   resetButton = new ImageView(sidePanel);
   resetButton->setObjectName("Image321");
+  // One picture at every scale, filling the box's width: never a second copy beside it.
   resetButton->setPicture(Picture(pictures::kResetButton));
-  resetButton->setPlacement(ImageView::Placement::Tiled);
-  resetButton->setScaling(ImageView::Scaling::Optimal);
+  resetButton->setPlacement(ImageView::Placement::TopLeft);
+  resetButton->setScaling(ImageView::Scaling::Resize);
   resetButton->setOuterColor(Qt::black);
   resetButton->setCursor(Qt::PointingHandCursor);
   resetButton->hide();
@@ -169,17 +181,15 @@ FormControls::FormControls(QWidget& w) : window(w) {
   winBanner->setObjectName("Image323");
   winBanner->setPicture(Picture(pictures::WinBanner(l10n::LanguageCode(l10n::CurrentLanguage()))));
   winBanner->setPlacement(ImageView::Placement::Centered);
-  winBanner->setScaling(ImageView::Scaling::Optimal);
+  // Fitted to its box, so that it grows with the window like everything else.
+  winBanner->setScaling(ImageView::Scaling::Resize);
   winBanner->setOuterColor(Qt::white);
   winBanner->hide();
 
   // Over the board while the game is paused, so that a paused game cannot be
   // studied; clicks on it reach nothing.
   // It says how to go on.
-  pauseCover = new QLabel(
-      QStringLiteral("%1<br><span style=\"font-size:18px\">%2</span>")
-          .arg(l10n::Tr("Window", "Pause"), l10n::Tr("Window", "Weiter mit P").toHtmlEscaped()),
-      &window);
+  pauseCover = new QLabel(&window);
   pauseCover->setTextFormat(Qt::RichText);
   pauseCover->setObjectName("PauseCover");
   pauseCover->setAlignment(Qt::AlignCenter);
@@ -195,14 +205,31 @@ FormControls::FormControls(QWidget& w) : window(w) {
   winTime->setObjectName("WinTime");
   winTime->setAlignment(Qt::AlignCenter);
   winTime->setWordWrap(true);
-  winTime->setFont(SansFont(11));
   winTime->setAutoFillBackground(true);
   QPalette timePalette = winTime->palette();
   timePalette.setColor(QPalette::Window, Qt::white);
   timePalette.setColor(QPalette::WindowText, Qt::black);
   winTime->setPalette(timePalette);
-  winTime->setGeometry(0, 340, 337, 40);
   winTime->hide();
+
+  // Over the top of the "Infos" group for a few seconds: why the window did not grow.
+  zoomNote =
+      new QLabel(l10n::Tr("Window", "Größer passt das Fenster nicht auf den Bildschirm"), &window);
+  zoomNote->setObjectName("ZoomNote");
+  zoomNote->setAlignment(Qt::AlignCenter);
+  zoomNote->setWordWrap(true);
+  zoomNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+  zoomNote->setAutoFillBackground(true);
+  QPalette notePalette = zoomNote->palette();
+  notePalette.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+  notePalette.setColor(QPalette::WindowText, Qt::white);
+  zoomNote->setPalette(notePalette);
+  zoomNote->hide();
+  zoomNoteTimer = new QTimer(&window);
+  zoomNoteTimer->setObjectName("ZoomNoteTimer");
+  zoomNoteTimer->setSingleShot(true);
+  zoomNoteTimer->setInterval(kZoomNoteMs);
+  QObject::connect(zoomNoteTimer, &QTimer::timeout, zoomNote, &QWidget::hide);
 
   ApplyScale(scale);
 }
@@ -216,6 +243,12 @@ void FormControls::ApplyScale(double newScale) {
   contactLabel->setFont(SerifFont(FontPixels(16, scale), true, false));
   solutionLabel->setFont(SerifFont(FontPixels(13, scale), false, true));
   pauseCover->setFont(SansFont(FontPixels(40, scale)));
+  pauseCover->setText(PauseText(scale));
+  winTime->setFont(SansFont(FontPixels(11, scale)));
+  QFont noteFont = SansFont(FontPixels(11, scale));
+  noteFont.setBold(true);
+  zoomNote->setFont(noteFont);
+  zoomNote->setLineWidth(AtScale(1, scale));
   sidePanel->setLineWidth(AtScale(kPanel1Bevel, scale));
   countdownPanel->setLineWidth(AtScale(kPanel2Bevel, scale));
   infoGroup->SetScale(scale);
@@ -254,9 +287,13 @@ void FormControls::Arrange() {
   const int panelWidth = AtScale(kPanel1Width, f);
   const int panelBevel = AtScale(kPanel1Bevel, f);
   sidePanel->setGeometry(x0 + w - panelWidth, y0, panelWidth, h);
+  // The note on a refused step lies over the panel, wherever a widened window puts it.
+  zoomNote->setGeometry(AtScale(QRect(4, 226, 140, 64), f).translated(sidePanel->pos()));
   board->setGeometry(x0, y0, std::max(0, w - panelWidth), h);
   pauseCover->setGeometry(board->geometry());
   winBanner->setGeometry(AtScale(QRect(0, 200, 337, 137), f).translated(x0, y0));
+  // The time line sits just under the banner's box, as wide as it.
+  winTime->setGeometry(AtScale(QRect(0, 340, 337, 40), f).translated(x0, y0));
 
   doorButton->setGeometry(AtScale(QRect(40, 208, 15, 17), f));
   codeGenButton->setGeometry(AtScale(QRect(8, 208, 25, 17), f));
@@ -307,13 +344,23 @@ std::optional<double> FormControls::Zoom(quarvent::Zoom zoom) {
   double wanted = kSmallestScale;
   if (zoom == quarvent::Zoom::In) {
     wanted = NextLargerScale(scale);
-    if (LargestScaleThatFits(RoomForContent()) < wanted) return std::nullopt;
+    if (LargestScaleThatFits(RoomForContent()) < wanted) {
+      ShowZoomRefused();
+      return std::nullopt;
+    }
   } else if (zoom == quarvent::Zoom::Out) {
     wanted = NextSmallerScale(scale);
   }
   if (wanted == scale) return std::nullopt;
+  zoomNote->hide();
   SetScale(wanted);
   return wanted;
+}
+
+void FormControls::ShowZoomRefused() {
+  zoomNote->raise();
+  zoomNote->show();
+  zoomNoteTimer->start();
 }
 
 QSize FormControls::RoomForContent() const {

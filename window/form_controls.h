@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QWidget;
 
@@ -36,9 +37,12 @@ struct FormControls {
   // `scale` (an invalid one counts as 1), keeping it on its screen.
   void SetScale(double scale);
   // Ctrl+Plus, Ctrl+Minus and Ctrl+0: a step larger (refused when the window
-  // would no longer fit the screen), a step smaller, or back to 1. Returns the
-  // new scale, nothing when it stays as it was.
+  // would no longer fit the screen, which the window then says for a few
+  // seconds), a step smaller, or back to 1. Returns the new scale, nothing when
+  // it stays as it was.
   std::optional<double> Zoom(quarvent::Zoom zoom);
+  // Shows for a few seconds, in the window, that a larger step does not fit the screen.
+  void ShowZoomRefused();
   // The client area the window could take: the screen's free area less the
   // window's frame, or the window itself while maximised or full screen.
   QSize RoomForContent() const;
@@ -65,6 +69,8 @@ struct FormControls {
   ImageView* winBanner = nullptr;        // Image323
   QLabel* pauseCover = nullptr;          // over the board while paused
   QLabel* winTime = nullptr;             // under the win banner: the game's time
+  QLabel* zoomNote = nullptr;            // over the side panel: a larger step does not fit
+  QTimer* zoomNoteTimer = nullptr;       // takes the note away again
 };
 
 }  // namespace quarvent

@@ -121,6 +121,15 @@ void TForm1::UseClock(std::function<std::int64_t()> clock) {
 
 std::int64_t TForm1::Now() const { return clock_ ? clock_() : sinceCreation_.elapsed(); }
 
+void TForm1::SetScale(double scale) {
+  controls_.SetScale(scale);
+  ScaleOpenMessage();
+}
+
+void TForm1::ScaleOpenMessage() {
+  if (message_) ScaleDialog(*message_, controls_.scale);
+}
+
 // ---- What the session says ----
 
 // A run that is over closes the window once (a closed one is hidden).
@@ -209,13 +218,14 @@ void TForm1::ShowPending() {
     lines << QString::fromStdString(l10n::Rendered(line, pending.context));
   }
   if (pending.kind == Pending::Kind::Input) {
-    message_ = OpenTextInput(this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
-                             [this](std::optional<QString> text) { Typed(std::move(text)); });
+    message_ = OpenTextInput(
+        this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
+        [this](std::optional<QString> text) { Typed(std::move(text)); }, Scale());
     return;
   }
-  message_ =
-      OpenMessage(this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
-                  pending.kind == Pending::Kind::Question, [this](bool yes) { Answered(yes); });
+  message_ = OpenMessage(
+      this, ui::kApplicationName, lines.join(QLatin1Char('\n')),
+      pending.kind == Pending::Kind::Question, [this](bool yes) { Answered(yes); }, Scale());
 }
 
 // Once the message is answered the window takes the focus back, as window
@@ -325,8 +335,10 @@ void TForm1::Pressed(const KeyAction& action, std::uint64_t stampMs) {
       session_.PressKey(action.game, Now());
       break;
     case KeyAction::Kind::Zoom:
-      if (const std::optional<double> chosen = controls_.Zoom(action.zoom))
+      if (const std::optional<double> chosen = controls_.Zoom(action.zoom)) {
+        ScaleOpenMessage();
         emit scaleChosen(*chosen);
+      }
       return;
     case KeyAction::Kind::Close:
       EndGame();
@@ -429,6 +441,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   const double fitting = LargestScaleThatFits(size());
   if (fitting != controls_.scale) {
     controls_.ApplyScale(fitting);
+    ScaleOpenMessage();
   } else {
     controls_.Arrange();
   }

@@ -58,7 +58,8 @@ class TForm1 : public QWidget, private SessionView {
   // The scale of the whole content (1 to 4 in half steps; 1 is the game's own
   // 488 x 500 window). A window that is neither maximised nor full screen takes
   // the content's size; resizing the window picks the largest step that fits it.
-  void SetScale(double scale) { controls_.SetScale(scale); }
+  // An open message grows or shrinks with it.
+  void SetScale(double scale);
   double Scale() const { return controls_.scale; }
 
   // Ends the game as the close box does, also while a message is open.
@@ -102,6 +103,8 @@ class TForm1 : public QWidget, private SessionView {
   void RecordNotSaved(std::string_view path, std::string_view error) override;
 
   std::int64_t Now() const;
+  // An open message, question or input at the window's scale.
+  void ScaleOpenMessage();
   // Shows what the session says now; called after every call into it.
   void Update();
   void ShowPending();

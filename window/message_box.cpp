@@ -5,9 +5,15 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <algorithm>
+#include <cmath>
 
 #include "window/form_texts.h"
 
@@ -39,12 +45,128 @@ void KeepTitleRoom(QMessageBox& box, const QString& title) {
   }
 }
 
+int Scaled(int length, double scale) { return int(std::lround(length * scale)); }
+
+// What a dialog looks like at 1, kept on it so that each new scale starts from there.
+constexpr const char* kBaseFont = "quarventBaseFont";
+constexpr const char* kBaseSize = "quarventBaseSize";
+constexpr const char* kBaseMargins = "quarventBaseMargins";
+constexpr const char* kBaseSpacing = "quarventBaseSpacing";
+constexpr const char* kBaseIcon = "quarventBaseIcon";
+constexpr const char* kScale = "quarventScale";
+
+// Qt wraps a message's text at 500 pixels and sizes the box to it each time it is shown. At a
+// larger scale the text wraps at that many times 500, so that the box keeps its proportions.
+void FitMessageBox(QMessageBox& box) {
+  const double scale = box.property(kScale).toDouble();
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  QLayout* layout = box.layout();
+  if (scale <= 1.0 || label == nullptr || layout == nullptr) return;
+  const QScreen* screen = box.screen();
+  const int room = screen != nullptr ? screen->availableGeometry().width() : 1 << 16;
+  const int softLimit = std::min(room / 2, Scaled(500, scale));
+  label->setWordWrap(false);
+  layout->activate();
+  int width = layout->totalMinimumSize().width();
+  if (width > softLimit) {
+    label->setWordWrap(true);
+    layout->activate();
+    width = std::max(softLimit, layout->totalMinimumSize().width());
+  }
+  width = std::min(width, room);
+  const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                 : layout->totalMinimumSize().height();
+  // Qt fits the box again at every layout request; this fit asks for none more.
+  const QSize before = box.size();
+  box.setFixedSize(width, height);
+  QCoreApplication::removePostedEvents(&box, QEvent::LayoutRequest);
+  if (box.size() == before) return;
+  // Centred again for this size, over the game's window or else the screen, and kept on it.
+  const QWidget* over = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+  if (screen == nullptr) return;
+  const QRect free = screen->availableGeometry();
+  const QPoint centre =
+      over != nullptr && over->isVisible() ? over->frameGeometry().center() : free.center();
+  const QPoint corner = centre - QPoint(width / 2, height / 2);
+  box.move(std::clamp(corner.x(), free.left(), std::max(free.left(), free.right() + 1 - width)),
+           std::clamp(corner.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height)));
+}
+
+// A message box that keeps the window's scale each time it fits itself to its text: when it
+// is shown and at each layout request.
+class ScaledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    FitMessageBox(*this);
+  }
+  bool event(QEvent* event) override {
+    const bool result = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) FitMessageBox(*this);
+    return result;
+  }
+};
+
 }  // namespace
 
+void ScaleDialog(QDialog& dialog, double scale) {
+  const auto buttons = dialog.findChildren<QPushButton*>();
+  QLayout* layout = dialog.layout();
+  auto* box = qobject_cast<QMessageBox*>(&dialog);
+  if (!dialog.property(kBaseFont).isValid()) {
+    dialog.setProperty(kBaseFont, dialog.font());
+    for (QPushButton* button : buttons) button->setProperty(kBaseSize, button->sizeHint());
+    if (layout != nullptr) {
+      dialog.setProperty(kBaseMargins, QVariant::fromValue(layout->contentsMargins()));
+      dialog.setProperty(kBaseSpacing, layout->spacing());
+    }
+    if (box != nullptr) dialog.setProperty(kBaseIcon, box->iconPixmap());
+  }
+  QFont font = dialog.property(kBaseFont).value<QFont>();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, int(font.pixelSize() * scale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  dialog.setFont(font);
+  dialog.setProperty(kScale, scale);
+  // A button's least width and its padding come from the style, in pixels: they grow too.
+  for (QPushButton* button : buttons) {
+    const QSize base = button->property(kBaseSize).toSize();
+    if (base.isValid())
+      button->setMinimumSize(Scaled(base.width(), scale), Scaled(base.height(), scale));
+  }
+  if (box != nullptr) {
+    const QPixmap icon = dialog.property(kBaseIcon).value<QPixmap>();
+    if (!icon.isNull()) {
+      box->setIconPixmap(scale == 1.0 ? icon
+                                      : icon.scaled(icon.size() * scale, Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation));
+    }
+  }
+  if (layout != nullptr && dialog.property(kBaseMargins).isValid()) {
+    const QMargins m = dialog.property(kBaseMargins).value<QMargins>();
+    layout->setContentsMargins(Scaled(m.left(), scale), Scaled(m.top(), scale),
+                               Scaled(m.right(), scale), Scaled(m.bottom(), scale));
+    const int spacing = dialog.property(kBaseSpacing).toInt();
+    if (spacing > 0) layout->setSpacing(Scaled(spacing, scale));
+  }
+  // A message box fits itself to its text whenever the text is set; the input to its layout.
+  if (box != nullptr) {
+    box->setText(box->text());
+    FitMessageBox(*box);
+  } else {
+    dialog.adjustSize();
+  }
+}
+
 QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& text, bool question,
-                         std::function<void(bool yes)> answered) {
+                         std::function<void(bool yes)> answered, double scale) {
   const auto buttons = question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
+  auto* box = new ScaledMessageBox(QMessageBox::NoIcon, title, text, buttons, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   if (question) {
     box->button(QMessageBox::Yes)->setText(ui::Text(ui::kYesButton));
@@ -55,6 +177,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
     box->button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
   }
   KeepTitleRoom(*box, title);
+  if (scale != 1.0) ScaleDialog(*box, scale);
   QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
     const QAbstractButton* clicked = box->clickedButton();
     answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
@@ -65,7 +188,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
 }
 
 QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& prompt,
-                       std::function<void(std::optional<QString> text)> answered) {
+                       std::function<void(std::optional<QString> text)> answered, double scale) {
   auto* input = new QInputDialog(parent);
   input->setAttribute(Qt::WA_DeleteOnClose);
   input->setProperty("takesText", true);
@@ -75,6 +198,7 @@ QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& pro
   input->setOkButtonText(ui::Text(ui::kOkButton));
   input->setCancelButtonText(ui::Text(ui::kCancelButton));
   input->setMinimumWidth(MessageBoxMinimumWidth(title));
+  if (scale != 1.0) ScaleDialog(*input, scale);
   QObject::connect(input, &QDialog::finished, input,
                    [input, answered = std::move(answered)](int result) {
                      if (result == QDialog::Accepted) {

@@ -28,6 +28,14 @@ double LargestScaleThatFits(QSize space) {
   return kSmallestScale;
 }
 
+double FirstStartScale(QSize space) {
+  for (double scale = kLargestScale; scale > kSmallestScale; scale -= kScaleStep) {
+    const QSize needed = ScaledClientSize(scale);
+    if (needed.width() <= space.width() && 2 * needed.height() <= space.height()) return scale;
+  }
+  return kSmallestScale;
+}
+
 std::optional<double> ValidScale(double scale) {
   // NaN and infinities fail the range check; the rest must sit on a step.
   if (!(scale >= kSmallestScale && scale <= kLargestScale)) return std::nullopt;

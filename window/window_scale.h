@@ -26,6 +26,11 @@ double NextSmallerScale(double scale);
 // The largest step whose content fits into `space`; 1 when none does.
 double LargestScaleThatFits(QSize space);
 
+// The step of a first start on a screen whose free area is `space`: the largest whose content
+// takes at most half its height (and fits its width); 1 when none does. So an ordinary screen
+// keeps the game's own size, and a very large one does not show a tiny window.
+double FirstStartScale(QSize space);
+
 // `text` as a step ("1", "1.5" ... "4", also "2.0"); nothing for any other text.
 std::optional<double> ParseScale(const QString& text);
 // A step that was stored or passed on: nothing unless it is one of the steps.

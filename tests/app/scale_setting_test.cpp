@@ -129,7 +129,8 @@ class LockedSettingsTest : public testing::WindowTest {
 TEST_F(LockedSettingsTest, ZoomingNeverWaitsForTheLock) {
   // tests/app/CMakeLists.txt gives this test a large screen.
   ASSERT_GE(form->screen()->availableGeometry().height(), 1000) << "no room for 2 x";
-  UseStartingScale(*form, std::nullopt);
+  // At 1 for this run, as --scale 1 starts it; the step chosen next is the one to keep.
+  UseStartingScale(*form, 1.0);
   ::testing::internal::CaptureStderr();
   Press(Qt::Key_Plus, Qt::ControlModifier);
   const std::string said = ::testing::internal::GetCapturedStderr();

@@ -84,12 +84,16 @@ struct Placed {
 
 // clang-format off
 const Placed kPlacements[] = {
-    {"reset button in its panel", {247, 228}, {137, 129}, Scaling::Optimal, Placement::Tiled,
+    {"reset button in its panel", {247, 228}, {137, 129}, Scaling::Resize, Placement::TopLeft,
      {0, 0, 137, 126}},
+    {"reset button at 2 x", {247, 228}, {274, 258}, Scaling::Resize, Placement::TopLeft,
+     {0, 0, 274, 253}},
     {"key in its panel", {168, 75}, {49, 25}, Scaling::Resize, Placement::TopLeft,
      {0, 0, 49, 22}},
-    {"win banner, centred", {490, 178}, {337, 137}, Scaling::Optimal, Placement::Centered,
+    {"win banner, centred", {490, 178}, {337, 137}, Scaling::Resize, Placement::Centered,
      {0, 7, 337, 122}},
+    {"win banner at 4 x", {490, 178}, {1348, 548}, Scaling::Resize, Placement::Centered,
+     {0, 29, 1348, 490}},
     {"smaller picture keeps its size", {40, 30}, {100, 80}, Scaling::Optimal, Placement::TopLeft,
      {0, 0, 40, 30}},
     {"smaller picture centred", {40, 30}, {100, 80}, Scaling::Optimal, Placement::Centered,

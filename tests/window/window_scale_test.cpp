@@ -3,13 +3,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 #include <cmath>
 #include <set>
 #include <utility>
 
+#include "assets/assets.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -40,6 +45,21 @@ TEST(WindowScaleSteps, LargestStepThatFits) {
                        Case{{732, 750}, 1.5}, Case{{2560, 1600}, 3}, Case{{1600, 2560}, 3},
                        Case{{1952, 2000}, 4}, Case{{9999, 9999}, 4}, Case{{1952, 1999}, 3.5}}) {
     EXPECT_EQ(LargestScaleThatFits(c.space), c.scale) << c.space.width() << "x" << c.space.height();
+  }
+}
+
+// A first start takes the largest step at which the window is at most half as tall as the
+// screen's free area: the game's own size on ordinary screens, larger on very large ones.
+TEST(WindowScaleSteps, FirstStartTakesAtMostHalfTheScreensHeight) {
+  struct Case {
+    QSize space;
+    double scale;
+  };
+  for (const Case c : {Case{{800, 600}, 1}, Case{{1024, 768}, 1}, Case{{1280, 800}, 1},
+                       Case{{1920, 1080}, 1}, Case{{2560, 1440}, 1}, Case{{1600, 1500}, 1.5},
+                       Case{{2560, 1600}, 1.5}, Case{{3840, 2160}, 2}, Case{{3840, 2112}, 2},
+                       Case{{3840, 1999}, 1.5}, Case{{7680, 4320}, 4}, Case{{700, 4000}, 1}}) {
+    EXPECT_EQ(FirstStartScale(c.space), c.scale) << c.space.width() << "x" << c.space.height();
   }
 }
 
@@ -89,6 +109,7 @@ TEST_F(WindowTest, ScaledWindowKeepsTheLayoutAtEveryStep) {
       {Child("Label1"), {8, 16, 121, 57}},     {Child("Label2"), {9, 64, 144, 57}},
       {Child("Label4"), {8, 142, 136, 144}},   {Child("Label5"), {8, 232, 137, 51}},
       {Child("Image323"), {0, 200, 337, 137}}, {Child("PauseCover"), {0, 0, 340, 500}},
+      {Child("WinTime"), {0, 340, 337, 40}},
   };
   for (const double f : kSteps) {
     SCOPED_TRACE(f);
@@ -180,6 +201,131 @@ TEST_F(WindowTest, HintMarkFramesItsCellsAndLeavesThePlayerAtAnyScale) {
               kBoardColors.player);
   }
   EXPECT_EQ(S().LiveMap, before);
+}
+
+// The size of a font however it was given: in pixels or in points.
+double FontSize(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+// The size of the pause cover's second line, read from its text as the label lays it out.
+int SecondLinePixels(const QLabel& cover) {
+  QTextDocument document;
+  document.setHtml(cover.text());
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      if (fragment.fragment().text().contains(QStringLiteral("Weiter"))) {
+        return fragment.fragment().charFormat().font().pixelSize();
+      }
+    }
+  }
+  return 0;
+}
+
+// The rows of `image` from `top` on: all in `colour`.
+bool RowsAreAll(const QImage& image, int top, QRgb colour) {
+  for (int y = top; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != colour) return false;
+    }
+  }
+  return true;
+}
+
+// At every scale the reset picture is one copy fitted to its box, and the win banner, the time
+// line under it, the pause cover's lines, the note on a refused step and the messages' texts and
+// buttons are that many times their size at 1.
+TEST_F(WindowTest, PicturesAndTextsGrowWithTheScale) {
+  auto* reset = Child<ImageView>("Image321");
+  auto* banner = Child<ImageView>("Image323");
+  auto* time = Child<QLabel>("WinTime");
+  auto* cover = Child<QLabel>("PauseCover");
+  reset->show();
+  banner->show();
+  const QImage source(pictures::kResetButton);
+  double messageAt1 = 0;
+  int buttonHeightAt1 = 0;
+  for (const double f : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+    SCOPED_TRACE(f);
+    form->SetScale(f);
+
+    // One copy across the whole width, at the picture's proportions; below it only black.
+    const QRect picture = reset->pictureRect();
+    EXPECT_EQ(picture.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(picture.width(), reset->width());
+    EXPECT_NEAR(picture.height(), reset->width() * double(source.height()) / source.width(), 1);
+    const QImage painted = reset->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int below = int(std::lround(picture.height() * painted.devicePixelRatio()));
+    EXPECT_TRUE(RowsAreAll(painted, below, qRgb(0, 0, 0))) << "a second copy under the first";
+    // The middle of the picture is the middle of the source: not the corner of a copy.
+    const QColor middle = painted.pixelColor(painted.width() / 2, below / 2);
+    const QColor wanted = source.pixelColor(source.width() / 2, source.height() / 2);
+    EXPECT_NEAR(middle.red(), wanted.red(), 24);
+    EXPECT_NEAR(middle.green(), wanted.green(), 24);
+
+    // The banner fills its box's width; the time line sits right under the box.
+    EXPECT_EQ(banner->pictureRect().width(), AtScale(337, f));
+    EXPECT_NEAR(banner->pictureRect().height(), 178.0 * 337 / 490 * f, 1);
+    EXPECT_EQ(time->font().pixelSize(), int(11 * f));
+    EXPECT_EQ(time->x(), banner->x());
+    EXPECT_EQ(time->width(), banner->width());
+    EXPECT_NEAR(time->y() - (banner->y() + banner->height()), 3 * f, 1);
+
+    EXPECT_EQ(cover->font().pixelSize(), int(40 * f));
+    EXPECT_EQ(SecondLinePixels(*cover), int(18 * f));
+    EXPECT_EQ(Child<QLabel>("ZoomNote")->font().pixelSize(), int(11 * f));
+
+    double messageSize = 0;
+    int buttonHeight = 0;
+    answerer.whileOpen = [&](QMessageBox& box) {
+      messageSize = FontSize(box.findChild<QLabel*>("qt_msgbox_label")->font());
+      buttonHeight = box.button(QMessageBox::Ok)->height();
+    };
+    Press(Qt::Key_F1);
+    ASSERT_TRUE(Settle());
+    answerer.whileOpen = nullptr;
+    ASSERT_GT(messageSize, 0);
+    if (f == 1.0) {
+      messageAt1 = messageSize;
+      buttonHeightAt1 = buttonHeight;
+    }
+    EXPECT_NEAR(messageSize, messageAt1 * f, 1);
+    EXPECT_GE(buttonHeight, int(buttonHeightAt1 * f) - 1);
+  }
+}
+
+// A larger step that does not fit the screen is refused, and the window says why for a few
+// seconds, in its own scaled text, inside itself.
+TEST_F(WindowTest, RefusedZoomStepSaysWhyInTheWindow) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* note = Child<QLabel>("ZoomNote");
+  EXPECT_FALSE(note->isVisible());
+  // Up to the largest step this screen holds, then once more.
+  double before = 0;
+  while (before != form->Scale() && form->Scale() < kLargestScale) {
+    before = form->Scale();
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+  }
+  if (form->Scale() == kLargestScale) GTEST_SKIP() << "the screen holds the window at 4 x";
+  const double f = form->Scale();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("Größer passt das Fenster nicht auf den Bildschirm"));
+  EXPECT_TRUE(form->rect().contains(note->geometry()));
+  EXPECT_EQ(note->font().pixelSize(), int(11 * f));
+  // It lies over the side panel, not the board, also in a widened window.
+  for (const int wider : {0, 150}) {
+    form->resize(ScaledClientSize(f) + QSize(wider, 0));
+    ASSERT_EQ(form->Scale(), f);
+    EXPECT_TRUE(Child("Panel1")->geometry().contains(note->geometry())) << wider;
+    EXPECT_FALSE(note->geometry().intersects(Child("PaintBox1")->geometry())) << wider;
+  }
+  auto* timer = Child<QTimer>("ZoomNoteTimer");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_GE(timer->interval(), 2000);
+  EXPECT_LE(timer->interval(), 6000);
+  timer->start(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !note->isVisible(); }, 5000));
 }
 
 // A click lands on the cell under the pointer at any scale.
