@@ -66,7 +66,7 @@ inline constexpr std::string_view kControls =
                   "N: ein neues Gebäude\n"
                   "D: das Gebäude des Tages\n"
                   "G: ein Gebäude nach seiner Nummer\n"
-                  "S: Spielstände und Bestzeiten\n"
+                  "S: Statistik und Bestzeiten\n"
                   "Strg+Q: das Spiel beenden\n\n"
                   "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
                   "die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, "

@@ -65,7 +65,7 @@ TEST(Summary, TheMessageNamesTheFiguresAndTheWinLineTheBest) {
             "\n"
             "Bestzeiten aller Gebäude – leicht: –, normal: –, schwer: 40,0 s\n"
             "Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.\n"
-            "Alle Gebäude (3) – Spiele: 4, gewonnen: 3\n");
+            "Alle Gebäude – gespielte Gebäude: 3, Spiele: 4, gewonnen: 3\n");
   EXPECT_EQ(Render(WinTimeMessage(845, std::nullopt, false, true)),
             "Zeit: 84,5 s – Bestzeit für dieses Gebäude!");
   EXPECT_EQ(Render(WinTimeMessage(845, 900, false, true)),
