@@ -31,7 +31,12 @@ QString CjkFace(bool serif) {
 
 QStringList FontFamilies(const QString& designed, bool serif) {
   QStringList families{designed};
-  if (const QString face = CjkFace(serif); !face.isEmpty()) families << face;
+  if (const QString face = CjkFace(serif); !face.isEmpty()) {
+    // A list of families is matched family by family, without the designed face's
+    // substitute: it is named, so that Latin letters keep it and only the rest take the
+    // CJK face.
+    families << QFont::substitutes(designed) << face;
+  }
   return families;
 }
 

@@ -497,6 +497,12 @@ TEST_F(WindowLanguage, InfoTextsStayInsideTheirFrameAtEveryScale) {
       above = ink;
     }
     EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width() / 2);
+    // The caption's letters, drawn from the top of their box, stay inside the group.
+    const QFontMetrics caption = group->fontMetrics();
+    EXPECT_GE(group->CaptionRect().top() + caption.ascent() +
+                  caption.tightBoundingRect(group->title()).top(),
+              0)
+        << scale << " the caption reaches above the group";
   }
 }
 
