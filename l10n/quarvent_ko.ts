@@ -841,7 +841,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Schickt eure Code-Anfragen an info@example.org</source>
-        <translation>코드 요청은 info@example.org로 보내 주세요</translation>
+        <translation>코드 요청: info@example.org</translation>
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>

@@ -844,7 +844,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Schickt eure Code-Anfragen an info@example.org</source>
-        <translation>Запросы кодов шли на info@example.org</translation>
+        <translation>Запросы кодов присылай на info@example.org</translation>
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
