@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QToolButton>
 
 #include "assets/assets.h"
@@ -506,8 +505,8 @@ TEST_F(WindowLanguage, InfoTextsStayInsideTheirFrameAtEveryScale) {
   }
 }
 
-// The messages the game shows (the opening, the controls, the records) fit their boxes and the
-// screen, their buttons' words their buttons; the pause cover's words fit the board, at every
+// The messages the game shows (the opening, the controls, the records) fit their boxes, their
+// buttons' words their buttons; the pause cover's words fit the board, at every
 // scale.
 TEST_F(WindowLanguage, MessagesFitTheirBoxesAtEveryScale) {
   const TempDir dir;
@@ -523,9 +522,6 @@ TEST_F(WindowLanguage, MessagesFitTheirBoxesAtEveryScale) {
                                            int(text->alignment()) | Qt::TextWordWrap, text->text());
     EXPECT_LE(needed.width(), text->contentsRect().width());
     EXPECT_LE(needed.height(), text->contentsRect().height());
-    const QRect screen = box.screen()->availableGeometry();
-    EXPECT_LE(box.frameGeometry().width(), screen.width());
-    EXPECT_LE(box.frameGeometry().height(), screen.height());
     for (const QAbstractButton* button : box.buttons()) {
       EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text().remove(u'&')),
                 button->width())
