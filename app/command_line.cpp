@@ -3,8 +3,10 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QList>
 
 #include "generator/generator.h"
+#include "l10n/terminal_columns.h"
 #include "l10n/translation.h"
 #include "window/window_scale.h"
 
@@ -19,28 +21,62 @@ constexpr int kHelpIndent = 18;
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
+// The pieces a line may break between: the words, and in Chinese, Japanese and Korean text
+// each character. `joined` tells for each piece whether it follows the one before without a
+// space.
+struct HelpPieces {
+  QStringList pieces;
+  QList<bool> joined;
+};
+
+HelpPieces Pieces(const QString& description) {
+  HelpPieces result;
+  for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QList<uint> characters = word.toUcs4();
+    QList<uint> piece;
+    bool first = true;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+      if (!piece.isEmpty() && l10n::MayBreakBetween(characters[i - 1], characters[i])) {
+        result.pieces << QString::fromUcs4(reinterpret_cast<const char32_t*>(piece.data()),
+                                           piece.size());
+        result.joined << !first;
+        first = false;
+        piece.clear();
+      }
+      piece << characters[i];
+    }
+    result.pieces << QString::fromUcs4(reinterpret_cast<const char32_t*>(piece.data()),
+                                       piece.size());
+    result.joined << !first;
+  }
+  return result;
+}
+
 // "  --name ARG      description", the description wrapped at kHelpWidth
-// under its own column.
+// under its own column (a wide character takes two).
 QString HelpEntry(const QString& names, const QString& description) {
   QString text = QStringLiteral("  ") + names;
-  QString line;
-  int column = int(text.size());
+  int column = l10n::TerminalColumns(text);
   if (column >= kHelpIndent - 1) {
     text += QLatin1Char('\n');
     column = 0;
   }
   text += QString(kHelpIndent - column, QLatin1Char(' '));
   column = kHelpIndent;
-  for (const QString& word : description.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (column > kHelpIndent && column + 1 + word.size() > kHelpWidth) {
+  const HelpPieces pieces = Pieces(description);
+  for (qsizetype i = 0; i < pieces.pieces.size(); ++i) {
+    const QString& piece = pieces.pieces[i];
+    const int gap = pieces.joined[i] ? 0 : 1;
+    const int width = l10n::TerminalColumns(piece);
+    if (column > kHelpIndent && column + gap + width > kHelpWidth) {
       text += QLatin1Char('\n') + QString(kHelpIndent, QLatin1Char(' '));
       column = kHelpIndent;
-    } else if (column > kHelpIndent) {
+    } else if (column > kHelpIndent && gap == 1) {
       text += QLatin1Char(' ');
       ++column;
     }
-    text += word;
-    column += int(word.size());
+    text += piece;
+    column += width;
   }
   return text + QLatin1Char('\n');
 }
@@ -58,7 +94,7 @@ QString HelpText() {
              "H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,\n"
              "Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,\n"
              "N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein\n"
-             "Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)\n"
+             "Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)\n"
              "öffnet das Menü, Strg+Q beendet das Spiel.\n"
              "Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die\n"
              "linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.");
@@ -72,7 +108,7 @@ QString HelpText() {
   text +=
       HelpEntry(QStringLiteral("--no-records"),
                 Tr("CommandLine",
-                   "Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt "
+                   "Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt "
                    "jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, "
                    "ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt)."));
   text += HelpEntry(
@@ -106,9 +142,26 @@ QString HelpText() {
   text += Tr("CommandLine",
              "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"
              "gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):\n"
-             "Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch\n"
-             "für it, Polnisch für pl, Englisch für jede andere.");
+             "Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,\n"
+             "ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,\n"
+             "zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch\n"
+             "für zh_TW und zh_HK.");
   return text + QLatin1Char('\n');
+}
+
+// The launcher's refusals (quarvent-launcher), asked for as `--launcher-message KIND PATH`: the
+// shell script keeps no texts of its own, so that they follow the player's language too.
+std::optional<QString> LauncherMessage(const QString& kind, const QString& path) {
+  if (kind == QLatin1String("unplaced")) {
+    return Tr("Launcher",
+              "quarvent: Es lässt sich nicht feststellen, wo der Starter %1 "
+              "installiert ist")
+        .arg(path);
+  }
+  if (kind == QLatin1String("no-data")) {
+    return Tr("Launcher", "quarvent: Der Ordner %1 mit den Daten des Spiels fehlt").arg(path);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -120,6 +173,14 @@ QStringList ArgumentList(int argc, char** argv) {
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
+  if (arguments.size() == 4 && arguments[1] == QLatin1String("--launcher-message")) {
+    if (const std::optional<QString> told = LauncherMessage(arguments[2], arguments[3])) {
+      CommandLine result;
+      result.exitStatus = 1;
+      result.errors = Utf8(*told + QLatin1Char('\n'));
+      return result;
+    }
+  }
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   // The help text is written below, in the player's language; the parser only reads.

@@ -12,6 +12,7 @@
 #include "app/records_thread.h"
 #include "app/scale_setting.h"
 #include "app/starting_level.h"
+#include "audio/sound_texts.h"
 #include "l10n/standard_output.h"
 #include "l10n/translation.h"
 #include "records/records_file.h"
@@ -36,6 +37,7 @@ bool DisplayAvailable() {
 
 int main(int argc, char** argv) {
   quarvent::l10n::UseLanguageFromEnvironment();
+  quarvent::TranslateSoundTextsWith(quarvent::l10n::TranslateText);
   // A reader that has gone away (a closed pipe on stdout or stderr) costs the
   // line being written, not the game.
   std::signal(SIGPIPE, SIG_IGN);

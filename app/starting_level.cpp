@@ -47,15 +47,14 @@ QString DifficultyWord(Difficulty difficulty) {
   return {};
 }
 
-// "Gebäude 7 – leicht": the number to play it again by, and how hard it is.
+// "Nr. 7 – leicht": the number to play it again by, and how hard it is. Short, so that the
+// window manager shows the whole title beside the game's own.
 QString GeneratedTitle(std::uint64_t number, Difficulty difficulty) {
-  return Tr("Window", "Gebäude %1 – %2").arg(number).arg(DifficultyWord(difficulty));
+  return Tr("Window", "Nr. %1 – %2").arg(number).arg(DifficultyWord(difficulty));
 }
 
 QString DailyTitle(CivilDate date, std::uint64_t number) {
-  return Tr("Window", "Gebäude des Tages %1 (Nummer %2)")
-      .arg(QString::fromStdString(DateText(date)))
-      .arg(number);
+  return Tr("Window", "Tag %1 (Nr. %2)").arg(QString::fromStdString(DateText(date))).arg(number);
 }
 
 Building GeneratedBuilding(const generator::Building& generated, const QString& title,

@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "audio/sound_texts.h"
 #include "audio/wait_interruption.h"
 #include "sdl/sdl_session.h"
 
@@ -54,7 +55,12 @@ AudioOutput::AudioOutput(AudioDeviceChoice choice) {
     SDL_PauseAudioDevice(device_, 0);
     if (!SdlSession::AudioFellBack()) return;
   }
-  std::fputs("Quarvent: no audio device could be opened; the game plays without sound.\n", stderr);
+  const std::string told =
+      SoundText(QUARVENT_TEXT("Sound",
+                              "Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel "
+                              "läuft ohne Ton.")) +
+      "\n";
+  std::fputs(told.c_str(), stderr);
 }
 
 AudioOutput::~AudioOutput() { Close(); }

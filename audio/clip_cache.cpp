@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "audio/clip_loader.h"
+#include "audio/sound_texts.h"
 
 namespace quarvent {
 
@@ -34,9 +35,13 @@ std::shared_ptr<const Clip> ClipCache::Get(std::string_view fileName) {
     if (auto loaded = LoadWaveFile(name, format_, &problem)) {
       clip = std::make_shared<const Clip>(std::move(*loaded));
     } else if (report_) {
-      report_("Quarvent: the sound " + name + " " +
-              (problem.empty() ? "cannot be played" : problem) +
-              "; the built-in chime plays in its place.");
+      // The reason comes from the file's reader and SDL, in English; the line around it
+      // follows the player's language.
+      report_(SoundText(QUARVENT_TEXT("Sound",
+                                      "Quarvent: Der Klang %1 lässt sich nicht "
+                                      "abspielen%2; an seiner Stelle klingt der "
+                                      "eingebaute Gong."),
+                        name, problem.empty() ? std::string() : " (" + problem + ")"));
     }
   }
   entries_.insert_or_assign(std::move(name), Entry{stamp, clip});

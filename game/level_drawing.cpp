@@ -13,13 +13,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // A character as a message can show it, also when it is invisible.
 Message CharacterName(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if (c == ' ') return QUARVENT_TEXT("Level", "ein Leerzeichen");
-  if (c == '\t') return QUARVENT_TEXT("Level", "ein Tabulator");
-  if (c == '\r') return QUARVENT_TEXT("Level", "ein Wagenrücklauf");
+  if (c == ' ') return QUARVENT_TEXT("Level", "(Leerzeichen)");
+  if (c == '\t') return QUARVENT_TEXT("Level", "(Tabulator)");
+  if (c == '\r') return QUARVENT_TEXT("Level", "(Wagenrücklauf)");
   if (byte > 0x20 && byte < 0x7F) return Message::Value(std::string("'") + c + "'");
   char hex[5];
   std::snprintf(hex, sizeof hex, "0x%02X", byte);
-  return Message(QUARVENT_TEXT("Level", "Byte %1")).Arg(std::string(hex));
+  return Message(QUARVENT_TEXT("Level", "(Byte %1)")).Arg(std::string(hex));
 }
 
 // The cell each byte draws, and which bytes draw none. Looked up rather than

@@ -43,16 +43,16 @@ std::string HelpText() {
                   "Nummer\n"
                   "             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer "
                   "gewählt\n"
-                  "             und auf der Standardfehlerausgabe genannt, als 'seed N'.\n"
+                  "             und auf der Standardfehlerausgabe genannt, als 'Gebäude N'.\n"
                   "  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.\n"
                   "  --help     zeigt diese Hilfe.\n"
                   "\n"
                   "'quarvent --random N' spielt Gebäude N (wenn --rooms nicht angegeben ist).\n"
                   "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für "
                   "de,\n"
-                  "C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, "
-                  "Polnisch\n"
-                  "für pl, Englisch für jede andere."),
+                  "C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt\n"
+                  "(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes\n"
+                  "Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK."),
               kFewestRooms, kMostRooms) +
          "\n";
 }
@@ -106,7 +106,8 @@ int Run(int argc, char** argv) {
   }
   if (!seed) {
     seed = FreshSeed();
-    std::cerr << "seed " << *seed << '\n';
+    // The number to make the same building again with --seed, in the reader's language.
+    std::cerr << Text(QUARVENT_TEXT("Generator", "Gebäude %1"), qulonglong(*seed)) << '\n';
   }
   const std::optional<Building> building = GenerateBuilding(*seed, Difficulty::Normal, rooms);
   if (!building) {

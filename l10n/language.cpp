@@ -19,6 +19,18 @@ std::string_view LanguageCode(Language language) {
       return "it";
     case Language::Polish:
       return "pl";
+    case Language::ChineseSimplified:
+      return "zh_CN";
+    case Language::Russian:
+      return "ru";
+    case Language::PortugueseBrazil:
+      return "pt_BR";
+    case Language::Japanese:
+      return "ja";
+    case Language::Korean:
+      return "ko";
+    case Language::Dutch:
+      return "nl";
   }
   return "de";
 }
@@ -28,6 +40,18 @@ std::optional<Language> SpokenLanguageOfLocale(std::string_view locale) {
   const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
   if (name.empty() || name == "C" || name == "POSIX") return Language::German;
   const std::string_view languagePart = name.substr(0, name.find('_'));
+  const std::string_view rest =
+      languagePart.size() < name.size() ? name.substr(languagePart.size() + 1) : "";
+  if (languagePart == "zh") {
+    // The script decides where it is named (zh_Hans, zh_Hant_TW), else the country: Taiwan,
+    // Hong Kong and Macau write Traditional characters.
+    if (rest.starts_with("Hans")) return Language::ChineseSimplified;
+    if (rest.starts_with("Hant") || rest == "TW" || rest == "HK" || rest == "MO") {
+      return std::nullopt;
+    }
+    return Language::ChineseSimplified;
+  }
+  if (languagePart == "pt") return Language::PortugueseBrazil;
   for (const Language language : kLanguages) {
     if (languagePart == LanguageCode(language)) return language;
   }

@@ -36,16 +36,6 @@
         <translation>Play a generated building, proven winnable: building N when a number N from 0 to 18446744073709551615 follows, else a fresh one, whose number is printed.</translation>
     </message>
     <message>
-        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
-Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
-für it, Polnisch für pl, Englisch für jede andere.</source>
-        <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that
-is set (of a list in LANGUAGE, the first language the game speaks): German for
-de, C or POSIX, French for fr, Spanish for es, Italian for it, Polish for pl,
-English for any other.</translation>
-    </message>
-    <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
         <translation>%1: %2 (see &apos;%1 --help&apos;)</translation>
     </message>
@@ -59,7 +49,7 @@ English for any other.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; is no building number: they run from 0 to 18446744073709551615</translation>
+        <translation>&apos;%1&apos; is not a valid building number: they run from 0 to 18446744073709551615</translation>
     </message>
     <message>
         <source>unerwartetes Argument &apos;%1&apos;</source>
@@ -78,10 +68,6 @@ close behind you.
 With no options it plays the built-in building.</translation>
     </message>
     <message>
-        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
-        <translation>Plays without reading or writing the records (otherwise every game that ends goes as one line into $XDG_DATA_HOME/quarvent/records.txt, without XDG_DATA_HOME into ~/.local/share/quarvent/records.txt).</translation>
-    </message>
-    <message>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -91,26 +77,7 @@ With no options it plays the built-in building.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
-        <translation>&apos;%1&apos; is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4</translation>
-    </message>
-    <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
-Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
-N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
-Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
-öffnet das Menü, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
-        <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
-goes on, M switches the sound off and on (also while a message is open),
-H shows the next step to the win, U (or Ctrl+Z) takes back a move, Ctrl+Y
-redoes it, Ctrl+R restarts the building, F1 shows the controls, N (or Ctrl+N)
-brings a new building, D the building of the day, G a building by its number,
-S shows the records, F10 (or the Menu key) opens the menu, Ctrl+Q quits.
-Gamepad: the d-pad or the left stick moves, the south button (A) is R, the west
-button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</translation>
+        <translation>&apos;%1&apos; is not a valid scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4</translation>
     </message>
     <message>
         <source>DATUM</source>
@@ -138,11 +105,47 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
-        <translation>&apos;%1&apos; is no date: write it as YYYY-MM-DD</translation>
+        <translation>&apos;%1&apos; is not a valid date: write it as YYYY-MM-DD</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
-        <translation>&apos;%1&apos; is no level: use easy, normal or hard</translation>
+        <translation>&apos;%1&apos; is not a valid level: use easy, normal or hard</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Keys: the arrows move the player, R presses the reset button, P pauses and
+resumes, M switches the sound off and on (also while a message is open),
+H shows the next step towards the win, U (or Ctrl+Z) takes back a move, Ctrl+Y
+redoes it, Ctrl+R restarts the building, F1 shows the controls, N (or Ctrl+N)
+starts a new building, D the building of the day, G a building by its number,
+S shows the records, F10 (or the Menu key) opens the menu, Ctrl+Q quits.
+Gamepad: the d-pad or the left stick moves, the south button (A) is R, the west
+button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Play without reading or writing the records (otherwise every game that ends goes as one line into $XDG_DATA_HOME/quarvent/records.txt, without XDG_DATA_HOME into ~/.local/share/quarvent/records.txt).</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,
+ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,
+zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch
+für zh_TW und zh_HK.</source>
+        <translation>The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG, the first that
+is set (of a list in LANGUAGE, the first language the game speaks): German for
+de, C or POSIX; the language itself for en, fr, es, it, pl, nl, ru, ja, ko, pt
+(Brazilian Portuguese, also for pt_PT) and zh_CN, zh_SG or zh_Hans (Simplified
+Chinese); English for any other, also for zh_TW and zh_HK.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
@@ -170,10 +173,6 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     <message>
         <source>ein neues Gebäude</source>
         <translation>a new building</translation>
-    </message>
-    <message>
-        <source>Spielstände und Bestzeiten</source>
-        <translation>records and best times</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
@@ -275,6 +274,10 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Reach the exit at the very bottom before it ends: you have won.</translation>
     </message>
+    <message>
+        <source>Statistik und Bestzeiten</source>
+        <translation>records and best times</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -316,44 +319,14 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     </message>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
-        <translation>Hint: press the reset button (R) now. After it the way begins where you stand now: the mark shows it.</translation>
+        <translation>Hint: press the reset button (R) now. Your path then starts where you are standing; the marks show it.</translation>
     </message>
 </context>
 <context>
     <name>Generator</name>
     <message>
         <source>Aufruf: quarvent-generate [--seed N] [--rooms R]</source>
-        <translation>usage: quarvent-generate [--seed N] [--rooms R]</translation>
-    </message>
-    <message>
-        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
-Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
-DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
-
-  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
-             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
-             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
-  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
-  --help     zeigt diese Hilfe.
-
-&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
-C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
-für pl, Englisch für jede andere.</source>
-        <translation>Prints a new building for Quarvent as a level drawing: 50 lines of 34 characters of
-.#DTE (floor, wall, door, trigger, exit), for &apos;quarvent --level FILE&apos;. Every building
-is proven winnable before it is printed.
-
-  --seed N   the building&apos;s number, 0 to 18446744073709551615: the same number gives
-             the same building everywhere. Without it a fresh number is chosen and
-             printed on standard error, as &apos;seed N&apos;.
-  --rooms R  how many rooms, %1 to %2; without it the number chooses.
-  --help     show this help.
-
-&apos;quarvent --random N&apos; plays building N (when --rooms is not given).
-The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: German for de,
-C or POSIX, French for fr, Spanish for es, Italian for it, Polish for pl,
-English for any other.</translation>
+        <translation>Usage: quarvent-generate [--seed N] [--rooms R]</translation>
     </message>
     <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>
@@ -365,7 +338,7 @@ English for any other.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; is no seed: a seed is 0 to 18446744073709551615</translation>
+        <translation>&apos;%1&apos; is not a valid building number: a number is 0 to 18446744073709551615</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
@@ -373,7 +346,54 @@ English for any other.</translation>
     </message>
     <message>
         <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
-        <translation>no winnable building found for seed %1</translation>
+        <translation>no winnable building found for number %1</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;Gebäude N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt
+(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes
+Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK.</source>
+        <translation>Prints a new building for Quarvent as a level drawing: 50 lines of 34
+characters of .#DTE (floor, wall, door, trigger, exit), for &apos;quarvent --level
+FILE&apos;. Every building is proven winnable before it is printed.
+
+  --seed N   the building&apos;s number, 0 to 18446744073709551615: the same number
+             gives the same building everywhere. Without it a fresh number is
+             chosen and printed on standard error, as &apos;building N&apos;.
+  --rooms R  how many rooms, %1 to %2; without it the number chooses.
+  --help     show this help.
+
+&apos;quarvent --random N&apos; plays building N (when --rooms is not given).
+The language comes from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: German for de,
+C or POSIX; the language itself for en, fr, es, it, pl, nl, ru, ja, ko, pt
+(Brazilian Portuguese) and zh_CN, zh_SG or zh_Hans (Simplified Chinese);
+English for any other, also for zh_TW and zh_HK.</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>building %1</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quarvent: Es lässt sich nicht feststellen, wo der Starter %1 installiert ist</source>
+        <translation>quarvent: cannot tell where the launcher %1 is installed</translation>
+    </message>
+    <message>
+        <source>quarvent: Der Ordner %1 mit den Daten des Spiels fehlt</source>
+        <translation>quarvent: the game data directory %1 is missing</translation>
     </message>
 </context>
 <context>
@@ -405,22 +425,6 @@ English for any other.</translation>
     <message>
         <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
         <translation>walking through door cell %1 would also close %2 of another door: doors need at least 2 cells between them in a straight line</translation>
-    </message>
-    <message>
-        <source>ein Leerzeichen</source>
-        <translation>a space</translation>
-    </message>
-    <message>
-        <source>ein Tabulator</source>
-        <translation>a tab</translation>
-    </message>
-    <message>
-        <source>ein Wagenrücklauf</source>
-        <translation>a carriage return</translation>
-    </message>
-    <message>
-        <source>Byte %1</source>
-        <translation>byte %1</translation>
     </message>
     <message>
         <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
@@ -518,6 +522,22 @@ English for any other.</translation>
         <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
         <translation>the drawing ends after 1 line, but it needs %1, one for each row</translation>
     </message>
+    <message>
+        <source>(Leerzeichen)</source>
+        <translation>(space)</translation>
+    </message>
+    <message>
+        <source>(Tabulator)</source>
+        <translation>(tab)</translation>
+    </message>
+    <message>
+        <source>(Wagenrücklauf)</source>
+        <translation>(carriage return)</translation>
+    </message>
+    <message>
+        <source>(Byte %1)</source>
+        <translation>(byte %1)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -594,10 +614,6 @@ English for any other.</translation>
         <translation>Sound off and on</translation>
     </message>
     <message>
-        <source>Spielstände</source>
-        <translation>Records</translation>
-    </message>
-    <message>
         <source>Größer</source>
         <translation>Larger</translation>
     </message>
@@ -616,6 +632,10 @@ English for any other.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Records</translation>
     </message>
 </context>
 <context>
@@ -661,23 +681,11 @@ English for any other.</translation>
     </message>
     <message>
         <source>Die letzten Spiele:</source>
-        <translation>The last games:</translation>
-    </message>
-    <message>
-        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
-        <translation>All buildings (%3) – games: %1, won: %2</translation>
+        <translation>Recent games:</translation>
     </message>
     <message>
         <source>Unlesbare Zeilen übersprungen: %1</source>
         <translation>Unreadable lines skipped: %1</translation>
-    </message>
-    <message>
-        <source>Die Spielstände sind nicht lesbar: %1</source>
-        <translation>The records cannot be read: %1</translation>
-    </message>
-    <message>
-        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
-        <translation>This game keeps no records (--no-records).</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
@@ -697,7 +705,7 @@ English for any other.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
-        <translation>%1  %2 after %3 (hints: %4, resets: %5, taken back: %6)</translation>
+        <translation>%1  %2 in %3 (hints: %4, resets: %5, taken back: %6)</translation>
     </message>
     <message>
         <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
@@ -728,8 +736,20 @@ English for any other.</translation>
         <translation>Edited games (changed with the map tools) count neither as a win nor as a best time.</translation>
     </message>
     <message>
-        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
-        <translation>Time: %1 – edited, no win for the records</translation>
+        <source>Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2</source>
+        <translation>All buildings – buildings played: %3, games: %1, won: %2</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist nicht lesbar: %1</source>
+        <translation>The records cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Statistik (--no-records).</source>
+        <translation>This game keeps no records (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
+        <translation>Time: %1 – edited, no win in the records</translation>
     </message>
 </context>
 <context>
@@ -740,7 +760,7 @@ English for any other.</translation>
     </message>
     <message>
         <source>„%1“ ist keine Gebäudenummer: eine Nummer hat nur Ziffern und reicht von 0 bis 18446744073709551615.</source>
-        <translation>“%1” is no building number: a number has only digits and runs from 0 to 18446744073709551615.</translation>
+        <translation>“%1” is not a valid building number: a number has only digits and runs from 0 to 18446744073709551615.</translation>
     </message>
     <message>
         <source>Für die Nummer %1 wurde kein zu gewinnendes Gebäude gefunden.</source>
@@ -842,7 +862,7 @@ English for any other.</translation>
     </message>
     <message>
         <source>Aufruf: quarvent-solve [LEVEL_ZEICHNUNG]</source>
-        <translation>usage: quarvent-solve [LEVEL_DRAWING]</translation>
+        <translation>Usage: quarvent-solve [LEVEL_DRAWING]</translation>
     </message>
     <message>
         <source>Löst das eingebaute Level oder ein Level, gezeichnet als 50 Zeilen mit je 34
@@ -855,6 +875,17 @@ es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
     <message>
         <source>Level: %1 Türen zwischen %2 Bereichen.</source>
         <translation>Level: %1 doors between %2 regions.</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel läuft ohne Ton.</source>
+        <translation>Quarvent: no audio device could be opened; the game plays without sound.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: the sound %1 cannot be played%2; the built-in chime plays in its place.</translation>
     </message>
 </context>
 <context>
@@ -934,12 +965,8 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
-        <translation>quarvent: record not saved in %1: %2</translation>
-    </message>
-    <message>
         <source>Weiter mit P</source>
-        <translation>P to go on</translation>
+        <translation>Press P to continue</translation>
     </message>
     <message>
         <source>leicht</source>
@@ -954,20 +981,28 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
         <translation>hard</translation>
     </message>
     <message>
-        <source>Gebäude %1 – %2</source>
-        <translation>Building %1 – %2</translation>
-    </message>
-    <message>
-        <source>Gebäude des Tages %1 (Nummer %2)</source>
-        <translation>Building of the day %1 (number %2)</translation>
-    </message>
-    <message>
         <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
         <translation>quarvent: no building of the day found for %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>#%1 – %2</translation>
+    </message>
+    <message>
+        <source>Tag %1 (Nr. %2)</source>
+        <translation>Day %1 (#%2)</translation>
+    </message>
+    <message>
+        <source>quarvent: Spiel nicht in die Statistik %1 geschrieben: %2</source>
+        <translation>quarvent: game not written to the records %1: %2</translation>
+    </message>
+    <message>
+        <source>CodeGen</source>
+        <translation>CodeGen</translation>
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>

@@ -36,22 +36,12 @@
         <translation>Juega en un edificio generado que se puede ganar con seguridad: en el edificio N si le sigue un número N de 0 a 18446744073709551615; si no, en uno nuevo, cuyo número se muestra.</translation>
     </message>
     <message>
-        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
-Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
-für it, Polnisch für pl, Englisch für jede andere.</source>
-        <translation>El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la primera que esté
-definida (de una lista en LANGUAGE, el primer idioma que habla el juego):
-alemán para de, C o POSIX, francés para fr, español para es, italiano para it,
-polaco para pl, inglés para cualquier otro.</translation>
-    </message>
-    <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
         <translation>%1: %2 (consulta &apos;%1 --help&apos;)</translation>
     </message>
     <message>
         <source>unbekannte Option &apos;%1&apos;</source>
-        <translation>opción desconocida &apos;%1&apos;</translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>nach --level fehlt der Name der Datei</source>
@@ -59,11 +49,11 @@ polaco para pl, inglés para cualquier otro.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; no es un número de edificio: van de 0 a 18446744073709551615</translation>
+        <translation>«%1» no es un número de edificio válido: van de 0 a 18446744073709551615</translation>
     </message>
     <message>
         <source>unerwartetes Argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>--level und --random gehen nicht zusammen</source>
@@ -78,10 +68,6 @@ que se cierran a tu paso.
 Sin opciones, se juega en el edificio integrado.</translation>
     </message>
     <message>
-        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
-        <translation>Juega sin leer ni escribir las estadísticas (si no, cada partida terminada se añade como una línea a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt si no hay XDG_DATA_HOME).</translation>
-    </message>
-    <message>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -91,27 +77,7 @@ Sin opciones, se juega en el edificio integrado.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
-        <translation>&apos;%1&apos; no es una escala: se permiten 1, 1.5, 2, 2.5, 3, 3.5 y 4</translation>
-    </message>
-    <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
-Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
-N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
-Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
-öffnet das Menü, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
-        <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
-reanuda, M quita y pone el sonido (también con un mensaje abierto),
-H muestra el siguiente paso hacia la victoria, U (o Ctrl+Z) deshace un
-movimiento, Ctrl+Y lo rehace, Ctrl+R reinicia el edificio, F1 muestra los
-controles, N (o Ctrl+N) carga un edificio nuevo, D el edificio del día, G un
-edificio por su número, S muestra las estadísticas, F10 (o la tecla Menú) abre
-el menú, Ctrl+Q sale del juego.
-Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A) es R, el
-izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</translation>
+        <translation>«%1» no es una escala válida: se permiten 1, 1.5, 2, 2.5, 3, 3.5 y 4</translation>
     </message>
     <message>
         <source>DATUM</source>
@@ -139,11 +105,48 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
-        <translation>&apos;%1&apos; no es una fecha: se escribe AAAA-MM-DD</translation>
+        <translation>«%1» no es una fecha válida: se escribe AAAA-MM-DD</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
-        <translation>&apos;%1&apos; no es un nivel: se permiten easy, normal y hard</translation>
+        <translation>«%1» no es un nivel válido: se permiten easy, normal y hard</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Teclas: las flechas mueven al jugador, R pulsa el botón Reset, P pausa y
+reanuda, M quita y pone el sonido (también con un mensaje abierto),
+H muestra el siguiente paso hacia la victoria, U (o Ctrl+Z) deshace un
+movimiento, Ctrl+Y lo rehace, Ctrl+R reinicia el edificio, F1 muestra los
+controles, N (o Ctrl+N) carga un edificio nuevo, D el edificio del día, G un
+edificio por su número, S muestra las estadísticas, F10 (o la tecla Menú) abre
+el menú, Ctrl+Q sale del juego.
+Mando: la cruceta o el stick izquierdo mueven, el botón inferior (A) es R, el
+izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Juega sin leer ni escribir las estadísticas (si no, cada partida terminada se añade como una línea a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt si no hay XDG_DATA_HOME).</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,
+ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,
+zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch
+für zh_TW und zh_HK.</source>
+        <translation>El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la primera que esté
+definida (de una lista en LANGUAGE, el primer idioma que habla el juego):
+alemán para de, C o POSIX; el propio idioma para en, fr, es, it, pl, nl, ru,
+ja, ko, pt (portugués de Brasil, también para pt_PT) y zh_CN, zh_SG o zh_Hans
+(chino simplificado); inglés para cualquier otro, también zh_TW y zh_HK.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
@@ -171,10 +174,6 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
     <message>
         <source>ein neues Gebäude</source>
         <translation>un edificio nuevo</translation>
-    </message>
-    <message>
-        <source>Spielstände und Bestzeiten</source>
-        <translation>estadísticas y mejores tiempos</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
@@ -276,6 +275,10 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Llega a la salida de abajo del todo antes de que termine: has ganado.</translation>
     </message>
+    <message>
+        <source>Statistik und Bestzeiten</source>
+        <translation>estadísticas y mejores tiempos</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -327,39 +330,8 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
         <translation>Uso: quarvent-generate [--seed N] [--rooms R]</translation>
     </message>
     <message>
-        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
-Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
-DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
-
-  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
-             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
-             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
-  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
-  --help     zeigt diese Hilfe.
-
-&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
-C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
-für pl, Englisch für jede andere.</source>
-        <translation>Escribe un edificio nuevo para Quarvent como dibujo de nivel: 50 líneas de 34
-caracteres de .#DTE (suelo, pared, puerta, activador, salida), para &apos;quarvent
---level ARCHIVO&apos;. Antes de escribirlo se comprueba que cada edificio se puede
-ganar.
-
-  --seed N   el número del edificio, de 0 a 18446744073709551615: el mismo número
-             da el mismo edificio en todas partes. Sin él se elige un número
-             nuevo y se indica en la salida de error, como &apos;seed N&apos;.
-  --rooms R  cuántas salas, de %1 a %2; sin esta opción, decide el número.
-  --help     muestra esta ayuda.
-
-&apos;quarvent --random N&apos; abre el edificio N (si no se indica --rooms).
-El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG: alemán para de,
-C o POSIX, francés para fr, español para es, italiano para it, polaco para pl,
-inglés para cualquier otro.</translation>
-    </message>
-    <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>
-        <translation>argumento desconocido &apos;%1&apos;</translation>
+        <translation>argumento desconocido «%1»</translation>
     </message>
     <message>
         <source>%1 braucht eine Zahl</source>
@@ -367,15 +339,63 @@ inglés para cualquier otro.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; no es un número: un número va de 0 a 18446744073709551615</translation>
+        <translation>«%1» no es un número de edificio válido: un número va de 0 a 18446744073709551615</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
-        <translation>&apos;%1&apos; salas: un edificio tiene de %2 a %3 salas</translation>
+        <translation>«%1» salas: un edificio tiene de %2 a %3 salas</translation>
     </message>
     <message>
         <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>no se ha encontrado ningún edificio que se pueda ganar para el número %1</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;Gebäude N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt
+(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes
+Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK.</source>
+        <translation>Escribe un edificio nuevo para Quarvent como dibujo de nivel: 50 líneas de 34
+caracteres de .#DTE (suelo, pared, puerta, activador, salida), para «quarvent
+--level ARCHIVO». Antes de escribirlo se comprueba que cada edificio se puede
+ganar.
+
+  --seed N   el número del edificio, de 0 a 18446744073709551615: el mismo número
+             da el mismo edificio en todas partes. Sin él se elige un número
+             nuevo y se indica en la salida de error, como «edificio N».
+  --rooms R  cuántas salas, de %1 a %2; sin esta opción, decide el número.
+  --help     muestra esta ayuda.
+
+«quarvent --random N» abre el edificio N (si no se indica --rooms).
+El idioma sale de LANGUAGE, LC_ALL, LC_MESSAGES o LANG: alemán para de,
+C o POSIX; el propio idioma para en, fr, es, it, pl, nl, ru, ja, ko, pt
+(portugués de Brasil) y zh_CN, zh_SG o zh_Hans (chino simplificado); inglés
+para cualquier otro, también zh_TW y zh_HK.</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>edificio %1</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quarvent: Es lässt sich nicht feststellen, wo der Starter %1 installiert ist</source>
+        <translation>quarvent: no se puede saber dónde está instalado el lanzador %1</translation>
+    </message>
+    <message>
+        <source>quarvent: Der Ordner %1 mit den Daten des Spiels fehlt</source>
+        <translation>quarvent: falta la carpeta de datos del juego %1</translation>
     </message>
 </context>
 <context>
@@ -407,22 +427,6 @@ inglés para cualquier otro.</translation>
     <message>
         <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
         <translation>pasar por la casilla de puerta %1 cerraría también la casilla %2 de otra puerta: entre dos puertas debe haber al menos 2 casillas en línea recta</translation>
-    </message>
-    <message>
-        <source>ein Leerzeichen</source>
-        <translation>un espacio</translation>
-    </message>
-    <message>
-        <source>ein Tabulator</source>
-        <translation>un tabulador</translation>
-    </message>
-    <message>
-        <source>ein Wagenrücklauf</source>
-        <translation>un retorno de carro</translation>
-    </message>
-    <message>
-        <source>Byte %1</source>
-        <translation>el byte %1</translation>
     </message>
     <message>
         <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
@@ -520,6 +524,22 @@ inglés para cualquier otro.</translation>
         <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
         <translation>el dibujo termina tras 1 línea, pero necesita %1, una por fila</translation>
     </message>
+    <message>
+        <source>(Leerzeichen)</source>
+        <translation>(espacio)</translation>
+    </message>
+    <message>
+        <source>(Tabulator)</source>
+        <translation>(tabulador)</translation>
+    </message>
+    <message>
+        <source>(Wagenrücklauf)</source>
+        <translation>(retorno de carro)</translation>
+    </message>
+    <message>
+        <source>(Byte %1)</source>
+        <translation>(byte %1)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -596,10 +616,6 @@ inglés para cualquier otro.</translation>
         <translation>Quitar y poner el sonido</translation>
     </message>
     <message>
-        <source>Spielstände</source>
-        <translation>Estadísticas</translation>
-    </message>
-    <message>
         <source>Größer</source>
         <translation>Más grande</translation>
     </message>
@@ -618,6 +634,10 @@ inglés para cualquier otro.</translation>
     <message>
         <source>Beenden</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -666,20 +686,8 @@ inglés para cualquier otro.</translation>
         <translation>Últimas partidas:</translation>
     </message>
     <message>
-        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
-        <translation>Todos los edificios (%3) – partidas: %1, ganadas: %2</translation>
-    </message>
-    <message>
         <source>Unlesbare Zeilen übersprungen: %1</source>
         <translation>Líneas ilegibles omitidas: %1</translation>
-    </message>
-    <message>
-        <source>Die Spielstände sind nicht lesbar: %1</source>
-        <translation>No se pueden leer las estadísticas: %1</translation>
-    </message>
-    <message>
-        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
-        <translation>Las estadísticas están desactivadas (--no-records).</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
@@ -699,7 +707,7 @@ inglés para cualquier otro.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
-        <translation>%1  %2 tras %3 (pistas: %4, resets: %5, movimientos deshechos: %6)</translation>
+        <translation>%1  %2 en %3 (pistas: %4, resets: %5, movimientos deshechos: %6)</translation>
     </message>
     <message>
         <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
@@ -730,7 +738,19 @@ inglés para cualquier otro.</translation>
         <translation>Las partidas editadas (cambiadas con las herramientas de mapa) no cuentan como victoria ni como mejor tiempo.</translation>
     </message>
     <message>
-        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <source>Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2</source>
+        <translation>Todos los edificios – edificios jugados: %3, partidas: %1, ganadas: %2</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist nicht lesbar: %1</source>
+        <translation>No se pueden leer las estadísticas: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Statistik (--no-records).</source>
+        <translation>Las estadísticas están desactivadas (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
         <translation>Tiempo: %1 – editada, no cuenta como victoria en las estadísticas</translation>
     </message>
 </context>
@@ -860,6 +880,17 @@ si no hay ningún plan y con 2 si se rechaza el dibujo.</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel läuft ohne Ton.</source>
+        <translation>Quarvent: no se ha podido abrir ningún dispositivo de audio; el juego sigue sin sonido.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: no se puede reproducir el sonido %1%2; en su lugar suena el carillón integrado.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> oder </source>
@@ -909,7 +940,7 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
-        <translation>Si quieres la solución, escríbeme también un correo</translation>
+        <translation>Si quieres la solución, escríbeme un correo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -936,10 +967,6 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
-        <translation>quarvent: no se ha guardado el resultado en %1: %2</translation>
-    </message>
-    <message>
         <source>Weiter mit P</source>
         <translation>Pulsa P para seguir</translation>
     </message>
@@ -956,20 +983,28 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
         <translation>difícil</translation>
     </message>
     <message>
-        <source>Gebäude %1 – %2</source>
-        <translation>Edificio %1 – %2</translation>
-    </message>
-    <message>
-        <source>Gebäude des Tages %1 (Nummer %2)</source>
-        <translation>Edificio del día %1 (número %2)</translation>
-    </message>
-    <message>
         <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
         <translation>quarvent: no se ha encontrado ningún edificio del día para el %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>n.º %1 – %2</translation>
+    </message>
+    <message>
+        <source>Tag %1 (Nr. %2)</source>
+        <translation>Día %1 (n.º %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: Spiel nicht in die Statistik %1 geschrieben: %2</source>
+        <translation>quarvent: partida no guardada en las estadísticas %1: %2</translation>
+    </message>
+    <message>
+        <source>CodeGen</source>
+        <translation>GenCód</translation>
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>

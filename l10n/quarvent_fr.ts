@@ -36,22 +36,12 @@
         <translation>Joue dans un bâtiment généré, gagnable à coup sûr : le bâtiment N si un nombre N de 0 à 18446744073709551615 suit, sinon un nouveau, dont le numéro est affiché.</translation>
     </message>
     <message>
-        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
-Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
-für it, Polnisch für pl, Englisch für jede andere.</source>
-        <translation>La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG, la première qui est
-définie (d&apos;une liste dans LANGUAGE, la première langue que parle le jeu) :
-allemand pour de, C ou POSIX, français pour fr, espagnol pour es, italien pour
-it, polonais pour pl, anglais pour toute autre.</translation>
-    </message>
-    <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
         <translation>%1: %2 (voir &apos;%1 --help&apos;)</translation>
     </message>
     <message>
         <source>unbekannte Option &apos;%1&apos;</source>
-        <translation>option inconnue &apos;%1&apos;</translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>nach --level fehlt der Name der Datei</source>
@@ -59,11 +49,11 @@ it, polonais pour pl, anglais pour toute autre.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; n&apos;est pas un numéro de bâtiment : ils vont de 0 à 18446744073709551615</translation>
+        <translation>« %1 » n&apos;est pas un numéro de bâtiment valide : ils vont de 0 à 18446744073709551615</translation>
     </message>
     <message>
         <source>unerwartetes Argument &apos;%1&apos;</source>
-        <translation>argument inattendu &apos;%1&apos;</translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>--level und --random gehen nicht zusammen</source>
@@ -78,10 +68,6 @@ portes qui se ferment derrière vous.
 Sans option, le jeu propose le bâtiment intégré.</translation>
     </message>
     <message>
-        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
-        <translation>Joue sans lire ni écrire les statistiques (sinon chaque partie terminée s&apos;ajoute en une ligne à $XDG_DATA_HOME/quarvent/records.txt, ou à ~/.local/share/quarvent/records.txt sans XDG_DATA_HOME).</translation>
-    </message>
-    <message>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -91,28 +77,7 @@ Sans option, le jeu propose le bâtiment intégré.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
-        <translation>&apos;%1&apos; n&apos;est pas une échelle : 1, 1.5, 2, 2.5, 3, 3.5 et 4 sont permis</translation>
-    </message>
-    <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
-Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
-N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
-Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
-öffnet das Menü, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
-        <translation>Touches : les flèches déplacent le joueur, R appuie sur le bouton Reset, P met
-en pause et reprend, M coupe et remet le son (même pendant un message),
-H indique la prochaine étape vers la victoire, U (ou Ctrl+Z) annule un coup,
-Ctrl+Y le rétablit, Ctrl+R recommence le bâtiment, F1 affiche les commandes,
-N (ou Ctrl+N) passe à un nouveau bâtiment, D au bâtiment du jour, G à un
-bâtiment choisi par son numéro, S affiche les statistiques, F10 (ou la
-touche Menu) ouvre le menu, Ctrl+Q quitte le jeu.
-Manette : la croix ou le stick gauche déplace, le bouton du bas (A) fait R,
-celui de gauche (X) fait H, Start fait P, celui du haut (Y) fait N,
-Select fait Ctrl+R.</translation>
+        <translation>« %1 » n&apos;est pas une échelle valide : 1, 1.5, 2, 2.5, 3, 3.5 et 4 sont permis</translation>
     </message>
     <message>
         <source>DATUM</source>
@@ -140,11 +105,50 @@ Select fait Ctrl+R.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
-        <translation>&apos;%1&apos; n&apos;est pas une date : elle s&apos;écrit AAAA-MM-JJ</translation>
+        <translation>« %1 » n&apos;est pas une date valide : elle s&apos;écrit AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
-        <translation>&apos;%1&apos; n&apos;est pas un niveau : easy, normal et hard sont permis</translation>
+        <translation>« %1 » n&apos;est pas un niveau valide : easy, normal et hard sont permis</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Touches : les flèches déplacent le joueur, R appuie sur le bouton Reset, P met
+en pause et reprend, M coupe et remet le son (même pendant un message),
+H indique la prochaine étape vers la victoire, U (ou Ctrl+Z) annule un coup,
+Ctrl+Y le rétablit, Ctrl+R recommence le bâtiment, F1 affiche les commandes,
+N (ou Ctrl+N) passe à un nouveau bâtiment, D au bâtiment du jour, G à un
+bâtiment choisi par son numéro, S affiche les statistiques, F10 (ou la
+touche Menu) ouvre le menu, Ctrl+Q quitte le jeu.
+Manette : la croix ou le stick gauche déplace, le bouton du bas (A) fait R,
+celui de gauche (X) fait H, Start fait P, celui du haut (Y) fait N,
+Select fait Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Joue sans lire ni écrire les statistiques (sinon chaque partie terminée s&apos;ajoute en une ligne à $XDG_DATA_HOME/quarvent/records.txt, ou à ~/.local/share/quarvent/records.txt sans XDG_DATA_HOME).</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,
+ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,
+zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch
+für zh_TW und zh_HK.</source>
+        <translation>La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG, la première qui est
+définie (d&apos;une liste dans LANGUAGE, la première langue que parle le jeu) :
+allemand pour de, C ou POSIX ; la langue elle-même pour en, fr, es, it, pl, nl,
+ru, ja, ko, pt (portugais du Brésil, aussi pour pt_PT) et zh_CN, zh_SG ou
+zh_Hans (chinois simplifié) ; anglais pour toute autre, y compris zh_TW et
+zh_HK.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
@@ -172,10 +176,6 @@ Select fait Ctrl+R.</translation>
     <message>
         <source>ein neues Gebäude</source>
         <translation>un nouveau bâtiment</translation>
-    </message>
-    <message>
-        <source>Spielstände und Bestzeiten</source>
-        <translation>statistiques et meilleurs temps</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
@@ -277,6 +277,10 @@ Select fait Ctrl+R.</translation>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Atteignez la sortie tout en bas avant la fin : gagné.</translation>
     </message>
+    <message>
+        <source>Statistik und Bestzeiten</source>
+        <translation>statistiques et meilleurs temps</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -328,40 +332,8 @@ Select fait Ctrl+R.</translation>
         <translation>Utilisation : quarvent-generate [--seed N] [--rooms R]</translation>
     </message>
     <message>
-        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
-Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
-DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
-
-  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
-             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
-             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
-  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
-  --help     zeigt diese Hilfe.
-
-&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
-C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
-für pl, Englisch für jede andere.</source>
-        <translation>Affiche un nouveau bâtiment pour Quarvent sous forme de dessin de niveau : 50
-lignes de 34 caractères parmi .#DTE (sol, mur, porte, déclencheur, sortie),
-pour &apos;quarvent --level FICHIER&apos;. On vérifie que chaque bâtiment peut être
-gagné avant de l&apos;afficher.
-
-  --seed N   le numéro du bâtiment, de 0 à 18446744073709551615 : le même numéro
-             donne partout le même bâtiment. Sans lui, un nouveau numéro est
-             choisi et indiqué sur la sortie d&apos;erreur, sous la forme &apos;seed N&apos;.
-  --rooms R  le nombre de pièces, de %1 à %2 ; sans cette option, le numéro
-             en décide.
-  --help     affiche cette aide.
-
-&apos;quarvent --random N&apos; ouvre le bâtiment N (si --rooms n&apos;est pas donné).
-La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG : allemand pour de,
-C ou POSIX, français pour fr, espagnol pour es, italien pour it, polonais pour
-pl, anglais pour toute autre.</translation>
-    </message>
-    <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>
-        <translation>argument inconnu &apos;%1&apos;</translation>
+        <translation>argument inconnu « %1 »</translation>
     </message>
     <message>
         <source>%1 braucht eine Zahl</source>
@@ -369,15 +341,65 @@ pl, anglais pour toute autre.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; n&apos;est pas un numéro : un numéro va de 0 à 18446744073709551615</translation>
+        <translation>« %1 » n&apos;est pas un numéro de bâtiment valide : un numéro va de 0 à 18446744073709551615</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
-        <translation>&apos;%1&apos; pièces : un bâtiment a de %2 à %3 pièces</translation>
+        <translation>« %1 » pièces : un bâtiment a de %2 à %3 pièces</translation>
     </message>
     <message>
         <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>aucun bâtiment gagnable trouvé pour le numéro %1</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;Gebäude N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt
+(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes
+Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK.</source>
+        <translation>Affiche un nouveau bâtiment pour Quarvent sous forme de dessin de niveau : 50
+lignes de 34 caractères parmi .#DTE (sol, mur, porte, déclencheur, sortie),
+pour « quarvent --level FICHIER ». On vérifie que chaque bâtiment peut être
+gagné avant de l&apos;afficher.
+
+  --seed N   le numéro du bâtiment, de 0 à 18446744073709551615 : le même numéro
+             donne partout le même bâtiment. Sans lui, un nouveau numéro est
+             choisi et indiqué sur la sortie d&apos;erreur, sous la forme
+             « bâtiment N ».
+  --rooms R  le nombre de pièces, de %1 à %2 ; sans cette option, le numéro
+             en décide.
+  --help     affiche cette aide.
+
+« quarvent --random N » ouvre le bâtiment N (si --rooms n&apos;est pas donné).
+La langue vient de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG : allemand pour de,
+C ou POSIX ; la langue elle-même pour en, fr, es, it, pl, nl, ru, ja, ko, pt
+(portugais du Brésil) et zh_CN, zh_SG ou zh_Hans (chinois simplifié) ; anglais
+pour toute autre, y compris zh_TW et zh_HK.</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>bâtiment %1</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quarvent: Es lässt sich nicht feststellen, wo der Starter %1 installiert ist</source>
+        <translation>quarvent : impossible de savoir où le lanceur %1 est installé</translation>
+    </message>
+    <message>
+        <source>quarvent: Der Ordner %1 mit den Daten des Spiels fehlt</source>
+        <translation>quarvent : le dossier des données du jeu %1 est introuvable</translation>
     </message>
 </context>
 <context>
@@ -409,22 +431,6 @@ pl, anglais pour toute autre.</translation>
     <message>
         <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
         <translation>passer par la case de porte %1 fermerait aussi la case %2 d&apos;une autre porte : entre deux portes, il faut au moins 2 cases en ligne droite</translation>
-    </message>
-    <message>
-        <source>ein Leerzeichen</source>
-        <translation>un espace</translation>
-    </message>
-    <message>
-        <source>ein Tabulator</source>
-        <translation>une tabulation</translation>
-    </message>
-    <message>
-        <source>ein Wagenrücklauf</source>
-        <translation>un retour chariot</translation>
-    </message>
-    <message>
-        <source>Byte %1</source>
-        <translation>l&apos;octet %1</translation>
     </message>
     <message>
         <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
@@ -522,6 +528,22 @@ pl, anglais pour toute autre.</translation>
         <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
         <translation>le dessin s&apos;arrête après 1 ligne, mais il en faut %1, une par rangée</translation>
     </message>
+    <message>
+        <source>(Leerzeichen)</source>
+        <translation>(espace)</translation>
+    </message>
+    <message>
+        <source>(Tabulator)</source>
+        <translation>(tabulation)</translation>
+    </message>
+    <message>
+        <source>(Wagenrücklauf)</source>
+        <translation>(retour chariot)</translation>
+    </message>
+    <message>
+        <source>(Byte %1)</source>
+        <translation>(octet %1)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -598,10 +620,6 @@ pl, anglais pour toute autre.</translation>
         <translation>Couper et remettre le son</translation>
     </message>
     <message>
-        <source>Spielstände</source>
-        <translation>Statistiques</translation>
-    </message>
-    <message>
         <source>Größer</source>
         <translation>Agrandir</translation>
     </message>
@@ -620,6 +638,10 @@ pl, anglais pour toute autre.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -668,20 +690,8 @@ pl, anglais pour toute autre.</translation>
         <translation>Dernières parties&#xa0;:</translation>
     </message>
     <message>
-        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
-        <translation>Tous les bâtiments (%3) – parties&#xa0;: %1, gagnées&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Unlesbare Zeilen übersprungen: %1</source>
         <translation>Lignes illisibles ignorées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Die Spielstände sind nicht lesbar: %1</source>
-        <translation>Impossible de lire les statistiques&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
-        <translation>Les statistiques sont désactivées (--no-records).</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
@@ -701,7 +711,7 @@ pl, anglais pour toute autre.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
-        <translation>%1  %2 après %3 (indices&#xa0;: %4, resets&#xa0;: %5, coups annulés&#xa0;: %6)</translation>
+        <translation>%1  %2 en %3 (indices : %4, resets : %5, coups annulés : %6)</translation>
     </message>
     <message>
         <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
@@ -732,8 +742,20 @@ pl, anglais pour toute autre.</translation>
         <translation>Les parties modifiées (avec les outils de carte) ne comptent ni comme victoire ni comme meilleur temps.</translation>
     </message>
     <message>
-        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
-        <translation>Temps : %1 – modifiée, pas de victoire dans les statistiques</translation>
+        <source>Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2</source>
+        <translation>Tous les bâtiments – bâtiments joués : %3, parties : %1, gagnées : %2</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist nicht lesbar: %1</source>
+        <translation>Impossible de lire les statistiques : %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Statistik (--no-records).</source>
+        <translation>Les statistiques sont désactivées (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
+        <translation>Temps : %1 – modifiée, pas de victoire dans les statistiques</translation>
     </message>
 </context>
 <context>
@@ -862,6 +884,17 @@ s&apos;il n&apos;existe aucun plan, avec 2 si le dessin est refusé.</translatio
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel läuft ohne Ton.</source>
+        <translation>Quarvent : aucun périphérique audio n&apos;a pu être ouvert ; le jeu se joue sans le son.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent : le son %1 ne peut pas être joué%2 ; le carillon intégré le remplace.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> oder </source>
@@ -911,7 +944,7 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
-        <translation>Pour avoir la solution, écrivez-moi aussi un mail</translation>
+        <translation>Pour la solution, écrivez-moi aussi un mail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -938,10 +971,6 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
         <translation>&amp;Non</translation>
     </message>
     <message>
-        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
-        <translation>quarvent: résultat non enregistré dans %1 : %2</translation>
-    </message>
-    <message>
         <source>Weiter mit P</source>
         <translation>Appuyez sur P pour reprendre</translation>
     </message>
@@ -958,20 +987,28 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
         <translation>difficile</translation>
     </message>
     <message>
-        <source>Gebäude %1 – %2</source>
-        <translation>Bâtiment %1 – %2</translation>
-    </message>
-    <message>
-        <source>Gebäude des Tages %1 (Nummer %2)</source>
-        <translation>Bâtiment du jour %1 (numéro %2)</translation>
-    </message>
-    <message>
         <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
         <translation>quarvent: aucun bâtiment du jour trouvé pour le %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>n° %1 – %2</translation>
+    </message>
+    <message>
+        <source>Tag %1 (Nr. %2)</source>
+        <translation>Jour %1 (n° %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: Spiel nicht in die Statistik %1 geschrieben: %2</source>
+        <translation>quarvent : partie non inscrite dans les statistiques %1 : %2</translation>
+    </message>
+    <message>
+        <source>CodeGen</source>
+        <translation>GénCode</translation>
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>

@@ -36,22 +36,12 @@
         <translation>Gioca in un edificio generato che si può sicuramente vincere: nell&apos;edificio N se segue un numero N da 0 a 18446744073709551615, altrimenti in uno nuovo, di cui viene stampato il numero.</translation>
     </message>
     <message>
-        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
-Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
-für it, Polnisch für pl, Englisch für jede andere.</source>
-        <translation>La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la prima impostata
-(di un elenco in LANGUAGE, la prima lingua che il gioco parla): tedesco per de,
-C o POSIX, francese per fr, spagnolo per es, italiano per it, polacco per pl,
-inglese per qualsiasi altra.</translation>
-    </message>
-    <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
         <translation>%1: %2 (vedi &apos;%1 --help&apos;)</translation>
     </message>
     <message>
         <source>unbekannte Option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta &apos;%1&apos;</translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>nach --level fehlt der Name der Datei</source>
@@ -59,11 +49,11 @@ inglese per qualsiasi altra.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; non è un numero di edificio: vanno da 0 a 18446744073709551615</translation>
+        <translation>«%1» non è un numero di edificio valido: vanno da 0 a 18446744073709551615</translation>
     </message>
     <message>
         <source>unerwartetes Argument &apos;%1&apos;</source>
-        <translation>argomento inatteso &apos;%1&apos;</translation>
+        <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
         <source>--level und --random gehen nicht zusammen</source>
@@ -78,10 +68,6 @@ chiudono alle tue spalle.
 Senza opzioni si gioca nell&apos;edificio integrato.</translation>
     </message>
     <message>
-        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
-        <translation>Gioca senza leggere né scrivere le statistiche (altrimenti ogni partita conclusa viene aggiunta come una riga a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt senza XDG_DATA_HOME).</translation>
-    </message>
-    <message>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -91,28 +77,7 @@ Senza opzioni si gioca nell&apos;edificio integrato.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
-        <translation>&apos;%1&apos; non è una scala: sono ammessi 1, 1.5, 2, 2.5, 3, 3.5 e 4</translation>
-    </message>
-    <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
-Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
-N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
-Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
-öffnet das Menü, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
-        <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
-pausa e riprende, M disattiva e riattiva l&apos;audio (anche con un messaggio
-aperto), H mostra il prossimo passo verso la vittoria, U (o Ctrl+Z) annulla una
-mossa, Ctrl+Y la ripete, Ctrl+R ricomincia l&apos;edificio, F1 mostra i comandi,
-N (o Ctrl+N) carica un nuovo edificio, D l&apos;edificio del giorno, G un edificio
-in base al numero, S mostra le statistiche, F10 (o il tasto Menu) apre il menu,
-Ctrl+Q esce dal gioco.
-Gamepad: la croce direzionale o la levetta sinistra muovono, il tasto in
-basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N,
-Select è Ctrl+R.</translation>
+        <translation>«%1» non è una scala valida: sono ammessi 1, 1.5, 2, 2.5, 3, 3.5 e 4</translation>
     </message>
     <message>
         <source>DATUM</source>
@@ -140,11 +105,49 @@ Select è Ctrl+R.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
-        <translation>&apos;%1&apos; non è una data: si scrive AAAA-MM-GG</translation>
+        <translation>«%1» non è una data valida: si scrive AAAA-MM-GG</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
-        <translation>&apos;%1&apos; non è un livello: sono ammessi easy, normal e hard</translation>
+        <translation>«%1» non è un livello valido: sono ammessi easy, normal e hard</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Tasti: le frecce muovono il giocatore, R preme il pulsante Reset, P mette in
+pausa e riprende, M disattiva e riattiva l&apos;audio (anche con un messaggio
+aperto), H mostra il prossimo passo verso la vittoria, U (o Ctrl+Z) annulla una
+mossa, Ctrl+Y la ripete, Ctrl+R ricomincia l&apos;edificio, F1 mostra i comandi,
+N (o Ctrl+N) carica un nuovo edificio, D l&apos;edificio del giorno, G un edificio
+in base al numero, S mostra le statistiche, F10 (o il tasto Menu) apre il menu,
+Ctrl+Q esce dal gioco.
+Gamepad: la croce direzionale o la levetta sinistra muovono, il tasto in
+basso (A) è R, quello a sinistra (X) è H, Start è P, quello in alto (Y) è N,
+Select è Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Gioca senza leggere né scrivere le statistiche (altrimenti ogni partita conclusa viene aggiunta come una riga a $XDG_DATA_HOME/quarvent/records.txt, o a ~/.local/share/quarvent/records.txt senza XDG_DATA_HOME).</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,
+ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,
+zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch
+für zh_TW und zh_HK.</source>
+        <translation>La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG, la prima impostata
+(di un elenco in LANGUAGE, la prima lingua che il gioco parla): tedesco per de,
+C o POSIX; la lingua stessa per en, fr, es, it, pl, nl, ru, ja, ko, pt
+(portoghese brasiliano, anche per pt_PT) e zh_CN, zh_SG o zh_Hans (cinese
+semplificato); inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
@@ -172,10 +175,6 @@ Select è Ctrl+R.</translation>
     <message>
         <source>ein neues Gebäude</source>
         <translation>un nuovo edificio</translation>
-    </message>
-    <message>
-        <source>Spielstände und Bestzeiten</source>
-        <translation>statistiche e tempi migliori</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
@@ -277,6 +276,10 @@ Select è Ctrl+R.</translation>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Raggiungi l’uscita in fondo prima che finisca: hai vinto.</translation>
     </message>
+    <message>
+        <source>Statistik und Bestzeiten</source>
+        <translation>statistiche e tempi migliori</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -328,39 +331,8 @@ Select è Ctrl+R.</translation>
         <translation>Uso: quarvent-generate [--seed N] [--rooms R]</translation>
     </message>
     <message>
-        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
-Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
-DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
-
-  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
-             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
-             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
-  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
-  --help     zeigt diese Hilfe.
-
-&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
-C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
-für pl, Englisch für jede andere.</source>
-        <translation>Stampa un nuovo edificio per Quarvent come disegno di livello: 50 righe di 34
-caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita), per &apos;quarvent
---level FILE&apos;. Prima di stamparlo si verifica che ogni edificio si possa
-vincere.
-
-  --seed N   il numero dell&apos;edificio, da 0 a 18446744073709551615: lo stesso
-             numero dà ovunque lo stesso edificio. Senza, si sceglie un numero
-             nuovo e lo si indica sullo standard error, come &apos;seed N&apos;.
-  --rooms R  quante stanze, da %1 a %2; senza questa opzione sceglie il numero.
-  --help     mostra questo aiuto.
-
-&apos;quarvent --random N&apos; apre l&apos;edificio N (se --rooms non è indicato).
-La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG: tedesco per de,
-C o POSIX, francese per fr, spagnolo per es, italiano per it, polacco per pl,
-inglese per qualsiasi altra.</translation>
-    </message>
-    <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>
-        <translation>argomento sconosciuto &apos;%1&apos;</translation>
+        <translation>argomento sconosciuto «%1»</translation>
     </message>
     <message>
         <source>%1 braucht eine Zahl</source>
@@ -368,15 +340,63 @@ inglese per qualsiasi altra.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; non è un numero: un numero va da 0 a 18446744073709551615</translation>
+        <translation>«%1» non è un numero di edificio valido: un numero va da 0 a 18446744073709551615</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
-        <translation>&apos;%1&apos; stanze: un edificio ha da %2 a %3 stanze</translation>
+        <translation>«%1» stanze: un edificio ha da %2 a %3 stanze</translation>
     </message>
     <message>
         <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>nessun edificio vincibile trovato per il numero %1</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;Gebäude N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt
+(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes
+Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK.</source>
+        <translation>Stampa un nuovo edificio per Quarvent come disegno di livello: 50 righe di 34
+caratteri tra .#DTE (pavimento, muro, porta, innesco, uscita), per «quarvent
+--level FILE». Prima di stamparlo si verifica che ogni edificio si possa
+vincere.
+
+  --seed N   il numero dell&apos;edificio, da 0 a 18446744073709551615: lo stesso
+             numero dà ovunque lo stesso edificio. Senza, si sceglie un numero
+             nuovo e lo si indica sullo standard error, come «edificio N».
+  --rooms R  quante stanze, da %1 a %2; senza questa opzione sceglie il numero.
+  --help     mostra questo aiuto.
+
+«quarvent --random N» apre l&apos;edificio N (se --rooms non è indicato).
+La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG: tedesco per de,
+C o POSIX; la lingua stessa per en, fr, es, it, pl, nl, ru, ja, ko, pt
+(portoghese brasiliano) e zh_CN, zh_SG o zh_Hans (cinese semplificato);
+inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>edificio %1</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quarvent: Es lässt sich nicht feststellen, wo der Starter %1 installiert ist</source>
+        <translation>quarvent: impossibile stabilire dove è installato il programma di avvio %1</translation>
+    </message>
+    <message>
+        <source>quarvent: Der Ordner %1 mit den Daten des Spiels fehlt</source>
+        <translation>quarvent: manca la cartella dei dati del gioco %1</translation>
     </message>
 </context>
 <context>
@@ -408,22 +428,6 @@ inglese per qualsiasi altra.</translation>
     <message>
         <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
         <translation>passare per la casella di porta %1 chiuderebbe anche la casella %2 di un&apos;altra porta: tra due porte servono almeno 2 caselle in linea retta</translation>
-    </message>
-    <message>
-        <source>ein Leerzeichen</source>
-        <translation>uno spazio</translation>
-    </message>
-    <message>
-        <source>ein Tabulator</source>
-        <translation>una tabulazione</translation>
-    </message>
-    <message>
-        <source>ein Wagenrücklauf</source>
-        <translation>un ritorno carrello</translation>
-    </message>
-    <message>
-        <source>Byte %1</source>
-        <translation>il byte %1</translation>
     </message>
     <message>
         <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
@@ -521,6 +525,22 @@ inglese per qualsiasi altra.</translation>
         <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
         <translation>il disegno finisce dopo 1 riga, ma ne servono %1, una per fila</translation>
     </message>
+    <message>
+        <source>(Leerzeichen)</source>
+        <translation>(spazio)</translation>
+    </message>
+    <message>
+        <source>(Tabulator)</source>
+        <translation>(tabulazione)</translation>
+    </message>
+    <message>
+        <source>(Wagenrücklauf)</source>
+        <translation>(ritorno carrello)</translation>
+    </message>
+    <message>
+        <source>(Byte %1)</source>
+        <translation>(byte %1)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -597,10 +617,6 @@ inglese per qualsiasi altra.</translation>
         <translation>Disattiva e riattiva l&apos;audio</translation>
     </message>
     <message>
-        <source>Spielstände</source>
-        <translation>Statistiche</translation>
-    </message>
-    <message>
         <source>Größer</source>
         <translation>Ingrandisci</translation>
     </message>
@@ -619,6 +635,10 @@ inglese per qualsiasi altra.</translation>
     <message>
         <source>Beenden</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>
@@ -667,20 +687,8 @@ inglese per qualsiasi altra.</translation>
         <translation>Ultime partite:</translation>
     </message>
     <message>
-        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
-        <translation>Tutti gli edifici (%3) – partite: %1, vinte: %2</translation>
-    </message>
-    <message>
         <source>Unlesbare Zeilen übersprungen: %1</source>
         <translation>Righe illeggibili saltate: %1</translation>
-    </message>
-    <message>
-        <source>Die Spielstände sind nicht lesbar: %1</source>
-        <translation>Impossibile leggere le statistiche: %1</translation>
-    </message>
-    <message>
-        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
-        <translation>Le statistiche sono disattivate (--no-records).</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
@@ -700,7 +708,7 @@ inglese per qualsiasi altra.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
-        <translation>%1  %2 dopo %3 (suggerimenti: %4, reset: %5, mosse annullate: %6)</translation>
+        <translation>%1  %2 in %3 (suggerimenti: %4, reset: %5, mosse annullate: %6)</translation>
     </message>
     <message>
         <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
@@ -731,7 +739,19 @@ inglese per qualsiasi altra.</translation>
         <translation>Le partite modificate (con gli strumenti della mappa) non contano né come vittoria né come tempo migliore.</translation>
     </message>
     <message>
-        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <source>Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2</source>
+        <translation>Tutti gli edifici – edifici giocati: %3, partite: %1, vinte: %2</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist nicht lesbar: %1</source>
+        <translation>Impossibile leggere le statistiche: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Statistik (--no-records).</source>
+        <translation>Le statistiche sono disattivate (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
         <translation>Tempo: %1 – modificata, nessuna vittoria nelle statistiche</translation>
     </message>
 </context>
@@ -861,6 +881,17 @@ non esiste un piano, con 2 se il disegno viene rifiutato.</translation>
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel läuft ohne Ton.</source>
+        <translation>Quarvent: impossibile aprire un dispositivo audio; il gioco prosegue senza audio.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: impossibile riprodurre il suono %1%2; al suo posto suona il carillon integrato.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> oder </source>
@@ -906,11 +937,11 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
     </message>
     <message>
         <source>Schickt eure Code-Anfragen an info@example.org</source>
-        <translation>Inviate le vostre richieste di codici a info@example.org</translation>
+        <translation>Invia le tue richieste di codici a info@example.org</translation>
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
-        <translation>Se volete la soluzione, scrivetemi anche una mail</translation>
+        <translation>Se vuoi la soluzione, scrivimi anche una mail</translation>
     </message>
     <message>
         <source>OK</source>
@@ -937,10 +968,6 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
         <translation>&amp;No</translation>
     </message>
     <message>
-        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
-        <translation>quarvent: risultato non salvato in %1: %2</translation>
-    </message>
-    <message>
         <source>Weiter mit P</source>
         <translation>Premi P per continuare</translation>
     </message>
@@ -957,20 +984,28 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
         <translation>difficile</translation>
     </message>
     <message>
-        <source>Gebäude %1 – %2</source>
-        <translation>Edificio %1 – %2</translation>
-    </message>
-    <message>
-        <source>Gebäude des Tages %1 (Nummer %2)</source>
-        <translation>Edificio del giorno %1 (numero %2)</translation>
-    </message>
-    <message>
         <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
         <translation>quarvent: nessun edificio del giorno trovato per il %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>n. %1 – %2</translation>
+    </message>
+    <message>
+        <source>Tag %1 (Nr. %2)</source>
+        <translation>Giorno %1 (n. %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: Spiel nicht in die Statistik %1 geschrieben: %2</source>
+        <translation>quarvent: partita non registrata nelle statistiche %1: %2</translation>
+    </message>
+    <message>
+        <source>CodeGen</source>
+        <translation>GenCod</translation>
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>

@@ -36,22 +36,12 @@
         <translation>Gra w wygenerowanym budynku, który na pewno da się wygrać: w budynku N, jeśli podano liczbę N od 0 do 18446744073709551615, w przeciwnym razie w nowym, którego numer zostanie wypisany.</translation>
     </message>
     <message>
-        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
-gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
-Deutsch für de, C oder POSIX, Französisch für fr, Spanisch für es, Italienisch
-für it, Polnisch für pl, Englisch für jede andere.</source>
-        <translation>Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG, pierwszej ustawionej
-(z listy w LANGUAGE pierwszy język, który zna gra): niemiecki dla de, C lub
-POSIX, francuski dla fr, hiszpański dla es, włoski dla it, polski dla pl,
-angielski dla każdego innego.</translation>
-    </message>
-    <message>
         <source>%1: %2 (siehe &apos;%1 --help&apos;)</source>
         <translation>%1: %2 (zobacz &apos;%1 --help&apos;)</translation>
     </message>
     <message>
         <source>unbekannte Option &apos;%1&apos;</source>
-        <translation>nieznana opcja &apos;%1&apos;</translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>nach --level fehlt der Name der Datei</source>
@@ -59,11 +49,11 @@ angielski dla każdego innego.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Gebäudenummer: sie reichen von 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; nie jest numerem budynku: numery sięgają od 0 do 18446744073709551615</translation>
+        <translation>„%1” nie jest prawidłowym numerem budynku: numery sięgają od 0 do 18446744073709551615</translation>
     </message>
     <message>
         <source>unerwartetes Argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+        <translation>nieoczekiwany argument „%1”</translation>
     </message>
     <message>
         <source>--level und --random gehen nicht zusammen</source>
@@ -78,10 +68,6 @@ zamykają się za tobą.
 Bez opcji gra toczy się we wbudowanym budynku.</translation>
     </message>
     <message>
-        <source>Spielt, ohne die Spielstände zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
-        <translation>Gra bez odczytu i zapisu statystyk (w przeciwnym razie każda zakończona gra trafia jako jeden wiersz do $XDG_DATA_HOME/quarvent/records.txt, a bez XDG_DATA_HOME do ~/.local/share/quarvent/records.txt).</translation>
-    </message>
-    <message>
         <source>F</source>
         <translation>F</translation>
     </message>
@@ -91,27 +77,7 @@ Bez opcji gra toczy się we wbudowanym budynku.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4</source>
-        <translation>&apos;%1&apos; nie jest skalą: dozwolone są 1, 1.5, 2, 2.5, 3, 3.5 i 4</translation>
-    </message>
-    <message>
-        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
-spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
-H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
-Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
-N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
-Gebäude nach seiner Nummer, S zeigt die Spielstände, F10 (oder die Menütaste)
-öffnet das Menü, Strg+Q beendet das Spiel.
-Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
-linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
-        <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
-i wznawia grę, M wyłącza i włącza dźwięk (także przy otwartym komunikacie),
-H pokazuje następny krok do wygranej, U (lub Ctrl+Z) cofa ruch, Ctrl+Y go
-powtarza, Ctrl+R zaczyna budynek od nowa, F1 pokazuje sterowanie,
-N (lub Ctrl+N) przenosi do nowego budynku, D do budynku dnia, G do budynku
-o podanym numerze, S pokazuje statystyki, F10 (lub klawisz Menu) otwiera
-menu, Ctrl+Q kończy grę.
-Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) to R,
-lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
+        <translation>„%1” nie jest prawidłową skalą: dozwolone są 1, 1.5, 2, 2.5, 3, 3.5 i 4</translation>
     </message>
     <message>
         <source>DATUM</source>
@@ -139,11 +105,48 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Datum: geschrieben wird es JJJJ-MM-TT</source>
-        <translation>&apos;%1&apos; nie jest datą: zapisuje się ją jako RRRR-MM-DD</translation>
+        <translation>„%1” nie jest prawidłową datą: zapisuje się ją jako RRRR-MM-DD</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
-        <translation>&apos;%1&apos; nie jest poziomem: dozwolone są easy, normal i hard</translation>
+        <translation>„%1” nie jest prawidłowym poziomem: dozwolone są easy, normal i hard</translation>
+    </message>
+    <message>
+        <source>Tasten: Pfeile bewegen den Spieler, R drückt den Reset-Knopf, P hält an und
+spielt weiter, M schaltet den Ton aus und an (auch während einer Meldung),
+H zeigt den nächsten Schritt zum Sieg, U (oder Strg+Z) nimmt einen Zug zurück,
+Strg+Y wiederholt ihn, Strg+R beginnt das Gebäude neu, F1 zeigt die Steuerung,
+N (oder Strg+N) bringt ein neues Gebäude, D das Gebäude des Tages, G ein
+Gebäude nach seiner Nummer, S zeigt die Statistik, F10 (oder die Menütaste)
+öffnet das Menü, Strg+Q beendet das Spiel.
+Gamepad: Steuerkreuz oder linker Stick bewegen, die untere Taste (A) ist R, die
+linke (X) ist H, Start ist P, die obere Taste (Y) ist N, Select ist Strg+R.</source>
+        <translation>Klawisze: strzałki poruszają graczem, R naciska przycisk Reset, P wstrzymuje
+i wznawia grę, M wyłącza i włącza dźwięk (także przy otwartym komunikacie),
+H pokazuje następny krok do wygranej, U (lub Ctrl+Z) cofa ruch, Ctrl+Y go
+powtarza, Ctrl+R zaczyna budynek od nowa, F1 pokazuje sterowanie,
+N (lub Ctrl+N) przenosi do nowego budynku, D do budynku dnia, G do budynku
+o podanym numerze, S pokazuje statystyki, F10 (lub klawisz Menu) otwiera
+menu, Ctrl+Q kończy grę.
+Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) to R,
+lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>Spielt, ohne die Statistik zu lesen oder zu schreiben (sonst kommt jedes beendete Spiel als eine Zeile in $XDG_DATA_HOME/quarvent/records.txt, ohne XDG_DATA_HOME in ~/.local/share/quarvent/records.txt).</source>
+        <translation>Gra bez odczytu i zapisu statystyk (w przeciwnym razie każda zakończona gra trafia jako jeden wiersz do $XDG_DATA_HOME/quarvent/records.txt, a bez XDG_DATA_HOME do ~/.local/share/quarvent/records.txt).</translation>
+    </message>
+    <message>
+        <source>Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die
+gesetzt ist (aus einer Liste in LANGUAGE die erste, die das Spiel spricht):
+Deutsch für de, C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl,
+ru, ja, ko, pt (brasilianisches Portugiesisch, auch für pt_PT) und zh_CN,
+zh_SG oder zh_Hans (vereinfachtes Chinesisch); Englisch für jede andere, auch
+für zh_TW und zh_HK.</source>
+        <translation>Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG, pierwszej ustawionej
+(z listy w LANGUAGE pierwszy język, który zna gra): niemiecki dla de, C lub
+POSIX; ten sam język dla en, fr, es, it, pl, nl, ru, ja, ko, pt (portugalski
+brazylijski, także dla pt_PT) oraz zh_CN, zh_SG lub zh_Hans (chiński
+uproszczony); angielski dla każdego innego, także dla zh_TW i zh_HK.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
@@ -171,10 +174,6 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     <message>
         <source>ein neues Gebäude</source>
         <translation>nowy budynek</translation>
-    </message>
-    <message>
-        <source>Spielstände und Bestzeiten</source>
-        <translation>statystyki i najlepsze czasy</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
@@ -276,6 +275,10 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Dotrzyj do wyjścia na samym dole, zanim się skończy: wygrana.</translation>
     </message>
+    <message>
+        <source>Statistik und Bestzeiten</source>
+        <translation>statystyki i najlepsze czasy</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -313,7 +316,7 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     </message>
     <message>
         <source>Dieses Spiel aufgeben und ein neues Gebäude spielen?</source>
-        <translation>Poddać tę grę i zagrać w nowym budynku?</translation>
+        <translation>Przerwać tę grę i zagrać w nowym budynku?</translation>
     </message>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
@@ -327,39 +330,8 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
         <translation>Użycie: quarvent-generate [--seed N] [--rooms R]</translation>
     </message>
     <message>
-        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
-Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
-DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
-
-  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
-             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
-             und auf der Standardfehlerausgabe genannt, als &apos;seed N&apos;.
-  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
-  --help     zeigt diese Hilfe.
-
-&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
-Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
-C oder POSIX, Französisch für fr, Spanisch für es, Italienisch für it, Polnisch
-für pl, Englisch für jede andere.</source>
-        <translation>Wypisuje nowy budynek dla gry Quarvent jako rysunek poziomu: 50 wierszy po 34
-znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście), dla &apos;quarvent
---level PLIK&apos;. Przed wypisaniem sprawdzane jest, czy każdy budynek da się
-wygrać.
-
-  --seed N   numer budynku, od 0 do 18446744073709551615: ten sam numer daje
-             wszędzie ten sam budynek. Bez niego wybierany jest nowy numer,
-             podawany na standardowym wyjściu błędów jako &apos;seed N&apos;.
-  --rooms R  liczba pokoi, od %1 do %2; bez tej opcji decyduje numer.
-  --help     wyświetla tę pomoc.
-
-&apos;quarvent --random N&apos; uruchamia budynek N (gdy nie podano --rooms).
-Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG: niemiecki dla de,
-C lub POSIX, francuski dla fr, hiszpański dla es, włoski dla it, polski dla pl,
-angielski dla każdego innego.</translation>
-    </message>
-    <message>
         <source>unbekanntes Argument &apos;%1&apos;</source>
-        <translation>nieznany argument &apos;%1&apos;</translation>
+        <translation>nieznany argument „%1”</translation>
     </message>
     <message>
         <source>%1 braucht eine Zahl</source>
@@ -367,15 +339,63 @@ angielski dla każdego innego.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist keine Nummer: eine Nummer ist 0 bis 18446744073709551615</source>
-        <translation>&apos;%1&apos; nie jest numerem: numer to liczba od 0 do 18446744073709551615</translation>
+        <translation>„%1” nie jest prawidłowym numerem budynku: numer to liczba od 0 do 18446744073709551615</translation>
     </message>
     <message>
         <source>&apos;%1&apos; Räume: ein Gebäude hat %2 bis %3 Räume</source>
-        <translation>liczba pokoi &apos;%1&apos;: budynek ma od %2 do %3 pokoi</translation>
+        <translation>liczba pokoi „%1”: budynek ma od %2 do %3 pokoi</translation>
     </message>
     <message>
         <source>kein zu gewinnendes Gebäude für die Nummer %1 gefunden</source>
         <translation>nie znaleziono budynku możliwego do wygrania dla numeru %1</translation>
+    </message>
+    <message>
+        <source>Gibt ein neues Gebäude für Quarvent als Level-Zeichnung aus: 50 Zeilen mit je 34
+Zeichen aus .#DTE (Boden, Wand, Tür, Auslöser, Ausgang), für &apos;quarvent --level
+DATEI&apos;. Jedes Gebäude ist nachweislich zu gewinnen, bevor es ausgegeben wird.
+
+  --seed N   die Nummer des Gebäudes, 0 bis 18446744073709551615: dieselbe Nummer
+             gibt überall dasselbe Gebäude. Ohne sie wird eine neue Nummer gewählt
+             und auf der Standardfehlerausgabe genannt, als &apos;Gebäude N&apos;.
+  --rooms R  wie viele Räume, %1 bis %2; ohne die Option wählt die Nummer.
+  --help     zeigt diese Hilfe.
+
+&apos;quarvent --random N&apos; spielt Gebäude N (wenn --rooms nicht angegeben ist).
+Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG: Deutsch für de,
+C oder POSIX; die Sprache selbst für en, fr, es, it, pl, nl, ru, ja, ko, pt
+(brasilianisches Portugiesisch) und zh_CN, zh_SG oder zh_Hans (vereinfachtes
+Chinesisch); Englisch für jede andere, auch für zh_TW und zh_HK.</source>
+        <translation>Wypisuje nowy budynek dla gry Quarvent jako rysunek poziomu: 50 wierszy po 34
+znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście), dla „quarvent
+--level PLIK”. Przed wypisaniem sprawdzane jest, czy każdy budynek da się
+wygrać.
+
+  --seed N   numer budynku, od 0 do 18446744073709551615: ten sam numer daje
+             wszędzie ten sam budynek. Bez niego wybierany jest nowy numer,
+             podawany na standardowym wyjściu błędów jako „budynek N”.
+  --rooms R  liczba pokoi, od %1 do %2; bez tej opcji decyduje numer.
+  --help     wyświetla tę pomoc.
+
+„quarvent --random N” uruchamia budynek N (gdy nie podano --rooms).
+Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG: niemiecki dla de,
+C lub POSIX; ten sam język dla en, fr, es, it, pl, nl, ru, ja, ko, pt
+(portugalski brazylijski) oraz zh_CN, zh_SG lub zh_Hans (chiński uproszczony);
+angielski dla każdego innego, także dla zh_TW i zh_HK.</translation>
+    </message>
+    <message>
+        <source>Gebäude %1</source>
+        <translation>budynek %1</translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quarvent: Es lässt sich nicht feststellen, wo der Starter %1 installiert ist</source>
+        <translation>quarvent: nie można ustalić, gdzie zainstalowano program startowy %1</translation>
+    </message>
+    <message>
+        <source>quarvent: Der Ordner %1 mit den Daten des Spiels fehlt</source>
+        <translation>quarvent: brak katalogu z danymi gry %1</translation>
     </message>
 </context>
 <context>
@@ -407,22 +427,6 @@ angielski dla każdego innego.</translation>
     <message>
         <source>der Gang durch Türfeld %1 schlösse auch %2 einer anderen Tür: zwischen Türen liegen in gerader Linie mindestens 2 Felder</source>
         <translation>przejście przez pole drzwi %1 zamknęłoby też pole %2 innych drzwi: między drzwiami muszą być co najmniej 2 pola w linii prostej</translation>
-    </message>
-    <message>
-        <source>ein Leerzeichen</source>
-        <translation>spacja</translation>
-    </message>
-    <message>
-        <source>ein Tabulator</source>
-        <translation>tabulator</translation>
-    </message>
-    <message>
-        <source>ein Wagenrücklauf</source>
-        <translation>powrót karetki</translation>
-    </message>
-    <message>
-        <source>Byte %1</source>
-        <translation>bajt %1</translation>
     </message>
     <message>
         <source>unbekanntes Zeichen %1: ein Feld ist eines von . # D T E (Boden, Wand, Tür, Auslöser, Ausgang)</source>
@@ -520,6 +524,22 @@ angielski dla każdego innego.</translation>
         <source>die Zeichnung endet nach 1 Zeile, braucht aber %1, eine für jede Reihe</source>
         <translation>rysunek kończy się po pierwszym wierszu, a potrzeba %1 wierszy, po jednym na każdy rząd</translation>
     </message>
+    <message>
+        <source>(Leerzeichen)</source>
+        <translation>(spacja)</translation>
+    </message>
+    <message>
+        <source>(Tabulator)</source>
+        <translation>(tabulator)</translation>
+    </message>
+    <message>
+        <source>(Wagenrücklauf)</source>
+        <translation>(powrót karetki)</translation>
+    </message>
+    <message>
+        <source>(Byte %1)</source>
+        <translation>(bajt %1)</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -596,10 +616,6 @@ angielski dla każdego innego.</translation>
         <translation>Wyłącz i włącz dźwięk</translation>
     </message>
     <message>
-        <source>Spielstände</source>
-        <translation>Statystyki</translation>
-    </message>
-    <message>
         <source>Größer</source>
         <translation>Powiększ</translation>
     </message>
@@ -618,6 +634,10 @@ angielski dla każdego innego.</translation>
     <message>
         <source>Beenden</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statystyki</translation>
     </message>
 </context>
 <context>
@@ -666,20 +686,8 @@ angielski dla każdego innego.</translation>
         <translation>Ostatnie gry:</translation>
     </message>
     <message>
-        <source>Alle Gebäude (%3) – Spiele: %1, gewonnen: %2</source>
-        <translation>Wszystkie budynki (%3) – gry: %1, wygrane: %2</translation>
-    </message>
-    <message>
         <source>Unlesbare Zeilen übersprungen: %1</source>
         <translation>Pominięte nieczytelne wiersze: %1</translation>
-    </message>
-    <message>
-        <source>Die Spielstände sind nicht lesbar: %1</source>
-        <translation>Nie można odczytać statystyk: %1</translation>
-    </message>
-    <message>
-        <source>Dieses Spiel führt keine Spielstände (--no-records).</source>
-        <translation>Statystyki są wyłączone (--no-records).</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
@@ -699,7 +707,7 @@ angielski dla każdego innego.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)</source>
-        <translation>%1  %2 po %3 (podpowiedzi: %4, resety: %5, cofnięte ruchy: %6)</translation>
+        <translation>%1  %2 w %3 (podpowiedzi: %4, resety: %5, cofnięte ruchy: %6)</translation>
     </message>
     <message>
         <source>Bestzeiten aller Gebäude – leicht: %1, normal: %2, schwer: %3</source>
@@ -730,7 +738,19 @@ angielski dla każdego innego.</translation>
         <translation>Edytowane gry (zmienione narzędziami mapy) nie liczą się ani jako wygrana, ani jako najlepszy czas.</translation>
     </message>
     <message>
-        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <source>Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2</source>
+        <translation>Wszystkie budynki – rozegrane budynki: %3, gry: %1, wygrane: %2</translation>
+    </message>
+    <message>
+        <source>Die Statistik ist nicht lesbar: %1</source>
+        <translation>Nie można odczytać statystyk: %1</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel führt keine Statistik (--no-records).</source>
+        <translation>Statystyki są wyłączone (--no-records).</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
         <translation>Czas: %1 – edytowana, bez wygranej w statystykach</translation>
     </message>
 </context>
@@ -860,6 +880,17 @@ znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście). Kończy się kode
     </message>
 </context>
 <context>
+    <name>Sound</name>
+    <message>
+        <source>Quarvent: Es ließ sich kein Audiogerät öffnen; das Spiel läuft ohne Ton.</source>
+        <translation>Quarvent: nie udało się otworzyć żadnego urządzenia audio; gra toczy się bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: nie można odtworzyć dźwięku %1%2; zamiast niego gra wbudowany dzwonek.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source> oder </source>
@@ -897,7 +928,7 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
     </message>
     <message>
         <source>Game created by Kim Muster</source>
-        <translation>Grę stworzył Kim Muster</translation>
+        <translation>Autor gry: Kim Muster</translation>
     </message>
     <message>
         <source>Website: www.example.org</source>
@@ -905,11 +936,11 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
     </message>
     <message>
         <source>Schickt eure Code-Anfragen an info@example.org</source>
-        <translation>Prośby o kody wysyłajcie na info@example.org</translation>
+        <translation>Prośby o kody wysyłaj na info@example.org</translation>
     </message>
     <message>
         <source>Wenn ihr die Lösung wissen wollt schreibt mir auch eine Mail</source>
-        <translation>Jeśli chcecie poznać rozwiązanie, napiszcie też maila</translation>
+        <translation>Jeśli chcesz poznać rozwiązanie, napisz też maila</translation>
     </message>
     <message>
         <source>OK</source>
@@ -936,10 +967,6 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
         <translation>&amp;Nie</translation>
     </message>
     <message>
-        <source>quarvent: Spielstand nicht gespeichert in %1: %2</source>
-        <translation>quarvent: nie zapisano wyniku gry w %1: %2</translation>
-    </message>
-    <message>
         <source>Weiter mit P</source>
         <translation>Naciśnij P, aby grać dalej</translation>
     </message>
@@ -956,20 +983,28 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
         <translation>trudny</translation>
     </message>
     <message>
-        <source>Gebäude %1 – %2</source>
-        <translation>Budynek %1 – %2</translation>
-    </message>
-    <message>
-        <source>Gebäude des Tages %1 (Nummer %2)</source>
-        <translation>Budynek dnia %1 (numer %2)</translation>
-    </message>
-    <message>
         <source>quarvent: kein Gebäude des Tages für %1 gefunden</source>
         <translation>quarvent: nie znaleziono budynku dnia na dzień %1</translation>
     </message>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>nr %1 – %2</translation>
+    </message>
+    <message>
+        <source>Tag %1 (Nr. %2)</source>
+        <translation>Dzień %1 (nr %2)</translation>
+    </message>
+    <message>
+        <source>quarvent: Spiel nicht in die Statistik %1 geschrieben: %2</source>
+        <translation>quarvent: nie zapisano gry w statystykach %1: %2</translation>
+    </message>
+    <message>
+        <source>CodeGen</source>
+        <translation>GenKod</translation>
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>

@@ -91,27 +91,29 @@ std::vector<Message> RecordsMessage(const Summary& s, bool daily,
                                     "Serie: %1"))
             .Arg(s.streak));
   }
-  lines.push_back(Message(QUARVENT_TEXT("Records", "Alle Gebäude (%3) – Spiele: %1, gewonnen: %2"))
-                      .Arg(s.totalGames)
-                      .Arg(s.totalWins)
-                      .Arg(s.buildings));
+  lines.push_back(
+      Message(QUARVENT_TEXT("Records",
+                            "Alle Gebäude – gespielte Gebäude: %3, Spiele: %1, gewonnen: %2"))
+          .Arg(s.totalGames)
+          .Arg(s.totalWins)
+          .Arg(s.buildings));
   if (s.skipped > 0) {
     lines.push_back(
         Message(QUARVENT_TEXT("Records", "Unlesbare Zeilen übersprungen: %1")).Arg(s.skipped));
   }
   if (error) {
     lines.push_back(
-        Message(QUARVENT_TEXT("Records", "Die Spielstände sind nicht lesbar: %1")).Arg(*error));
+        Message(QUARVENT_TEXT("Records", "Die Statistik ist nicht lesbar: %1")).Arg(*error));
   }
   return lines;
 }
 
 Message RecordsOffMessage() {
-  return QUARVENT_TEXT("Records", "Dieses Spiel führt keine Spielstände (--no-records).");
+  return QUARVENT_TEXT("Records", "Dieses Spiel führt keine Statistik (--no-records).");
 }
 
 Message EditedWinTimeMessage(std::int64_t tenths) {
-  return Message(QUARVENT_TEXT("Records", "Zeit: %1 – bearbeitet, kein Sieg für die Spielstände"))
+  return Message(QUARVENT_TEXT("Records", "Zeit: %1 – bearbeitet, kein Sieg für die Statistik"))
       .Arg(TimeText(tenths));
 }
 

@@ -35,7 +35,7 @@ Message GameKeyText(GameKey key) {
     case GameKey::NextBuilding:
       return QUARVENT_TEXT("Controls", "ein neues Gebäude");
     case GameKey::Records:
-      return QUARVENT_TEXT("Controls", "Spielstände und Bestzeiten");
+      return QUARVENT_TEXT("Controls", "Statistik und Bestzeiten");
     case GameKey::Hint:
       return QUARVENT_TEXT("Controls", "ein Tipp für den nächsten Schritt zum Sieg");
     case GameKey::Undo:

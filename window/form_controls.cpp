@@ -15,6 +15,7 @@
 #include "window/board_view.h"
 #include "window/form_controls.h"
 #include "window/form_texts.h"
+#include "window/game_style.h"
 #include "window/image_view.h"
 #include "window/info_group_box.h"
 #include "window/picture_box.h"
@@ -28,17 +29,20 @@ constexpr int kClientHeight = kUnscaledClientSize.height();
 constexpr int kPanel1Width = 148;
 constexpr int kMemo1Height = 247;
 constexpr int kGroupBox1Height = 291;
-constexpr int kPanel1Bevel = 1;  // one raised bevel line around the side panel
-constexpr int kPanel2Bevel = 2;  // outer and inner lowered bevel lines
+constexpr int kPanel1Bevel = 1;     // one raised bevel line around the side panel
+constexpr int kPanel2Bevel = 2;     // outer and inner lowered bevel lines
+constexpr int kFrameClearance = 4;  // between the Info texts and the group's frame
 
 QFont SansFont(int pixelSize) {
-  QFont font("MS Sans Serif");
+  QFont font;
+  font.setFamilies(FontFamilies(QStringLiteral("MS Sans Serif"), false));
   font.setPixelSize(pixelSize);
   return font;
 }
 
 QFont SerifFont(int pixelSize, bool bold, bool italic) {
-  QFont font("Times New Roman");
+  QFont font;
+  font.setFamilies(FontFamilies(QStringLiteral("Times New Roman"), true));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setItalic(italic);
@@ -131,7 +135,7 @@ FormControls::FormControls(QWidget& w) : window(w) {
   editLog->setPalette(QApplication::palette());
   editLog->hide();
 
-  codeGenButton = new QPushButton(ui::kCodeGenCaption, sidePanel);
+  codeGenButton = new QPushButton(ui::Text(ui::kCodeGenCaption), sidePanel);
   codeGenButton->setObjectName("BitBtn3");
   codeGenButton->setIcon(window.style()->standardIcon(QStyle::SP_DialogApplyButton));
   codeGenButton->hide();
@@ -314,6 +318,14 @@ void FormControls::Arrange() {
   websiteLabel->setGeometry(AtScale(QRect(9, 64, 144, 57), f));
   contactLabel->setGeometry(AtScale(QRect(8, 142, 136, 144), f));
   solutionLabel->setGeometry(AtScale(QRect(8, 232, 137, 51), f));
+  // The labels' boxes reach into the group's frame, the website line's even past the group.
+  // Their texts wrap short of the frame, with room for an italic letter's overhang: longer
+  // translations must not touch it.
+  const int frameLine = std::max(1, int(f));
+  const int textRight = infoGroup->width() - 2 * frameLine - AtScale(kFrameClearance, f);
+  for (QLabel* label : {authorLabel, websiteLabel, contactLabel, solutionLabel}) {
+    label->setContentsMargins(0, 0, std::max(0, label->geometry().right() + 1 - textRight), 0);
+  }
 
   const int digitWidth = AtScale(23, f);
   const int panel2Bevel = AtScale(kPanel2Bevel, f);

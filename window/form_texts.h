@@ -16,7 +16,8 @@ inline const QString kApplicationName = QStringLiteral("Quarvent");
 inline constexpr const char* kWindowTitle =
     QUARVENT_TEXT("Window", "Quarvent - Das logische und mathematische Problem ");
 inline constexpr const char* kInfosCaption = QUARVENT_TEXT("Window", "Infos");
-inline const QString kCodeGenCaption = QStringLiteral("CodeGen");
+// The map tools' export button; German keeps the game's own caption.
+inline constexpr const char* kCodeGenCaption = QUARVENT_TEXT("Window", "CodeGen");
 
 inline constexpr const char* kAuthorLine = QUARVENT_TEXT("Window", "Game created by Kim Muster");
 inline constexpr const char* kWebsiteLine = QUARVENT_TEXT("Window", "Website: www.example.org");

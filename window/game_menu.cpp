@@ -85,7 +85,7 @@ GameMenu::GameMenu(QWidget& window, Hooks hooks) : QObject(&window), hooks_(std:
   m.addSeparator();
   Add(m, QUARVENT_TEXT("Menu", "Pause"), GameAction(GameKey::Pause));
   Add(m, QUARVENT_TEXT("Menu", "Ton aus und an"), GameAction(GameKey::Mute));
-  Add(m, QUARVENT_TEXT("Menu", "Spielstände"), GameAction(GameKey::Records));
+  Add(m, QUARVENT_TEXT("Menu", "Statistik"), GameAction(GameKey::Records));
   m.addSeparator();
   Add(m, QUARVENT_TEXT("Menu", "Größer"), ZoomAction(Zoom::In));
   Add(m, QUARVENT_TEXT("Menu", "Kleiner"), ZoomAction(Zoom::Out));

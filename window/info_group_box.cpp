@@ -20,11 +20,15 @@ void InfoGroupBox::SetScale(double scale) {
   update();
 }
 
-int InfoGroupBox::FrameTop() const { return fontMetrics().height() / 2 - 1; }
+int InfoGroupBox::FrameTop() const { return CaptionRect().top() + fontMetrics().height() / 2 - 1; }
 
 QRect InfoGroupBox::CaptionRect() const {
   const QFontMetrics metrics = fontMetrics();
-  return {AtScale(kCaptionIndent, scale_), 0, metrics.horizontalAdvance(title()), metrics.height()};
+  // Letters of a fallback face (a CJK caption) may reach above the font's ascent; the caption
+  // moves down by that much, so that they stay inside the group.
+  const int above = std::max(0, -metrics.tightBoundingRect(title()).top() - metrics.ascent());
+  return {AtScale(kCaptionIndent, scale_), above, metrics.horizontalAdvance(title()),
+          metrics.height()};
 }
 
 void InfoGroupBox::paintEvent(QPaintEvent*) {

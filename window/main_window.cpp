@@ -316,9 +316,10 @@ void TForm1::RecordsRead(const RecordsAnswer& answer) {
 }
 
 void TForm1::RecordNotSaved(std::string_view path, std::string_view error) {
-  const QString text = l10n::Tr("Window", "quarvent: Spielstand nicht gespeichert in %1: %2")
-                           .arg(QString::fromUtf8(path.data(), qsizetype(path.size())),
-                                QString::fromUtf8(error.data(), qsizetype(error.size())));
+  const QString text =
+      l10n::Tr("Window", "quarvent: Spiel nicht in die Statistik %1 geschrieben: %2")
+          .arg(QString::fromUtf8(path.data(), qsizetype(path.size())),
+               QString::fromUtf8(error.data(), qsizetype(error.size())));
   std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 

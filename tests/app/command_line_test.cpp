@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 
+#include "l10n/terminal_columns.h"
 #include "tests/support/in_language.h"
 
 namespace quarvent {
@@ -50,7 +51,19 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
         Case{Language::Italian, "Uso: quarvent [opzioni]\n", "--level FILE",
              "La lingua viene da LANGUAGE, LC_ALL, LC_MESSAGES o LANG"},
         Case{Language::Polish, "Użycie: quarvent [opcje]\n", "--level PLIK",
-             "Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG"}}) {
+             "Język pochodzi z LANGUAGE, LC_ALL, LC_MESSAGES lub LANG"},
+        Case{Language::ChineseSimplified, "用法：quarvent [选项]\n", "--level 文件",
+             "语言取自 LANGUAGE、LC_ALL、LC_MESSAGES 或 LANG"},
+        Case{Language::Russian, "Использование: quarvent [параметры]\n", "--level ФАЙЛ",
+             "Язык берётся из LANGUAGE, LC_ALL, LC_MESSAGES или LANG"},
+        Case{Language::PortugueseBrazil, "Uso: quarvent [opções]\n", "--level ARQUIVO",
+             "O idioma vem de LANGUAGE, LC_ALL, LC_MESSAGES ou LANG"},
+        Case{Language::Japanese, "使い方: quarvent [オプション]\n", "--level ファイル",
+             "言語は LANGUAGE、LC_ALL、LC_MESSAGES、LANG"},
+        Case{Language::Korean, "사용법: quarvent [옵션]\n", "--level 파일",
+             "언어는 LANGUAGE, LC_ALL, LC_MESSAGES, LANG"},
+        Case{Language::Dutch, "Gebruik: quarvent [opties]\n", "--level BESTAND",
+             "De taal komt uit LANGUAGE, LC_ALL, LC_MESSAGES of LANG"}}) {
     const InLanguage language(c.language);
     for (const char* spelling : {"--help", "-h", "-help"}) {
       SCOPED_TRACE(spelling);
@@ -62,12 +75,13 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
                                  "--daily [", "--difficulty ", "--scale F", c.languageLine}) {
         EXPECT_NE(line.output.find(option), std::string::npos) << option;
       }
-      // Wrapped for a terminal of 80 columns.
+      // Wrapped for a terminal of 80 columns, where a Chinese, Japanese or Korean character
+      // takes two.
       std::size_t start = 0;
       for (std::size_t end; (end = line.output.find('\n', start)) != std::string::npos;
            start = end + 1) {
         const QString text = QString::fromUtf8(line.output.substr(start, end - start));
-        EXPECT_LE(text.size(), 79) << text.toStdString();
+        EXPECT_LE(l10n::TerminalColumns(text), 79) << text.toStdString();
       }
     }
   }
@@ -108,6 +122,34 @@ TEST(CommandLineTest, ScaleForThisRun) {
   }
 }
 
+// The launcher script asks the game for its refusals, so that they are in the player's
+// language; a kind it does not know is an unknown option like any other.
+TEST(CommandLineTest, LauncherMessagesInThePlayersLanguage) {
+  struct Case {
+    Language language;
+    const char* kind;
+    const char* message;
+  };
+  for (const Case c : {
+           Case{Language::English, "no-data",
+                "quarvent: the game data directory /opt/q/share is missing\n"},
+           Case{Language::German, "no-data",
+                "quarvent: Der Ordner /opt/q/share mit den Daten des Spiels fehlt\n"},
+           Case{Language::Japanese, "no-data",
+                "quarvent: ゲームのデータフォルダー /opt/q/share がありません\n"},
+           Case{Language::French, "unplaced",
+                "quarvent : impossible de savoir où le lanceur /opt/q/share est installé\n"},
+       }) {
+    const InLanguage language(c.language);
+    const CommandLine line = Parse({"--launcher-message", c.kind, "/opt/q/share"});
+    EXPECT_EQ(line.exitStatus, 1) << c.kind;
+    EXPECT_EQ(line.output, "");
+    EXPECT_EQ(line.errors, c.message);
+  }
+  const InLanguage english(Language::English);
+  EXPECT_EQ(Parse({"--launcher-message", "other", "/x"}).exitStatus, 2);
+}
+
 TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
   const InLanguage english(Language::English);
   struct Case {
@@ -123,18 +165,21 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
       {{"--level", "a.txt", "--random"},
        "quarvent: --level and --random cannot be used together (see 'quarvent --help')\n"},
       {{"--random", "12x"},
-       "quarvent: '12x' is no building number: they run from 0 to 18446744073709551615 (see "
+       "quarvent: '12x' is not a valid building number: they run from 0 to 18446744073709551615 "
+       "(see "
        "'quarvent --help')\n"},
       {{"--random", "18446744073709551616"},
-       "quarvent: '18446744073709551616' is no building number: they run from 0 to "
+       "quarvent: '18446744073709551616' is not a valid building number: they run from 0 to "
        "18446744073709551615 (see 'quarvent --help')\n"},
       {{"--random", "1", "2"}, "quarvent: unexpected argument '2' (see 'quarvent --help')\n"},
       {{"7"}, "quarvent: unexpected argument '7' (see 'quarvent --help')\n"},
       {{"--scale"}, "quarvent: --scale needs a scale (see 'quarvent --help')\n"},
       {{"--scale", "5"},
-       "quarvent: '5' is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent --help')\n"},
+       "quarvent: '5' is not a valid scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent "
+       "--help')\n"},
       {{"--scale", "2,5"},
-       "quarvent: '2,5' is no scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent --help')\n"},
+       "quarvent: '2,5' is not a valid scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent "
+       "--help')\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -74,7 +74,7 @@ TEST_F(MenuTest, F10OpensEveryCommandWithItsKeysAndHoldsTheGame) {
       {"Reset-Knopf drücken", "R"},
       {"Pause", "P"},
       {"Ton aus und an", "M"},
-      {"Spielstände", "S"},
+      {"Statistik", "S"},
       {"Größer", "Strg+Plus"},
       {"Kleiner", "Strg+Minus"},
       {"Eigene Größe", "Strg+0"},
@@ -168,7 +168,7 @@ TEST_F(MenuTest, UndoRedoAndTheBuildingOfTheDayTwice) {
   ASSERT_TRUE(Settle());
   const TMap first = S().TemplateMap;
   const std::string title = form->windowTitle().toStdString();
-  EXPECT_NE(title.find("Gebäude des Tages"), std::string::npos) << title;
+  EXPECT_NE(title.find("- Tag "), std::string::npos) << title;
   Step(Qt::Key_Up);
   Press(Qt::Key_D);
   ASSERT_TRUE(Settle());

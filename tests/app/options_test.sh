@@ -51,8 +51,8 @@ expect 2 - "is a directory, not a regular file" --level "$dir"
 expect 1 - 'no display was found' --level "$drawing"
 expect 1 - 'no display was found' --random 17
 [ -s "$out" ] && { echo "--random 17 printed on standard output: $(cat "$out")"; failed=1; }
-expect 2 - "'x' is no building number" --random x
-expect 2 - "'5' is no scale" --scale 5
+expect 2 - "'x' is not a valid building number" --random x
+expect 2 - "'5' is not a valid scale" --scale 5
 expect 1 - 'no display was found' --scale 2.5
 expect 1 '^Building [0-9][0-9]*$' 'no display was found' --random
 # A drawing that passes the checks but cannot be won plays, with one line that says why.

@@ -121,13 +121,13 @@ TEST_F(OtherBuildingTest, TheDifficultyAndTheDayChooseTheBuilding) {
       {{"--random", "77"},
        Difficulty::Hard,
        generator::GenerateBuilding(77, Difficulty::Hard)->level,
-       "Gebäude 77 – schwer",
+       "Nr. 77 – schwer",
        "random:77",
        45},
       {{"--random", "77"},
        Difficulty::Easy,
        generator::GenerateBuilding(77, Difficulty::Easy)->level,
-       "Gebäude 77 – leicht",
+       "Nr. 77 – leicht",
        "random:77",
        90},
       {{"--daily"},
@@ -143,8 +143,7 @@ TEST_F(OtherBuildingTest, TheDifficultyAndTheDayChooseTheBuilding) {
        "daily:2026-12-18",
        60},
   };
-  const QString dailyTitle =
-      QStringLiteral("Gebäude des Tages 2026-12-18 (Nummer %1)").arg(dailyNumber);
+  const QString dailyTitle = QStringLiteral("Tag 2026-12-18 (Nr. %1)").arg(dailyNumber);
   for (const auto& c : cases) {
     const StartingLevel start = Choose(Parse(c.arguments), c.difficulty);
     SCOPED_TRACE(start.building.toStdString());

@@ -21,7 +21,7 @@ struct PictureFile {
   PictureKind kind;
 };
 
-inline constexpr std::array<PictureFile, 26> kPictureFiles = {{
+inline constexpr std::array<PictureFile, 32> kPictureFiles = {{
     {"assets/reset_button.png", 247, 228, PictureKind::TransparentPng},
     {"assets/key.png", 168, 75, PictureKind::TransparentPng},
     {"assets/win_banner.png", 490, 178, PictureKind::OpaquePng},
@@ -30,6 +30,12 @@ inline constexpr std::array<PictureFile, 26> kPictureFiles = {{
     {"assets/win_banner_es.png", 490, 178, PictureKind::OpaquePng},
     {"assets/win_banner_it.png", 490, 178, PictureKind::OpaquePng},
     {"assets/win_banner_pl.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_zh_CN.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_ru.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_pt_BR.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_ja.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_ko.png", 490, 178, PictureKind::OpaquePng},
+    {"assets/win_banner_nl.png", 490, 178, PictureKind::OpaquePng},
     {"assets/icon_16.png", 16, 16, PictureKind::TransparentPng},
     {"assets/icon_32.png", 32, 32, PictureKind::TransparentPng},
     {"assets/icon_48.png", 48, 48, PictureKind::TransparentPng},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/clip_cache.h"
+#include "audio/sound_texts.h"
 #include "sdl/sdl_session.h"
 #include "tests/support/wave_bytes.h"
 
@@ -83,6 +84,37 @@ TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
   EXPECT_NE(lines[0].find("lying.wav"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("data chunk"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+}
+
+// The sentence around the reason is in the player's language: the program hands the sound
+// layer its catalogue's translator, and the values fill the translated text once, as given.
+std::string SoundTextsInCapitals(const char* context, const std::string& source) {
+  if (std::string(context) != kSoundTextContext) return source;
+  if (source.starts_with("Quarvent: Der Klang")) return "THE SOUND %1 IS MUTE%2; A CHIME PLAYS.";
+  return source;
+}
+
+TEST(ClipCacheReport, WordsTheLineInTheLanguageHandedOver) {
+  const SdlSession sdl;
+  TempDir dir;
+  ScopedWorkingDirectory cwd(dir.Path());
+  TranslateSoundTextsWith(SoundTextsInCapitals);
+  std::vector<std::string> lines;
+  ClipCache cache(ClipFormat{44100, 1},
+                  [&lines](const std::string& line) { lines.push_back(line); });
+  WriteFile("%2.wav", std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 'x'});
+  EXPECT_EQ(cache.Get("%2.wav"), nullptr);
+  TranslateSoundTextsWith(nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "THE SOUND %2.wav IS MUTE (is not a RIFF WAVE file); A CHIME PLAYS.");
+  // Without a translator the game's own German stays.
+  EXPECT_EQ(SoundText(QUARVENT_TEXT("Sound",
+                                    "Quarvent: Der Klang %1 lässt sich nicht "
+                                    "abspielen%2; an seiner Stelle klingt der "
+                                    "eingebaute Gong."),
+                      "a.wav", ""),
+            "Quarvent: Der Klang a.wav lässt sich nicht abspielen; an seiner Stelle klingt der "
+            "eingebaute Gong.");
 }
 
 }  // namespace

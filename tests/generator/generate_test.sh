@@ -16,11 +16,11 @@ cmp -s "$tmp/seed7.txt" "$pinned" || fail "--seed 7 printed another building tha
 [ -s "$tmp/err" ] && fail "--seed 7 wrote to standard error: $(cat "$tmp/err")"
 "$generate" --seed=7 | cmp -s - "$pinned" || fail "--seed=7 differs from --seed 7"
 
-# Without a seed: "seed N" on standard error, and N gives the same building again.
+# Without a seed: "building N" on standard error, and N gives the same building again.
 "$generate" --rooms 9 >"$tmp/fresh.txt" 2>"$tmp/err" || fail "a fresh building ended with status $?"
-seed=$(sed -n 's/^seed \([0-9][0-9]*\)$/\1/p' "$tmp/err")
+seed=$(sed -n 's/^building \([0-9][0-9]*\)$/\1/p' "$tmp/err")
 if [ -z "$seed" ] || [ "$(wc -l <"$tmp/err")" -ne 1 ]; then
-  fail "a fresh building's seed is not told as 'seed N': $(cat "$tmp/err")"
+  fail "a fresh building's number is not told as 'building N': $(cat "$tmp/err")"
 else
   "$generate" --seed "$seed" --rooms 9 | cmp -s - "$tmp/fresh.txt" ||
     fail "seed $seed with --rooms 9 gave another building the second time"
@@ -30,7 +30,7 @@ for drawing in "$tmp/seed7.txt" "$tmp/fresh.txt"; do
   "$solve" "$drawing" >"$tmp/plan" 2>&1 || { fail "quarvent-solve does not win $drawing:"; cat "$tmp/plan"; }
 done
 
-if ! "$generate" --help >"$tmp/out" 2>&1 || ! grep -q '^usage: quarvent-generate' "$tmp/out"; then
+if ! "$generate" --help >"$tmp/out" 2>&1 || ! grep -q '^Usage: quarvent-generate' "$tmp/out"; then
   fail "--help does not show the usage"
 fi
 
@@ -44,9 +44,9 @@ expect_refused() {
     fail "quarvent-generate $*: status $status, stdout $(wc -c <"$tmp/out") bytes, stderr: $(cat "$tmp/err")"
   fi
 }
-expect_refused "'-1' is no seed" --seed -1
-expect_refused "'abc' is no seed" --seed abc
-expect_refused "is no seed" --seed 18446744073709551616
+expect_refused "'-1' is not a valid building number" --seed -1
+expect_refused "'abc' is not a valid building number" --seed abc
+expect_refused "is not a valid building number" --seed 18446744073709551616
 expect_refused "needs a number" --seed
 expect_refused "'5' rooms" --rooms 5
 expect_refused "'15' rooms" --rooms=15

@@ -142,5 +142,12 @@ timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir
 [ "$status" -eq 1 ] || fail "the launcher ended with status $status without its data directory"
 grep -q 'game data directory .* is missing' "$tmp/launcher.out" ||
   fail "the launcher did not name the missing data directory: $(cat "$tmp/launcher.out")"
+# The game words it, so it follows the player's language.
+status=0
+timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=fr_FR.UTF-8 \
+  "$prefix/$bindir/quarvent" >"$tmp/launcher.out" 2>&1 </dev/null || status=$?
+[ "$status" -eq 1 ] || fail "the launcher ended with status $status without its data directory in French"
+grep -q 'le dossier des données du jeu .* est introuvable' "$tmp/launcher.out" ||
+  fail "the launcher's message is not French under fr_FR.UTF-8: $(cat "$tmp/launcher.out")"
 
 echo "The installed files are complete and valid."

@@ -34,6 +34,12 @@ TEST(Language, FromTheFirstLocaleVariableThatIsSet) {
   const Language es = Language::Spanish;
   const Language it = Language::Italian;
   const Language pl = Language::Polish;
+  const Language zh = Language::ChineseSimplified;
+  const Language ru = Language::Russian;
+  const Language pt = Language::PortugueseBrazil;
+  const Language ja = Language::Japanese;
+  const Language ko = Language::Korean;
+  const Language nl = Language::Dutch;
   const Case cases[] = {
       {{}, de},
       {{{"LANG", "C"}}, de},
@@ -51,10 +57,30 @@ TEST(Language, FromTheFirstLocaleVariableThatIsSet) {
       {{{"LANG", "it_CH@euro"}}, it},
       {{{"LANG", "pl_PL.UTF-8"}}, pl},
       {{{"LANG", "pl"}}, pl},
-      {{{"LANG", "nl_NL.UTF-8"}}, en},   // a language the game lacks
-      {{{"LANG", "dea_XX"}}, en},        // only "de" itself is German
-      {{{"LANG", "frr_DE.UTF-8"}}, en},  // North Frisian is not French
-      {{{"LANG", ""}}, de},              // empty counts as unset
+      {{{"LANG", "nl_NL.UTF-8"}}, nl},
+      {{{"LANG", "nl_BE@euro"}}, nl},
+      {{{"LANG", "ru_RU.UTF-8"}}, ru},
+      {{{"LANG", "ja_JP.UTF-8"}}, ja},
+      {{{"LANG", "ko_KR.UTF-8"}}, ko},
+      // Portuguese is Brazilian wherever it is read.
+      {{{"LANG", "pt_BR.UTF-8"}}, pt},
+      {{{"LANG", "pt_PT.UTF-8"}}, pt},
+      {{{"LANG", "pt"}}, pt},
+      // Simplified Chinese where it is written; Traditional readers get English.
+      {{{"LANG", "zh_CN.UTF-8"}}, zh},
+      {{{"LANG", "zh_SG.UTF-8"}}, zh},
+      {{{"LANG", "zh"}}, zh},
+      {{{"LANGUAGE", "zh_Hans"}}, zh},
+      {{{"LANGUAGE", "zh_Hans_HK"}}, zh},
+      {{{"LANG", "zh_TW.UTF-8"}}, en},
+      {{{"LANG", "zh_HK.UTF-8"}}, en},
+      {{{"LANGUAGE", "zh_Hant"}}, en},
+      {{{"LANGUAGE", "zh_TW:zh_CN"}}, zh},  // a Traditional reader who takes Simplified next
+      {{{"LANG", "sv_SE.UTF-8"}}, en},      // a language the game lacks
+      {{{"LANG", "zha_CN"}}, en},           // Zhuang is not Chinese
+      {{{"LANG", "dea_XX"}}, en},           // only "de" itself is German
+      {{{"LANG", "frr_DE.UTF-8"}}, en},     // North Frisian is not French
+      {{{"LANG", ""}}, de},                 // empty counts as unset
       // LANGUAGE, then LC_ALL, then LC_MESSAGES, then LANG.
       {{{"LANGUAGE", "en_GB:de"}, {"LC_ALL", "de_DE.UTF-8"}}, en},
       {{{"LANGUAGE", "de:en"}, {"LANG", "en_US.UTF-8"}}, de},
@@ -66,10 +92,10 @@ TEST(Language, FromTheFirstLocaleVariableThatIsSet) {
       {{{"LC_MESSAGES", "C"}, {"LANG", "en_US.UTF-8"}}, de},
       {{{"LC_MESSAGES", "pl_PL.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, pl},
       // A LANGUAGE list is read in order until a language the game speaks.
-      {{{"LANGUAGE", "nl:fr:en"}, {"LANG", "de_DE.UTF-8"}}, fr},
-      {{{"LANGUAGE", "pt_BR:pt::es_ES"}, {"LANG", "de_DE.UTF-8"}}, es},
+      {{{"LANGUAGE", "sv:fr:en"}, {"LANG", "de_DE.UTF-8"}}, fr},
+      {{{"LANGUAGE", "fi:pt_BR:pt::es_ES"}, {"LANG", "de_DE.UTF-8"}}, pt},
       {{{"LANGUAGE", "sv:it:pl"}}, it},
-      {{{"LANGUAGE", "nl:sv"}, {"LANG", "de_DE.UTF-8"}}, en},  // none of them: English
+      {{{"LANGUAGE", "fi:sv"}, {"LANG", "de_DE.UTF-8"}}, en},  // none of them: English
   };
   for (const Case& c : cases) {
     environment = c.variables;
@@ -102,7 +128,7 @@ TEST_F(English, LevelMessagesWithTheirValues) {
   text[46 * 35 + 16] = '#';
   text[11 * 35 + 6] = '\t';
   EXPECT_EQ(DescribeProblems("my.txt", ReadLevel(text).problems, TranslateText),
-            "my.txt:12:7: unknown character a tab: a cell is one of . # D T E (floor, wall, door, "
+            "my.txt:12:7: unknown character (tab): a cell is one of . # D T E (floor, wall, door, "
             "trigger, exit)\n");
   text[11 * 35 + 6] = '.';
   EXPECT_EQ(DescribeProblems("my.txt", ReadLevel(text).problems, TranslateText),

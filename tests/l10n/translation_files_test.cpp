@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "l10n/language.h"
+#include "l10n/terminal_columns.h"
 #include "l10n/translation.h"
 #include "tests/support/in_language.h"
 
@@ -92,8 +93,8 @@ QSet<QString> Placeholders(const QString& text) {
 
 bool WrappedForATerminal(const QString& text) {
   const QStringList lines = text.split(u'\n');
-  return lines.size() > 1 &&
-         std::all_of(lines.begin(), lines.end(), [](const QString& l) { return l.size() <= 80; });
+  return lines.size() > 1 && std::all_of(lines.begin(), lines.end(),
+                                         [](const QString& l) { return TerminalColumns(l) <= 80; });
 }
 
 TEST(TranslationFiles, OneForEveryLanguageButTheGamesOwn) {
@@ -128,10 +129,11 @@ TEST(TranslationFiles, BuiltInAsWrittenWithTheSourcesPlaceholders) {
       QSet<QString> sourcePlaceholders = Placeholders(entry.source);
       for (const QString& translation : entry.translations) {
         EXPECT_EQ(Placeholders(translation), sourcePlaceholders) << translation.toStdString();
-        // Help texts are wrapped for a terminal of 80 columns; so are their translations.
+        // Help texts are wrapped for a terminal of 80 columns; so are their translations,
+        // where a Chinese, Japanese or Korean character takes two.
         if (WrappedForATerminal(entry.source)) {
           for (const QString& line : translation.split(u'\n')) {
-            EXPECT_LE(line.size(), 80) << line.toStdString();
+            EXPECT_LE(TerminalColumns(line), 80) << line.toStdString();
           }
         }
       }

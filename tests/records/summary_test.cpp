@@ -66,7 +66,7 @@ TEST(Summary, TheMessageNamesTheFiguresAndTheWinLineTheBest) {
             "\n"
             "Bestzeiten aller Gebäude – leicht: –, normal: –, schwer: 40,0 s\n"
             "Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge.\n"
-            "Alle Gebäude (3) – Spiele: 4, gewonnen: 3\n");
+            "Alle Gebäude – gespielte Gebäude: 3, Spiele: 4, gewonnen: 3\n");
   EXPECT_EQ(Render(WinTimeMessage(845, std::nullopt, false, true)),
             "Zeit: 84,5 s – Bestzeit für dieses Gebäude!");
   EXPECT_EQ(Render(WinTimeMessage(845, 900, false, true)),
@@ -146,7 +146,7 @@ TEST(Summary, EditedGamesAreNoWinsAndShowAsEdited) {
   EXPECT_NE(shown.find("Bestzeiten zählen nur Siege ohne Tipps"), std::string::npos);
   EXPECT_NE(shown.find("Bearbeitete Spiele"), std::string::npos);
   EXPECT_EQ(Render(EditedWinTimeMessage(300)),
-            "Zeit: 30,0 s – bearbeitet, kein Sieg für die Spielstände");
+            "Zeit: 30,0 s – bearbeitet, kein Sieg für die Statistik");
 }
 
 // The streak counts the days in a row whose building of the day was won on

@@ -39,16 +39,30 @@ bool WriteAll(const QDir& root) {
   ok = WritePng(assets.filePath(QStringLiteral("key.png")), DrawBrassKey()) && ok;
   // The banner says the game is won in the player's language: German, its own, and each
   // translation's.
-  const std::pair<const char*, QString> banners[] = {
-      {"win_banner.png", QStringLiteral("GEWONNEN")},
-      {"win_banner_en.png", QStringLiteral("YOU WIN")},
-      {"win_banner_fr.png", QStringLiteral("GAGNÉ")},
-      {"win_banner_es.png", QStringLiteral("HAS GANADO")},
-      {"win_banner_it.png", QStringLiteral("HAI VINTO")},
-      {"win_banner_pl.png", QStringLiteral("WYGRANA")},
+  // Chinese, Japanese and Korean letters come from the Noto CJK face of their script.
+  const QString latin = QStringLiteral("Liberation Sans");
+  const struct {
+    const char* file;
+    QString word;
+    QString family;
+  } banners[] = {
+      {"win_banner.png", QStringLiteral("GEWONNEN"), latin},
+      {"win_banner_en.png", QStringLiteral("YOU WIN"), latin},
+      {"win_banner_fr.png", QStringLiteral("GAGNÉ"), latin},
+      {"win_banner_es.png", QStringLiteral("HAS GANADO"), latin},
+      {"win_banner_it.png", QStringLiteral("HAI VINTO"), latin},
+      {"win_banner_pl.png", QStringLiteral("WYGRANA"), latin},
+      {"win_banner_zh_CN.png", QStringLiteral("胜利！"), QStringLiteral("Noto Sans CJK SC")},
+      {"win_banner_ru.png", QStringLiteral("ПОБЕДА"), latin},
+      {"win_banner_pt_BR.png", QStringLiteral("VOCÊ VENCEU"), latin},
+      {"win_banner_ja.png", QStringLiteral("クリア！"), QStringLiteral("Noto Sans CJK JP")},
+      {"win_banner_ko.png", QStringLiteral("승리!"), QStringLiteral("Noto Sans CJK KR")},
+      {"win_banner_nl.png", QStringLiteral("GEWONNEN"), latin},
   };
-  for (const auto& [file, word] : banners) {
-    ok = WritePng(assets.filePath(QString::fromLatin1(file)), DrawWinBanner(word)) && ok;
+  for (const auto& banner : banners) {
+    ok = WritePng(assets.filePath(QString::fromLatin1(banner.file)),
+                  DrawWinBanner(banner.word, banner.family)) &&
+         ok;
   }
   // 16 to 128 are built into the program; 64 and 256 are only installed for the desktop.
   for (const int size : {16, 32, 48, 64, 128, 256}) {

@@ -12,7 +12,9 @@ QImage DrawResetButton();
 QImage DrawBrassKey();
 
 // 490 x 178, the word ("GEWONNEN", "YOU WIN") in silver and blue on white.
-QImage DrawWinBanner(const QString& word);
+// `family` draws the letters: Liberation Sans, or a CJK face for a word in its script.
+QImage DrawWinBanner(const QString& word,
+                     const QString& family = QStringLiteral("Liberation Sans"));
 
 // 14 x 28, palette image of a dim seven-segment digit 0 to 9 on black.
 QImage DrawSevenSegmentDigit(int digit);

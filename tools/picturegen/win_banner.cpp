@@ -8,7 +8,7 @@
 
 namespace quarvent::picturegen {
 
-QImage DrawWinBanner(const QString& word) {
+QImage DrawWinBanner(const QString& word, const QString& family) {
   QImage image(490, 178, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -22,8 +22,7 @@ QImage DrawWinBanner(const QString& word) {
   painter.drawRoundedRect(QRectF(11, 11, 468, 156), 9, 9);
 
   const QRectF textBox(28, 26, 434, 120);
-  const QPainterPath letterPath =
-      FitInto(TextOutline(QStringLiteral("Liberation Sans"), true, word), textBox, 1.45);
+  const QPainterPath letterPath = FitInto(TextOutline(family, true, word), textBox, 1.45);
   const QRectF letters = letterPath.boundingRect();
 
   // Deep blue drop shadow, then the letters with a blue rim.
