@@ -36,8 +36,10 @@ for page in $pages; do
   for way in $ways; do
     [ "$way" = - ] && way=""
     # shellcheck disable=SC2086
-    if ! groff $way -Tutf8 -man -ww -z "$page" >"$tmp/out" 2>&1 || [ -s "$tmp/out" ]; then
-      fail "groff${way:+ $way} -Tutf8 -man -ww -z $page:"
+    # Formatted in full, not with -z: lines that cannot be broken or adjusted are warned
+    # about only then.
+    if ! groff $way -Tutf8 -man -ww "$page" 2>"$tmp/out" >/dev/null || [ -s "$tmp/out" ]; then
+      fail "groff${way:+ $way} -Tutf8 -man -ww $page:"
       cat "$tmp/out" >&2
     fi
   done
