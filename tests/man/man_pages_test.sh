@@ -4,7 +4,7 @@
 # UTF-8 terminal), and a page in plain ASCII also as it is. In English and in each language,
 # quarvent.6 is there and names every option that `quarvent --help` names.
 #
-# The translations of quarvent.6 (man/po/<language>.po) leave no paragraph untranslated or
+# The translations (man/po/<language>.po) leave no paragraph of any page untranslated or
 # fuzzy.
 #
 #   man_pages_test.sh <source man folder> <built man folder> <quarvent program> <languages>
@@ -68,14 +68,13 @@ for language in en $languages; do
   LC_ALL=C comm -23 "$tmp/help-options" "$tmp/page-options" >"$tmp/missing"
   [ -s "$tmp/missing" ] &&
     fail "quarvent.6 in $language does not name these options of --help: $(tr '\n' ' ' <"$tmp/missing")"
-  # po4a writes a page that is 80 % translated; every paragraph of it must be.
+  # po4a writes a page that is 80 % translated; every paragraph of every page must be.
   [ "$language" = en ] && continue
   po=$source_dir/po/$language.po
-  msggrep -N man/quarvent.6 "$po" >"$tmp/page.po"
   for state in untranslated only-fuzzy; do
-    count=$(msgattrib --"$state" --no-obsolete "$tmp/page.po" | grep -c '^msgid ' || true)
+    count=$(msgattrib --"$state" --no-obsolete "$po" | grep -c '^msgid ' || true)
     # The header, when there is any entry at all.
-    [ "$count" -le 1 ] || fail "$po leaves $((count - 1)) paragraphs of quarvent.6 $state"
+    [ "$count" -le 1 ] || fail "$po leaves $((count - 1)) paragraphs $state"
   done
 done
 
