@@ -23,7 +23,7 @@ while (my $line = <>) {
   # page's name and summary from there as they are written.
   $headings++ if $line =~ /^\.SH/;
   if (!$marked && $headings > 1 && $line !~ /^\./) {
-    $line =~ s/(?<!$opening)($wide)(?=$wide)(?!$closing)/$1\\:/g;
+    $line =~ s/(?!$opening)($wide)(?=$wide)(?!$closing)/$1\\:/g;
   }
   print $line;
 } continue {
