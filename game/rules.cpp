@@ -64,6 +64,7 @@ bool Game::Apply(const Move& move, std::int64_t nowMs) {
       if (!OnBoard(move.x, move.y)) return false;
       // An edited board is no longer the one the kept moves were made on.
       NewPhase();
+      state_.Edited = true;
       Cell& live = state_.LiveMap(move.x, move.y);
       live = live == cellWall ? cellFloor : cellWall;
       return true;
@@ -71,12 +72,14 @@ bool Game::Apply(const Move& move, std::int64_t nowMs) {
     case Move::Kind::ToggleClosedDoor: {
       if (!OnBoard(move.x, move.y)) return false;
       NewPhase();
+      state_.Edited = true;
       Cell& live = state_.LiveMap(move.x, move.y);
       live = live == cellClosedDoor ? cellFloor : cellClosedDoor;
       return true;
     }
     case Move::Kind::CloseAllDoorsButOne:
       NewPhase();
+      state_.Edited = true;
       for (Cell& cell : state_.LiveMap.Cells()) {
         if (cell == cellOpenDoor) cell = cellClosedDoor;
       }

@@ -43,6 +43,8 @@ struct GameState {
   std::int32_t HintsUsed = 0;               // hints asked for
   std::int32_t ResetsUsed = 0;              // presses of the reset button
   std::int32_t UndosUsed = 0;               // steps and resets taken back
+  // The developer's map tools changed the board: no win of the building.
+  bool Edited = false;
 };
 
 // How many steps and resets of a phase can be taken back; older ones drop out.
@@ -80,6 +82,7 @@ class Game {
   //   The trap, the escape and the game's end begin a phase: nothing before
   //   them can be taken back. Time is never given back.
   // - The map edits change the live board only; the template stays as it is.
+  //   The game is marked as edited from the first one on.
   bool Apply(const Move& move, std::int64_t nowMs);
 
   bool NoOpenDoorLeft() const;

@@ -48,31 +48,6 @@ inline constexpr std::string_view kHintReset =
                   "Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo "
                   "sie jetzt stehen: die Markierung zeigt ihn.");
 
-// The controls, shown by the help key while the game stands still.
-inline constexpr std::string_view kControls =
-    QUARVENT_TEXT("Game",
-                  "Steuerung\n\n"
-                  "Pfeiltasten: den grünen Spieler bewegen\n"
-                  "R: den Reset-Knopf drücken, sobald er zu sehen ist\n"
-                  "P: Pause, noch einmal P: weiterspielen\n"
-                  "M: Ton aus und wieder an\n"
-                  "H: ein Tipp für den nächsten Schritt zum Sieg\n"
-                  "U: den letzten Zug zurücknehmen (auch Strg+Z)\n"
-                  "Strg+Y: den zurückgenommenen Zug wiederholen\n"
-                  "Strg+R: dieses Gebäude von vorn beginnen\n"
-                  "F1: diese Übersicht\n"
-                  "F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick "
-                  "auf die Leiste rechts)\n"
-                  "N: ein neues Gebäude\n"
-                  "D: das Gebäude des Tages\n"
-                  "G: ein Gebäude nach seiner Nummer\n"
-                  "S: Spielstände und Bestzeiten\n"
-                  "Strg+Q: das Spiel beenden\n\n"
-                  "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "
-                  "die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, "
-                  "Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, "
-                  "Select beginnt das Gebäude von vorn.");
-
 }  // namespace quarvent::texts
 
 namespace quarvent::sound_files {

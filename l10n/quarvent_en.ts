@@ -150,6 +150,133 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
+        <translation>press the reset button, once it shows</translation>
+    </message>
+    <message>
+        <source>Pause; noch einmal: weiterspielen</source>
+        <translation>pause; again: play on</translation>
+    </message>
+    <message>
+        <source>Ton aus und wieder an</source>
+        <translation>sound off and on again</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>this overview</translation>
+    </message>
+    <message>
+        <source>ein neues Gebäude</source>
+        <translation>a new building</translation>
+    </message>
+    <message>
+        <source>Spielstände und Bestzeiten</source>
+        <translation>records and best times</translation>
+    </message>
+    <message>
+        <source>ein Tipp für den nächsten Schritt zum Sieg</source>
+        <translation>a hint for the next step to the win</translation>
+    </message>
+    <message>
+        <source>den letzten Zug zurücknehmen</source>
+        <translation>take the last move back</translation>
+    </message>
+    <message>
+        <source>den zurückgenommenen Zug wiederholen</source>
+        <translation>make the move taken back again</translation>
+    </message>
+    <message>
+        <source>dieses Gebäude von vorn beginnen</source>
+        <translation>start this building again</translation>
+    </message>
+    <message>
+        <source>das Gebäude des Tages</source>
+        <translation>the building of the day</translation>
+    </message>
+    <message>
+        <source>ein Gebäude nach seiner Nummer</source>
+        <translation>a building by its number</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>Menu key</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
+        <translation>move the green player (the arrow keys)</translation>
+    </message>
+    <message>
+        <source>das Fenster größer</source>
+        <translation>the window larger</translation>
+    </message>
+    <message>
+        <source>das Fenster kleiner</source>
+        <translation>the window smaller</translation>
+    </message>
+    <message>
+        <source>das Fenster in seiner eigenen Größe</source>
+        <translation>the window at its own size</translation>
+    </message>
+    <message>
+        <source>das Spiel beenden</source>
+        <translation>quit the game</translation>
+    </message>
+    <message>
+        <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
+        <translation>the menu of every command (also a right click on the panel on the right)</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Gamepad:</source>
+        <translation>Gamepad:</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>So gewinnen sie:</source>
+        <translation>How to win:</translation>
+    </message>
+    <message>
+        <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
+        <translation>As soon as you go up into the building, the yellow level door closes behind you.</translation>
+    </message>
+    <message>
+        <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
+        <translation>Go through every door exactly once: it closes behind you. Doors are gaps three cells wide in the walls. R opens them all again.</translation>
+    </message>
+    <message>
+        <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
+        <translation>Once no door is left open, the level door opens and a countdown of %1 s starts.</translation>
+    </message>
+    <message>
+        <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
+        <translation>Reach the exit at the very bottom before it ends: you have won.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
@@ -190,46 +317,6 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
         <translation>Hint: press the reset button (R) now. After it the way begins where you stand now: the mark shows it.</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-H: ein Tipp für den nächsten Schritt zum Sieg
-U: den letzten Zug zurücknehmen (auch Strg+Z)
-Strg+Y: den zurückgenommenen Zug wiederholen
-Strg+R: dieses Gebäude von vorn beginnen
-F1: diese Übersicht
-F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
-N: ein neues Gebäude
-D: das Gebäude des Tages
-G: ein Gebäude nach seiner Nummer
-S: Spielstände und Bestzeiten
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
-        <translation>Controls
-
-Arrow keys: move the green player
-R: press the reset button once it is shown
-P: pause, P again: play on
-M: sound off and on again
-H: a hint for the next step to the win
-U: take back the last move (also Ctrl+Z)
-Ctrl+Y: redo the move taken back
-Ctrl+R: restart this building from the beginning
-F1: this overview
-F10: the menu with all commands (also the Menu key or a right click on the bar on the right)
-N: a new building
-D: the building of the day
-G: a building by its number
-S: records and best times
-Ctrl+Q: quit the game
-
-Gamepad: the d-pad or the left stick moves the player, the south button (A) presses the reset button, the west button (X) gives a hint, Start pauses the game, the north button (Y) brings a new building, Select restarts the building.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +719,18 @@ English for any other.</translation>
         <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
         <translation>Time: %1 – with help, no best time</translation>
     </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
+        <translation>%1  %2 after %3 (hints: %4, resets: %5, taken back: %6) – edited</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
+        <translation>Edited games (changed with the map tools) count neither as a win nor as a best time.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <translation>Time: %1 – edited, no win for the records</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -654,6 +753,38 @@ English for any other.</translation>
     <message>
         <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
         <translation>From now on you have %1 s to escape before the self-destruct mechanism starts</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
+        <translation>No hint: this game gives no hints.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp während der Pause: weiter mit P.</source>
+        <translation>No hint during the pause: P to go on.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp, solange eine Meldung offen ist.</source>
+        <translation>No hint while a message is open.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
+        <translation>No hint: the game is over. N or Ctrl+R starts a new one.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
+        <translation>No hint: no way to the win is left from here. Press R (reset) or start again with Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muted</translation>
+    </message>
+    <message>
+        <source>Tipps: %1</source>
+        <translation>hints: %1</translation>
+    </message>
+    <message>
+        <source>bearbeitet</source>
+        <translation>edited</translation>
     </message>
 </context>
 <context>

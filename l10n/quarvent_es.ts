@@ -151,6 +151,133 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
+        <translation>pulsar el botón Reset, cuando se vea</translation>
+    </message>
+    <message>
+        <source>Pause; noch einmal: weiterspielen</source>
+        <translation>pausa; otra vez: seguir jugando</translation>
+    </message>
+    <message>
+        <source>Ton aus und wieder an</source>
+        <translation>sonido apagado y encendido</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>este resumen</translation>
+    </message>
+    <message>
+        <source>ein neues Gebäude</source>
+        <translation>un edificio nuevo</translation>
+    </message>
+    <message>
+        <source>Spielstände und Bestzeiten</source>
+        <translation>estadísticas y mejores tiempos</translation>
+    </message>
+    <message>
+        <source>ein Tipp für den nächsten Schritt zum Sieg</source>
+        <translation>una pista para el siguiente paso hacia la victoria</translation>
+    </message>
+    <message>
+        <source>den letzten Zug zurücknehmen</source>
+        <translation>deshacer el último movimiento</translation>
+    </message>
+    <message>
+        <source>den zurückgenommenen Zug wiederholen</source>
+        <translation>rehacer el movimiento deshecho</translation>
+    </message>
+    <message>
+        <source>dieses Gebäude von vorn beginnen</source>
+        <translation>empezar este edificio de nuevo</translation>
+    </message>
+    <message>
+        <source>das Gebäude des Tages</source>
+        <translation>el edificio del día</translation>
+    </message>
+    <message>
+        <source>ein Gebäude nach seiner Nummer</source>
+        <translation>un edificio por su número</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>tecla de menú</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
+        <translation>mover al jugador verde (las flechas)</translation>
+    </message>
+    <message>
+        <source>das Fenster größer</source>
+        <translation>la ventana más grande</translation>
+    </message>
+    <message>
+        <source>das Fenster kleiner</source>
+        <translation>la ventana más pequeña</translation>
+    </message>
+    <message>
+        <source>das Fenster in seiner eigenen Größe</source>
+        <translation>la ventana a su tamaño propio</translation>
+    </message>
+    <message>
+        <source>das Spiel beenden</source>
+        <translation>salir del juego</translation>
+    </message>
+    <message>
+        <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
+        <translation>el menú con todas las órdenes (también un clic derecho en la barra de la derecha)</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Gamepad:</source>
+        <translation>Mando:</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>cruceta, stick izquierdo</translation>
+    </message>
+    <message>
+        <source>So gewinnen sie:</source>
+        <translation>Cómo ganar:</translation>
+    </message>
+    <message>
+        <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
+        <translation>En cuanto subes al edificio, la puerta amarilla del nivel se cierra detrás de ti.</translation>
+    </message>
+    <message>
+        <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
+        <translation>Atraviesa cada puerta exactamente una vez: se cierra detrás de ti. Las puertas son huecos de tres casillas en las paredes. R las vuelve a abrir todas.</translation>
+    </message>
+    <message>
+        <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
+        <translation>Cuando no queda ninguna puerta abierta, la puerta del nivel se abre y empieza una cuenta atrás de %1 s.</translation>
+    </message>
+    <message>
+        <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
+        <translation>Llega a la salida de abajo del todo antes de que termine: has ganado.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
@@ -191,46 +318,6 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
         <translation>Pista: pulsa ahora el botón Reset (R). Después, el camino empieza donde estás ahora: la marca te lo indica.</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-H: ein Tipp für den nächsten Schritt zum Sieg
-U: den letzten Zug zurücknehmen (auch Strg+Z)
-Strg+Y: den zurückgenommenen Zug wiederholen
-Strg+R: dieses Gebäude von vorn beginnen
-F1: diese Übersicht
-F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
-N: ein neues Gebäude
-D: das Gebäude des Tages
-G: ein Gebäude nach seiner Nummer
-S: Spielstände und Bestzeiten
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
-        <translation>Controles
-
-Flechas: mover al jugador verde
-R: pulsar el botón Reset en cuanto aparezca
-P: pausa; P otra vez: seguir jugando
-M: quitar y volver a poner el sonido
-H: una pista para el siguiente paso hacia la victoria
-U: deshacer el último movimiento (también Ctrl+Z)
-Ctrl+Y: rehacer el movimiento deshecho
-Ctrl+R: empezar de nuevo este edificio
-F1: esta ayuda
-F10: el menú con todos los comandos (también la tecla Menú o un clic derecho en la barra de la derecha)
-N: un edificio nuevo
-D: el edificio del día
-G: un edificio por su número
-S: estadísticas y mejores tiempos
-Ctrl+Q: salir del juego
-
-Mando: la cruceta o el stick izquierdo mueven al jugador, el botón inferior (A) pulsa el botón Reset, el izquierdo (X) da una pista, Start pone el juego en pausa, el superior (Y) carga un edificio nuevo y Select empieza de nuevo el edificio.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +721,18 @@ inglés para cualquier otro.</translation>
         <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
         <translation>Tiempo: %1 – con ayuda, no cuenta como mejor tiempo</translation>
     </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
+        <translation>%1  %2 tras %3 (pistas: %4, resets: %5, movimientos deshechos: %6) – editada</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
+        <translation>Las partidas editadas (cambiadas con las herramientas de mapa) no cuentan como victoria ni como mejor tiempo.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <translation>Tiempo: %1 – editada, no cuenta como victoria en las estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -656,6 +755,38 @@ inglés para cualquier otro.</translation>
     <message>
         <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
         <translation>A partir de ahora tienes %1 s para huir antes de que se active el mecanismo de autodestrucción</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
+        <translation>Sin pista: esta partida no da pistas.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp während der Pause: weiter mit P.</source>
+        <translation>Sin pista durante la pausa: P para seguir.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp, solange eine Meldung offen ist.</source>
+        <translation>Sin pista mientras haya un mensaje abierto.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
+        <translation>Sin pista: la partida ha terminado. N o Ctrl+R empieza una nueva.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
+        <translation>Sin pista: desde aquí ya no hay camino a la victoria. Pulsa R (Reset) o empieza de nuevo con Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>sin sonido</translation>
+    </message>
+    <message>
+        <source>Tipps: %1</source>
+        <translation>pistas: %1</translation>
+    </message>
+    <message>
+        <source>bearbeitet</source>
+        <translation>editada</translation>
     </message>
 </context>
 <context>

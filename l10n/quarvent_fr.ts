@@ -152,6 +152,133 @@ Select fait Ctrl+R.</translation>
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
+        <translation>appuyer sur le bouton Reset, dès qu’il est visible</translation>
+    </message>
+    <message>
+        <source>Pause; noch einmal: weiterspielen</source>
+        <translation>pause ; une seconde fois : reprendre</translation>
+    </message>
+    <message>
+        <source>Ton aus und wieder an</source>
+        <translation>couper et remettre le son</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>cet aperçu</translation>
+    </message>
+    <message>
+        <source>ein neues Gebäude</source>
+        <translation>un nouveau bâtiment</translation>
+    </message>
+    <message>
+        <source>Spielstände und Bestzeiten</source>
+        <translation>statistiques et meilleurs temps</translation>
+    </message>
+    <message>
+        <source>ein Tipp für den nächsten Schritt zum Sieg</source>
+        <translation>un indice pour la prochaine étape vers la victoire</translation>
+    </message>
+    <message>
+        <source>den letzten Zug zurücknehmen</source>
+        <translation>annuler le dernier coup</translation>
+    </message>
+    <message>
+        <source>den zurückgenommenen Zug wiederholen</source>
+        <translation>refaire le coup annulé</translation>
+    </message>
+    <message>
+        <source>dieses Gebäude von vorn beginnen</source>
+        <translation>recommencer ce bâtiment</translation>
+    </message>
+    <message>
+        <source>das Gebäude des Tages</source>
+        <translation>le bâtiment du jour</translation>
+    </message>
+    <message>
+        <source>ein Gebäude nach seiner Nummer</source>
+        <translation>un bâtiment par son numéro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>touche Menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
+        <translation>déplacer le joueur vert (les flèches)</translation>
+    </message>
+    <message>
+        <source>das Fenster größer</source>
+        <translation>agrandir la fenêtre</translation>
+    </message>
+    <message>
+        <source>das Fenster kleiner</source>
+        <translation>réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>das Fenster in seiner eigenen Größe</source>
+        <translation>la fenêtre à sa taille d’origine</translation>
+    </message>
+    <message>
+        <source>das Spiel beenden</source>
+        <translation>quitter le jeu</translation>
+    </message>
+    <message>
+        <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
+        <translation>le menu de toutes les commandes (aussi un clic droit sur le panneau de droite)</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Gamepad:</source>
+        <translation>Manette :</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>croix directionnelle, stick gauche</translation>
+    </message>
+    <message>
+        <source>So gewinnen sie:</source>
+        <translation>Comment gagner :</translation>
+    </message>
+    <message>
+        <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
+        <translation>Dès que vous montez dans le bâtiment, la porte jaune du niveau se ferme derrière vous.</translation>
+    </message>
+    <message>
+        <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
+        <translation>Passez chaque porte exactement une fois : elle se ferme derrière vous. Les portes sont des ouvertures de trois cases dans les murs. R les rouvre toutes.</translation>
+    </message>
+    <message>
+        <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
+        <translation>Quand plus aucune porte n’est ouverte, la porte du niveau s’ouvre et un compte à rebours de %1 s commence.</translation>
+    </message>
+    <message>
+        <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
+        <translation>Atteignez la sortie tout en bas avant la fin : gagné.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
@@ -192,46 +319,6 @@ Select fait Ctrl+R.</translation>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
         <translation>Indice&#xa0;: appuyez maintenant sur le bouton Reset (R). Ensuite, le chemin part de l&apos;endroit où vous vous trouvez&#xa0;: le repère vous le montre.</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-H: ein Tipp für den nächsten Schritt zum Sieg
-U: den letzten Zug zurücknehmen (auch Strg+Z)
-Strg+Y: den zurückgenommenen Zug wiederholen
-Strg+R: dieses Gebäude von vorn beginnen
-F1: diese Übersicht
-F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
-N: ein neues Gebäude
-D: das Gebäude des Tages
-G: ein Gebäude nach seiner Nummer
-S: Spielstände und Bestzeiten
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
-        <translation>Commandes
-
-Flèches&#xa0;: déplacer le joueur vert
-R&#xa0;: appuyer sur le bouton Reset dès qu&apos;il apparaît
-P&#xa0;: pause, encore P&#xa0;: reprendre la partie
-M&#xa0;: couper et remettre le son
-H&#xa0;: un indice pour la prochaine étape vers la victoire
-U&#xa0;: annuler le dernier coup (aussi Ctrl+Z)
-Ctrl+Y&#xa0;: rétablir le coup annulé
-Ctrl+R&#xa0;: recommencer ce bâtiment depuis le début
-F1&#xa0;: cet aperçu
-F10&#xa0;: le menu avec toutes les commandes (aussi la touche Menu ou un clic droit sur la barre de droite)
-N&#xa0;: un nouveau bâtiment
-D&#xa0;: le bâtiment du jour
-G&#xa0;: un bâtiment choisi par son numéro
-S&#xa0;: statistiques et meilleurs temps
-Ctrl+Q&#xa0;: quitter le jeu
-
-Manette&#xa0;: la croix directionnelle ou le stick gauche déplace le joueur, le bouton du bas (A) appuie sur le bouton Reset, celui de gauche (X) donne un indice, Start met le jeu en pause, celui du haut (Y) passe à un nouveau bâtiment, Select recommence le bâtiment depuis le début.</translation>
     </message>
 </context>
 <context>
@@ -636,6 +723,18 @@ pl, anglais pour toute autre.</translation>
         <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
         <translation>Temps&#xa0;: %1 – avec aide, pas de meilleur temps</translation>
     </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
+        <translation>%1  %2 après %3 (indices&#xa0;: %4, resets&#xa0;: %5, coups annulés&#xa0;: %6) – modifiée</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
+        <translation>Les parties modifiées (avec les outils de carte) ne comptent ni comme victoire ni comme meilleur temps.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <translation>Temps : %1 – modifiée, pas de victoire dans les statistiques</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -658,6 +757,38 @@ pl, anglais pour toute autre.</translation>
     <message>
         <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
         <translation>Vous avez désormais %1 s pour fuir avant que le mécanisme d&apos;autodestruction ne se déclenche</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
+        <translation>Pas d’indice : cette partie n’en donne pas.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp während der Pause: weiter mit P.</source>
+        <translation>Pas d’indice pendant la pause : P pour reprendre.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp, solange eine Meldung offen ist.</source>
+        <translation>Pas d’indice tant qu’un message est ouvert.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
+        <translation>Pas d’indice : la partie est finie. N ou Ctrl+R en commence une nouvelle.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
+        <translation>Pas d’indice : d’ici, plus aucun chemin ne mène à la victoire. Appuyez sur R (Reset) ou recommencez avec Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muet</translation>
+    </message>
+    <message>
+        <source>Tipps: %1</source>
+        <translation>indices : %1</translation>
+    </message>
+    <message>
+        <source>bearbeitet</source>
+        <translation>modifiée</translation>
     </message>
 </context>
 <context>

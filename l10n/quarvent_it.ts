@@ -152,6 +152,133 @@ Select è Ctrl+R.</translation>
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
+        <translation>premere il pulsante Reset, appena è visibile</translation>
+    </message>
+    <message>
+        <source>Pause; noch einmal: weiterspielen</source>
+        <translation>pausa; di nuovo: continuare</translation>
+    </message>
+    <message>
+        <source>Ton aus und wieder an</source>
+        <translation>audio spento e di nuovo acceso</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>questa panoramica</translation>
+    </message>
+    <message>
+        <source>ein neues Gebäude</source>
+        <translation>un nuovo edificio</translation>
+    </message>
+    <message>
+        <source>Spielstände und Bestzeiten</source>
+        <translation>statistiche e tempi migliori</translation>
+    </message>
+    <message>
+        <source>ein Tipp für den nächsten Schritt zum Sieg</source>
+        <translation>un suggerimento per il prossimo passo verso la vittoria</translation>
+    </message>
+    <message>
+        <source>den letzten Zug zurücknehmen</source>
+        <translation>annullare l’ultima mossa</translation>
+    </message>
+    <message>
+        <source>den zurückgenommenen Zug wiederholen</source>
+        <translation>ripetere la mossa annullata</translation>
+    </message>
+    <message>
+        <source>dieses Gebäude von vorn beginnen</source>
+        <translation>ricominciare questo edificio</translation>
+    </message>
+    <message>
+        <source>das Gebäude des Tages</source>
+        <translation>l’edificio del giorno</translation>
+    </message>
+    <message>
+        <source>ein Gebäude nach seiner Nummer</source>
+        <translation>un edificio dal suo numero</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>tasto Menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
+        <translation>muovere il giocatore verde (i tasti freccia)</translation>
+    </message>
+    <message>
+        <source>das Fenster größer</source>
+        <translation>finestra più grande</translation>
+    </message>
+    <message>
+        <source>das Fenster kleiner</source>
+        <translation>finestra più piccola</translation>
+    </message>
+    <message>
+        <source>das Fenster in seiner eigenen Größe</source>
+        <translation>finestra nella sua dimensione originale</translation>
+    </message>
+    <message>
+        <source>das Spiel beenden</source>
+        <translation>uscire dal gioco</translation>
+    </message>
+    <message>
+        <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
+        <translation>il menu con tutti i comandi (anche un clic destro sul pannello a destra)</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Gamepad:</source>
+        <translation>Gamepad:</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>croce direzionale, levetta sinistra</translation>
+    </message>
+    <message>
+        <source>So gewinnen sie:</source>
+        <translation>Come vincere:</translation>
+    </message>
+    <message>
+        <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
+        <translation>Appena sali nell’edificio, la porta gialla del livello si chiude dietro di te.</translation>
+    </message>
+    <message>
+        <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
+        <translation>Attraversa ogni porta esattamente una volta: si chiude dietro di te. Le porte sono varchi di tre caselle nei muri. R le riapre tutte.</translation>
+    </message>
+    <message>
+        <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
+        <translation>Quando non resta nessuna porta aperta, la porta del livello si apre e parte un conto alla rovescia di %1 s.</translation>
+    </message>
+    <message>
+        <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
+        <translation>Raggiungi l’uscita in fondo prima che finisca: hai vinto.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
@@ -192,46 +319,6 @@ Select è Ctrl+R.</translation>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
         <translation>Suggerimento: premi ora il pulsante Reset (R). Dopo, il percorso parte da dove ti trovi adesso: il segno te lo indica.</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-H: ein Tipp für den nächsten Schritt zum Sieg
-U: den letzten Zug zurücknehmen (auch Strg+Z)
-Strg+Y: den zurückgenommenen Zug wiederholen
-Strg+R: dieses Gebäude von vorn beginnen
-F1: diese Übersicht
-F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
-N: ein neues Gebäude
-D: das Gebäude des Tages
-G: ein Gebäude nach seiner Nummer
-S: Spielstände und Bestzeiten
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
-        <translation>Comandi
-
-Frecce: muovere il giocatore verde
-R: premere il pulsante Reset appena compare
-P: pausa, di nuovo P: riprendere a giocare
-M: disattivare e riattivare l&apos;audio
-H: un suggerimento per il prossimo passo verso la vittoria
-U: annullare l&apos;ultima mossa (anche Ctrl+Z)
-Ctrl+Y: ripetere la mossa annullata
-Ctrl+R: ricominciare questo edificio da capo
-F1: questa schermata
-F10: il menu con tutti i comandi (anche il tasto Menu o un clic destro sulla barra a destra)
-N: un nuovo edificio
-D: l&apos;edificio del giorno
-G: un edificio in base al numero
-S: statistiche e migliori tempi
-Ctrl+Q: uscire dal gioco
-
-Gamepad: la croce direzionale o la levetta sinistra muovono il giocatore, il tasto in basso (A) preme il pulsante Reset, quello a sinistra (X) dà un suggerimento, Start mette in pausa il gioco, quello in alto (Y) carica un nuovo edificio, Select ricomincia l&apos;edificio da capo.</translation>
     </message>
 </context>
 <context>
@@ -635,6 +722,18 @@ inglese per qualsiasi altra.</translation>
         <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
         <translation>Tempo: %1 – con aiuto, non vale come miglior tempo</translation>
     </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
+        <translation>%1  %2 dopo %3 (suggerimenti: %4, reset: %5, mosse annullate: %6) – modificata</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
+        <translation>Le partite modificate (con gli strumenti della mappa) non contano né come vittoria né come tempo migliore.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <translation>Tempo: %1 – modificata, nessuna vittoria nelle statistiche</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -657,6 +756,38 @@ inglese per qualsiasi altra.</translation>
     <message>
         <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
         <translation>Da questo momento hai %1 s per fuggire prima che scatti il meccanismo di autodistruzione</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
+        <translation>Nessun suggerimento: questa partita non ne dà.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp während der Pause: weiter mit P.</source>
+        <translation>Nessun suggerimento durante la pausa: P per continuare.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp, solange eine Meldung offen ist.</source>
+        <translation>Nessun suggerimento finché un messaggio è aperto.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
+        <translation>Nessun suggerimento: la partita è finita. N o Ctrl+R ne inizia una nuova.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
+        <translation>Nessun suggerimento: da qui non c’è più via per la vittoria. Premi R (Reset) o ricomincia con Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muto</translation>
+    </message>
+    <message>
+        <source>Tipps: %1</source>
+        <translation>suggerimenti: %1</translation>
+    </message>
+    <message>
+        <source>bearbeitet</source>
+        <translation>modificata</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,133 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
+        <translation>naciśnij przycisk Reset, gdy tylko się pojawi</translation>
+    </message>
+    <message>
+        <source>Pause; noch einmal: weiterspielen</source>
+        <translation>pauza; jeszcze raz: graj dalej</translation>
+    </message>
+    <message>
+        <source>Ton aus und wieder an</source>
+        <translation>dźwięk wyłącz i włącz</translation>
+    </message>
+    <message>
+        <source>diese Übersicht</source>
+        <translation>ten przegląd</translation>
+    </message>
+    <message>
+        <source>ein neues Gebäude</source>
+        <translation>nowy budynek</translation>
+    </message>
+    <message>
+        <source>Spielstände und Bestzeiten</source>
+        <translation>statystyki i najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>ein Tipp für den nächsten Schritt zum Sieg</source>
+        <translation>podpowiedź do następnego kroku ku zwycięstwu</translation>
+    </message>
+    <message>
+        <source>den letzten Zug zurücknehmen</source>
+        <translation>cofnij ostatni ruch</translation>
+    </message>
+    <message>
+        <source>den zurückgenommenen Zug wiederholen</source>
+        <translation>ponów cofnięty ruch</translation>
+    </message>
+    <message>
+        <source>dieses Gebäude von vorn beginnen</source>
+        <translation>zacznij ten budynek od nowa</translation>
+    </message>
+    <message>
+        <source>das Gebäude des Tages</source>
+        <translation>budynek dnia</translation>
+    </message>
+    <message>
+        <source>ein Gebäude nach seiner Nummer</source>
+        <translation>budynek według numeru</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Menütaste</source>
+        <translation>klawisz menu</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Strg+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
+        <translation>poruszaj zielonym graczem (strzałki)</translation>
+    </message>
+    <message>
+        <source>das Fenster größer</source>
+        <translation>większe okno</translation>
+    </message>
+    <message>
+        <source>das Fenster kleiner</source>
+        <translation>mniejsze okno</translation>
+    </message>
+    <message>
+        <source>das Fenster in seiner eigenen Größe</source>
+        <translation>okno w jego własnym rozmiarze</translation>
+    </message>
+    <message>
+        <source>das Spiel beenden</source>
+        <translation>zakończ grę</translation>
+    </message>
+    <message>
+        <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
+        <translation>menu ze wszystkimi poleceniami (także prawy klik na panelu po prawej)</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Gamepad:</source>
+        <translation>Gamepad:</translation>
+    </message>
+    <message>
+        <source>Steuerkreuz, linker Stick</source>
+        <translation>krzyżak, lewa gałka</translation>
+    </message>
+    <message>
+        <source>So gewinnen sie:</source>
+        <translation>Jak wygrać:</translation>
+    </message>
+    <message>
+        <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
+        <translation>Gdy tylko wejdziesz w górę do budynku, żółte drzwi poziomu zamkną się za tobą.</translation>
+    </message>
+    <message>
+        <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
+        <translation>Przejdź przez każde drzwi dokładnie raz: zamykają się za tobą. Drzwi to przerwy szerokości trzech pól w ścianach. R otwiera je wszystkie ponownie.</translation>
+    </message>
+    <message>
+        <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
+        <translation>Gdy nie zostaną żadne otwarte drzwi, drzwi poziomu się otworzą i zacznie się odliczanie %1 s.</translation>
+    </message>
+    <message>
+        <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
+        <translation>Dotrzyj do wyjścia na samym dole, zanim się skończy: wygrana.</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>Steuern sie ihren grünen Spieler mit den Pfeiltasten</source>
@@ -191,46 +318,6 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
         <translation>Podpowiedź: naciśnij teraz przycisk Reset (R). Potem droga zaczyna się tam, gdzie teraz stoisz: pokazuje ją znacznik.</translation>
-    </message>
-    <message>
-        <source>Steuerung
-
-Pfeiltasten: den grünen Spieler bewegen
-R: den Reset-Knopf drücken, sobald er zu sehen ist
-P: Pause, noch einmal P: weiterspielen
-M: Ton aus und wieder an
-H: ein Tipp für den nächsten Schritt zum Sieg
-U: den letzten Zug zurücknehmen (auch Strg+Z)
-Strg+Y: den zurückgenommenen Zug wiederholen
-Strg+R: dieses Gebäude von vorn beginnen
-F1: diese Übersicht
-F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf die Leiste rechts)
-N: ein neues Gebäude
-D: das Gebäude des Tages
-G: ein Gebäude nach seiner Nummer
-S: Spielstände und Bestzeiten
-Strg+Q: das Spiel beenden
-
-Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, die untere Taste (A) drückt den Reset-Knopf, die linke (X) gibt einen Tipp, Start hält das Spiel an, die obere Taste (Y) bringt ein neues Gebäude, Select beginnt das Gebäude von vorn.</source>
-        <translation>Sterowanie
-
-Strzałki: ruch zielonego gracza
-R: naciśnięcie przycisku Reset, gdy jest widoczny
-P: pauza, ponownie P: dalsza gra
-M: wyłączenie i ponowne włączenie dźwięku
-H: podpowiedź następnego kroku do wygranej
-U: cofnięcie ostatniego ruchu (także Ctrl+Z)
-Ctrl+Y: powtórzenie cofniętego ruchu
-Ctrl+R: rozpoczęcie tego budynku od nowa
-F1: ta pomoc
-F10: menu ze wszystkimi poleceniami (także klawisz Menu lub kliknięcie prawym przyciskiem na pasku po prawej)
-N: nowy budynek
-D: budynek dnia
-G: budynek o podanym numerze
-S: statystyki i najlepsze czasy
-Ctrl+Q: wyjście z gry
-
-Pad: krzyżak lub lewa gałka poruszają graczem, dolny przycisk (A) naciska przycisk Reset, lewy (X) daje podpowiedź, Start wstrzymuje grę, górny (Y) przenosi do nowego budynku, a Select zaczyna budynek od nowa.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +721,18 @@ angielski dla każdego innego.</translation>
         <source>Zeit: %1 – mit Hilfe, keine Bestzeit</source>
         <translation>Czas: %1 – z pomocą, nie liczy się jako najlepszy czas</translation>
     </message>
+    <message>
+        <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
+        <translation>%1  %2 po %3 (podpowiedzi: %4, resety: %5, cofnięte ruchy: %6) – edytowana</translation>
+    </message>
+    <message>
+        <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
+        <translation>Edytowane gry (zmienione narzędziami mapy) nie liczą się ani jako wygrana, ani jako najlepszy czas.</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 – bearbeitet, kein Sieg für die Spielstände</source>
+        <translation>Czas: %1 – edytowana, bez wygranej w statystykach</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -656,6 +755,38 @@ angielski dla każdego innego.</translation>
     <message>
         <source>Ab jetzt haben sie  %1 s Zeit um zu fliehen bevor der Selbstzerstörungs-Organismus in Gang tritt</source>
         <translation>Od teraz masz %1 s na ucieczkę, zanim uruchomi się mechanizm samozniszczenia</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
+        <translation>Brak podpowiedzi: ta gra nie daje podpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp während der Pause: weiter mit P.</source>
+        <translation>Brak podpowiedzi w czasie pauzy: P, aby grać dalej.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp, solange eine Meldung offen ist.</source>
+        <translation>Brak podpowiedzi, dopóki otwarty jest komunikat.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
+        <translation>Brak podpowiedzi: gra się skończyła. N lub Ctrl+R zaczyna nową.</translation>
+    </message>
+    <message>
+        <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
+        <translation>Brak podpowiedzi: stąd nie ma już drogi do zwycięstwa. Naciśnij R (Reset) albo zacznij od nowa z Ctrl+R.</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>wyciszone</translation>
+    </message>
+    <message>
+        <source>Tipps: %1</source>
+        <translation>podpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>bearbeitet</source>
+        <translation>edytowana</translation>
     </message>
 </context>
 <context>

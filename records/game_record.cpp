@@ -28,6 +28,7 @@ std::string GameRecordLine(const Game& game, std::string_view building,
   record.resets = state.ResetsUsed;
   record.undos = state.UndosUsed;
   record.difficulty = difficulty;
+  record.edited = state.Edited;
   return FormatRecord(record);
 }
 

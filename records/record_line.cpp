@@ -16,6 +16,7 @@ constexpr std::string_view kSha256 = "sha256:";
 constexpr std::size_t kSha256HexDigits = 64;
 // Enough for any game; more digits are damage, not a long game.
 constexpr std::size_t kMaxNumberDigits = 9;
+constexpr std::string_view kEdited = "edited";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
@@ -104,6 +105,8 @@ std::string FormatRecord(const Record& record) {
   line += ' ' + std::to_string(record.hints) + ' ' + std::to_string(record.resets);
   line += ' ' + std::to_string(record.undos) + ' ';
   line += record.difficulty ? DifficultyName(*record.difficulty) : "-";
+  line += ' ';
+  line += record.edited ? kEdited : "-";
   line += '\n';
   return line;
 }
@@ -113,7 +116,7 @@ ParsedLine ParseRecord(std::string_view line) {
   if (line.size() > kMaxLineLength) return parsed;
   std::string_view rest = line;
   const std::string_view version = NextField(rest);
-  if (version != "1" && version != "2") {
+  if (version != "1" && version != "2" && version != "3") {
     // A later version may change everything after its number.
     const std::optional<std::int32_t> number = Count(version);
     if (number && *number > kLineVersion) parsed.verdict = LineVerdict::Newer;
@@ -129,10 +132,12 @@ ParsedLine ParseRecord(std::string_view line) {
   const std::string_view resets = NextField(rest);
   std::string_view undos = "0";
   std::string_view difficulty = "-";
-  if (version == "2") {
+  std::string_view edited = "-";
+  if (version != "1") {
     undos = NextField(rest);
     difficulty = NextField(rest);
   }
+  if (version == "3") edited = NextField(rest);
   // Nothing may follow the last field, not even a space.
   if (!rest.empty() || line.ends_with(' ')) return parsed;
   if (!ValidWhen(r.when) || !ValidBuilding(r.building)) return parsed;
@@ -149,6 +154,8 @@ ParsedLine ParseRecord(std::string_view line) {
   const std::optional<std::int32_t> resetCount = Count(resets);
   const std::optional<std::int32_t> undoCount = Count(undos);
   if (!knownOutcome || !tenths || !hintCount || !resetCount || !undoCount) return parsed;
+  if (edited != "-" && edited != kEdited) return parsed;
+  r.edited = edited == kEdited;
   if (difficulty != "-") {
     r.difficulty = ParseDifficulty(difficulty);
     if (!r.difficulty) return parsed;

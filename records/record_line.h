@@ -11,9 +11,9 @@
 
 namespace quarvent::records {
 
-// The version of the line written; lines of version 1 are read too, and a
-// line of a later version is skipped.
-inline constexpr int kLineVersion = 2;
+// The version of the line written; lines of versions 1 and 2 are read too,
+// and a line of a later version is skipped.
+inline constexpr int kLineVersion = 3;
 // How a building of the day is named: daily:YYYY-MM-DD.
 inline constexpr std::string_view kDailyPrefix = "daily:";
 // Longer lines are damaged: no valid line comes near it.
@@ -31,11 +31,19 @@ struct Record {
   std::int32_t resets = 0;
   std::int32_t undos = 0;                // steps and resets taken back
   std::optional<Difficulty> difficulty;  // of a generated building; none for the others
+  // The board was changed with the map tools: the game is no win of the building.
+  bool edited = false;
 };
 
-// "2 WHEN BUILDING OUTCOME SECONDS LEFT HINTS RESETS UNDOS DIFFICULTY\n",
+// A game that counts as a win of its building: won on the board as built.
+constexpr bool CountsAsWin(const Record& record) {
+  return record.outcome == Outcome::Won && !record.edited;
+}
+
+// "3 WHEN BUILDING OUTCOME SECONDS LEFT HINTS RESETS UNDOS DIFFICULTY EDITED\n",
 // fields apart by one space: SECONDS with one decimal (83.4), LEFT "-" unless
-// the game was won, DIFFICULTY easy, normal, hard or "-". Version 1 lines end
+// the game was won, DIFFICULTY easy, normal, hard or "-", EDITED "edited" or
+// "-". Version 2 lines end after DIFFICULTY (never edited), version 1 lines
 // after RESETS: no undos, no difficulty.
 std::string FormatRecord(const Record& record);
 

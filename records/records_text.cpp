@@ -50,15 +50,18 @@ std::vector<Message> RecordsMessage(const Summary& s, bool daily,
     lines.push_back(QUARVENT_TEXT("Records", "Die letzten Spiele:"));
     for (std::size_t i = 0; i < s.lastCount; ++i) {
       const Record& r = s.last[i];
-      lines.push_back(
-          Message(QUARVENT_TEXT("Records",
-                                "%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6)"))
-              .Arg(ShortWhen(r.when))
-              .Arg(OutcomeWord(r.outcome))
-              .Arg(TimeText(r.tenths))
-              .Arg(r.hints)
-              .Arg(r.resets)
-              .Arg(r.undos));
+      lines.push_back(Message(r.edited ? QUARVENT_TEXT("Records",
+                                                       "%1  %2 nach %3 (Tipps: %4, Resets: %5, "
+                                                       "zurückgenommen: %6) – bearbeitet")
+                                       : QUARVENT_TEXT("Records",
+                                                       "%1  %2 nach %3 (Tipps: %4, Resets: %5, "
+                                                       "zurückgenommen: %6)"))
+                          .Arg(ShortWhen(r.when))
+                          .Arg(OutcomeWord(r.outcome))
+                          .Arg(TimeText(r.tenths))
+                          .Arg(r.hints)
+                          .Arg(r.resets)
+                          .Arg(r.undos));
     }
   }
   lines.push_back(Message::Value(""));
@@ -74,6 +77,11 @@ std::vector<Message> RecordsMessage(const Summary& s, bool daily,
           .Arg(best(Difficulty::Hard)));
   lines.push_back(QUARVENT_TEXT(
       "Records", "Bestzeiten zählen nur Siege ohne Tipps und ohne zurückgenommene Züge."));
+  if (s.editedGames > 0) {
+    lines.push_back(QUARVENT_TEXT("Records",
+                                  "Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen "
+                                  "weder als Sieg noch als Bestzeit."));
+  }
   if (daily) {
     lines.push_back(
         Message(s.todayWon
@@ -100,6 +108,11 @@ std::vector<Message> RecordsMessage(const Summary& s, bool daily,
 
 Message RecordsOffMessage() {
   return QUARVENT_TEXT("Records", "Dieses Spiel führt keine Spielstände (--no-records).");
+}
+
+Message EditedWinTimeMessage(std::int64_t tenths) {
+  return Message(QUARVENT_TEXT("Records", "Zeit: %1 – bearbeitet, kein Sieg für die Spielstände"))
+      .Arg(TimeText(tenths));
 }
 
 Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest, bool helped,

@@ -18,7 +18,8 @@ inline constexpr const char* kRecordsTextContext = "Records";
 Message TimeText(std::int64_t tenths);
 
 // The S message, one Message per line: this building's games, wins, best
-// times and last results (each with its hints, resets and steps taken back),
+// times and last results (each with its hints, resets and steps taken back,
+// and an edited game marked as such),
 // then the best times of each difficulty, the building of the day (when
 // `daily`), every building's totals, then any lines skipped and a reason the
 // file could not be read.
@@ -33,5 +34,8 @@ Message RecordsOffMessage();
 // best time. Without records (`recordsKept` false) only the time.
 Message WinTimeMessage(std::int64_t tenths, std::optional<std::int64_t> previousBest, bool helped,
                        bool recordsKept);
+// Under the win banner of a game won on a board changed with the map tools:
+// its time, and that it counts as no win of the building.
+Message EditedWinTimeMessage(std::int64_t tenths);
 
 }  // namespace quarvent::records

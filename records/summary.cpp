@@ -15,7 +15,7 @@ void KeepFaster(std::optional<std::int64_t>& best, std::int64_t tenths) {
 
 // The day whose building of the day `r` won on that very day, if it did.
 std::optional<std::int64_t> DailyWonOnItsDay(const Record& r) {
-  if (r.outcome != Outcome::Won || !r.building.starts_with(kDailyPrefix)) return std::nullopt;
+  if (!CountsAsWin(r) || !r.building.starts_with(kDailyPrefix)) return std::nullopt;
   const std::string_view date = r.building.substr(kDailyPrefix.size());
   if (r.when.substr(0, date.size()) != date) return std::nullopt;
   const std::optional<CivilDate> day = ParseDate(date);
@@ -48,8 +48,9 @@ Summary Summarize(std::string_view text, const SummaryQuery& query) {
       continue;
     }
     const Record& r = parsed.record;
-    const bool won = r.outcome == Outcome::Won;
+    const bool won = CountsAsWin(r);
     ++summary.totalGames;
+    summary.editedGames += r.edited ? 1 : 0;
     summary.totalWins += won ? 1 : 0;
     played.insert(r.building);
     if (won && !Helped(r) && r.difficulty) {

@@ -30,7 +30,8 @@ struct SummaryQuery {
 constexpr bool Helped(const Record& record) { return record.hints > 0 || record.undos > 0; }
 
 struct Summary {
-  // The building asked about, at its difficulty.
+  // The building asked about, at its difficulty. An edited game counts as a
+  // game, never as a win or a best time (see CountsAsWin).
   int games = 0;
   int wins = 0;
   std::optional<std::int64_t> bestTenths;  // the fastest win without help
@@ -49,6 +50,8 @@ struct Summary {
   // today (or yesterday, while today's is still open) each day's was won on its day.
   bool todayWon = false;
   int streak = 0;
+  // Games of every building played on a board changed with the map tools.
+  int editedGames = 0;
   // Lines that could not be read: damaged, or from a later version.
   int skipped = 0;
 };

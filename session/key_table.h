@@ -42,12 +42,12 @@ struct KeyBinding {
   KeyAction action;
   // Also taken while one of the game's messages is open (the message has every
   // other key): arrows wait for the game in order, M switches the sound under
-  // the trap's alarm, and the close keys end the game.
+  // the trap's alarm, H says beside the board why it gives no hint, and the
+  // close keys end the game.
   bool overMessage = false;
-  // Named in the controls that F1 shows (the manual pages name every key).
-  bool inHelp = true;
 };
 
+// F1's controls and the manual pages name every key of this table.
 inline constexpr std::array<KeyBinding, 26> kKeyTable = {{
     {"Down", ArrowAction(Arrow::Down), true},
     {"Right", ArrowAction(Arrow::Right), true},
@@ -58,24 +58,24 @@ inline constexpr std::array<KeyBinding, 26> kKeyTable = {{
     {"M", GameAction(GameKey::Mute), true},
     {"F1", GameAction(GameKey::Help)},
     {"N", GameAction(GameKey::NextBuilding)},
-    {"Ctrl+N", GameAction(GameKey::NextBuilding), false, false},  // as other programs' "new"
+    {"Ctrl+N", GameAction(GameKey::NextBuilding)},  // as other programs' "new"
     {"S", GameAction(GameKey::Records)},
-    {"H", GameAction(GameKey::Hint)},
+    {"H", GameAction(GameKey::Hint), true},
     {"U", GameAction(GameKey::Undo)},
-    {"Ctrl+Z", GameAction(GameKey::Undo), false, false},  // as other programs' undo
+    {"Ctrl+Z", GameAction(GameKey::Undo)},  // as other programs' undo
     {"Ctrl+Y", GameAction(GameKey::Redo)},
     {"Ctrl+R", GameAction(GameKey::Restart)},
     {"D", GameAction(GameKey::DailyBuilding)},
     {"G", GameAction(GameKey::BuildingNumber)},
     {"F10", MenuAction()},
-    {"Menu", MenuAction(), false, false},  // the keyboard's menu key
+    {"Menu", MenuAction()},  // the keyboard's menu key
     // "=" shares its key with "+" on many keyboards, so Ctrl+= zooms in without Shift.
-    {"Ctrl++", ZoomAction(Zoom::In), false, false},
-    {"Ctrl+=", ZoomAction(Zoom::In), false, false},
-    {"Ctrl+-", ZoomAction(Zoom::Out), false, false},
-    {"Ctrl+0", ZoomAction(Zoom::Back), false, false},
+    {"Ctrl++", ZoomAction(Zoom::In)},
+    {"Ctrl+=", ZoomAction(Zoom::In)},
+    {"Ctrl+-", ZoomAction(Zoom::Out)},
+    {"Ctrl+0", ZoomAction(Zoom::Back)},
     {"Ctrl+Q", CloseAction(), true},
-    {"Ctrl+W", CloseAction(), true, false},
+    {"Ctrl+W", CloseAction(), true},
 }};
 
 // A gamepad's buttons, by their place on the pad and the letter most pads

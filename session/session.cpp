@@ -11,6 +11,7 @@
 #include "records/records_file.h"
 #include "records/records_text.h"
 #include "records/summary.h"
+#include "session/controls_text.h"
 #include "session/session_texts.h"
 
 namespace quarvent {
@@ -135,6 +136,11 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
     view_.SwitchSound();
     return;
   }
+  // H always answers, with a hint or with why there is none.
+  if (key == GameKey::Hint) {
+    GiveHint();
+    return;
+  }
   if (Blocked()) return;
   switch (key) {
     case GameKey::Reset:
@@ -149,7 +155,7 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
       // The game stands still while the controls are read. Where no pause is
       // possible (before the game, after its end) they are shown all the same.
       Pause(PauseCause::Help);
-      ShowMessage({GameText(texts::kControls)}, kGameTextContext,
+      ShowMessage(controls_text::ControlsMessage(building_.escapeSeconds), controls_text::kContext,
                   [this](bool) { Resume(PauseCause::Help); });
       break;
     case GameKey::NextBuilding:
@@ -176,14 +182,13 @@ void Session::PressKey(GameKey key, std::int64_t nowMs) {
     case GameKey::Redo:
       // Taken back or made again, the board is another: the hint's mark goes.
       if (TakesMoves() && ApplyMove(key == GameKey::Undo ? Move::TakeBack() : Move::MakeAgain())) {
-        mark_.clear();
+        ClearHint();
       }
       break;
     case GameKey::Records:
       ShowRecords();
       break;
     case GameKey::Hint:
-      GiveHint();
       break;
   }
 }
@@ -193,7 +198,11 @@ void Session::Edit(const Move& edit, std::int64_t nowMs) {
   if (!over_ && !Blocked()) ApplyMove(edit);
 }
 
-bool Session::ApplyMove(const Move& move) { return game_.Apply(move, nowMs_); }
+bool Session::ApplyMove(const Move& move) {
+  if (!game_.Apply(move, nowMs_)) return false;
+  HintAfterMove(move);
+  return true;
+}
 
 void Session::ChooseDifficulty(Difficulty difficulty, std::int64_t nowMs) {
   SetTime(nowMs);
@@ -465,7 +474,7 @@ void Session::LeaveTheLastGameBehind() {
   buildingSinceMs_ = nowMs_;
   pauseCauses_ = 0;
   countdownRunning_ = false;
-  mark_.clear();
+  ClearHint();
   view_.BuildingStarts();
 }
 
@@ -502,30 +511,74 @@ std::time_t Session::WallNow() const { return wallClock_ ? wallClock_() : std::t
 
 CivilDate Session::Today() const { return LocalDate(WallNow()); }
 
-// A reset cannot be marked on the board: a message says it, and the mark then
-// shows where the walk goes on once the doors are open again.
+// A reset cannot be marked on the board: the text beside it says so, without
+// holding the game, and the mark shows where the walk goes on once the doors
+// are open again. Where no hint can be given the text says why.
 void Session::GiveHint() {
-  if (hints_ == nullptr || !TakesMoves()) return;
+  if (hints_ == nullptr) return RefuseHint(session_texts::kHintNoHints);
+  if (State().Ended) return RefuseHint(session_texts::kHintGameEnded);
+  if (Blocked() || !State().InputEnabled) return RefuseHint(session_texts::kHintMessageOpen);
+  if (Paused()) return RefuseHint(session_texts::kHintPaused);
   Hint hint = hints_->Find(State());
-  if (hint.step == Hint::Step::None) return;
+  if (hint.step == Hint::Step::None) return RefuseHint(session_texts::kHintNoWay);
   ++game_.State().HintsUsed;
-  if (hint.step == Hint::Step::Reset) {
-    ShowMessage({GameText(texts::kHintReset)}, kGameTextContext);
+  mark_ = std::move(hint.mark);
+  markShownMs_ = nowMs_;
+  markPlayer_ = {State().PlayerX, State().PlayerY};
+  markMoved_ = false;
+  note_.reset();
+  noteIsAdvice_ = hint.step == Hint::Step::Reset;
+  if (noteIsAdvice_) {
+    note_ = GameText(texts::kHintReset);
+    noteContext_ = kGameTextContext;
   }
-  InTurn([this, mark = std::move(hint.mark)]() mutable {
-    mark_ = std::move(mark);
-    markGoesAtMs_ = nowMs_ + kHintShownMs;
-  });
+}
+
+void Session::RefuseHint(const char* why) {
+  note_ = Message(why);
+  noteContext_ = session_texts::kContext;
+  noteIsAdvice_ = false;
+  noteGoesAtMs_ = nowMs_ + kHintRefusedShownMs;
+}
+
+void Session::HintAfterMove(const Move& move) {
+  if (mark_.empty() && !note_) return;
+  if (move.kind == Move::Kind::Reset && noteIsAdvice_) note_.reset();
+  if (MarkedCell{State().PlayerX, State().PlayerY} != markPlayer_) markMoved_ = true;
+  Tick(nowMs_);
+}
+
+void Session::ClearHint() {
+  mark_.clear();
+  note_.reset();
+  noteIsAdvice_ = false;
+  markMoved_ = false;
 }
 
 void Session::Tick(std::int64_t nowMs) {
   SetTime(nowMs);
-  if (!mark_.empty() && nowMs_ >= markGoesAtMs_) mark_.clear();
+  const bool markGoes = markMoved_ && nowMs_ >= markShownMs_ + kHintShownMs;
+  if (!mark_.empty() && markGoes) {
+    mark_.clear();
+    if (noteIsAdvice_) note_.reset();
+  }
+  if (note_ && !noteIsAdvice_ && nowMs_ >= noteGoesAtMs_) note_.reset();
 }
 
 std::optional<std::int64_t> Session::MarkGoesAtMs() const {
-  if (mark_.empty()) return std::nullopt;
-  return markGoesAtMs_;
+  std::optional<std::int64_t> goes;
+  if (!mark_.empty() && markMoved_) goes = markShownMs_ + kHintShownMs;
+  if (note_ && !noteIsAdvice_ && (!goes || noteGoesAtMs_ < *goes)) goes = noteGoesAtMs_;
+  return goes;
+}
+
+std::vector<Message> Session::TitleNotes(bool muted) const {
+  std::vector<Message> notes;
+  if (muted) notes.emplace_back(session_texts::kTitleMuted);
+  if (State().HintsUsed > 0)
+    notes.push_back(Message(session_texts::kTitleHints).Arg(State().HintsUsed));
+  if (State().Edited) notes.emplace_back(session_texts::kTitleEdited);
+  return notes;
 }
 
 // Read only when asked for, so that the start never waits for the file; read
@@ -588,8 +641,10 @@ void Session::End(Outcome outcome) {
   if (Paused() && State().FirstMoveMs) LeavePauseOutOfTheTime();
   game_.End(outcome, nowMs_);
   const std::int64_t tenths = (game_.PlayedMs(nowMs_) + 99) / 100;
-  // A game won with a hint or a step taken back is no best time.
+  // A game won with a hint or a step taken back is no best time; one won on an
+  // edited board is no win of the building at all.
   const bool helped = State().HintsUsed > 0 || State().UndosUsed > 0;
+  const bool edited = State().Edited;
   if (recordsPath_.empty()) {
     if (outcome == Outcome::Won) {
       view_.ShowWinTime(records::WinTimeMessage(tenths, std::nullopt, helped, false),
@@ -605,11 +660,11 @@ void Session::End(Outcome outcome) {
     return;
   }
   ReadRecords([this, run = recordsRun_, building = building_.recordName,
-               difficulty = building_.difficulty, tenths,
-               helped](const records::FileText& file) -> RecordsAnswer {
+               difficulty = building_.difficulty, tenths, helped,
+               edited](const records::FileText& file) -> RecordsAnswer {
     const std::optional<std::int64_t> previousBest =
         records::Summarize(file.text, {building, difficulty}).bestTenths;
-    return [this, run, tenths, previousBest, helped] {
+    return [this, run, tenths, previousBest, helped, edited] {
       if (run != recordsRun_) return;
       // Answers come in order: this is the first line still waiting for its read.
       for (UnwrittenLine& waiting : unwritten_) {
@@ -619,7 +674,8 @@ void Session::End(Outcome outcome) {
         }
       }
       WriteRecords();
-      view_.ShowWinTime(records::WinTimeMessage(tenths, previousBest, helped, true),
+      view_.ShowWinTime(edited ? records::EditedWinTimeMessage(tenths)
+                               : records::WinTimeMessage(tenths, previousBest, helped, true),
                         records::kRecordsTextContext);
     };
   });

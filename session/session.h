@@ -35,8 +35,10 @@ enum class PauseCause : std::uint8_t {
 };
 
 inline constexpr std::int32_t kCountdownSecondMs = 1000;
-// How long a hint's mark stays over the board.
+// How long a hint's mark stays over the board at least; it stays on until the player moves.
 inline constexpr std::int64_t kHintShownMs = 2000;
+// How long the text that says why H gave no hint stays beside the board.
+inline constexpr std::int64_t kHintRefusedShownMs = 3000;
 
 // The session owns the flow of a run, as a front end's "midend": whoever shows
 // the game hands it the presses, the clicks and the time (every call carries the
@@ -118,16 +120,29 @@ class Session : private RuleEvents {
   // How long from `nowMs` until the countdown's next second falls due; nothing
   // while it stands still (before the escape, paused, ended).
   std::optional<std::int32_t> MsToNextSecond(std::int64_t nowMs) const;
-  // Takes the hint's mark away once its time is up.
+  // Takes the hint's mark and text away once their time is up.
   void Tick(std::int64_t nowMs);
-  // When the hint's mark goes; nothing while there is none.
+  // When the hint's mark or text goes next; nothing while neither has a time
+  // (none shown, or a mark that waits for the player to move).
   std::optional<std::int64_t> MarkGoesAtMs() const;
 
   // What to show.
   const GameState& State() const { return game_.State(); }
   const Pending& Waiting() const { return pending_; }
   bool Paused() const { return pauseCauses_ != 0; }
+  // The hint's mark: the cells of the way, not the player's own when it was
+  // given (the board leaves the player's cell unmarked once they walk on). It
+  // stays until the player has moved, and at least kHintShownMs.
   std::span<const MarkedCell> Mark() const { return mark_; }
+  // The hint's text beside the board, translated in HintNoteContext(): that
+  // the reset comes next (it stays until the reset, or with the mark), or why
+  // H gave no hint (for kHintRefusedShownMs). The game goes on under it.
+  const std::optional<Message>& HintNote() const { return note_; }
+  const char* HintNoteContext() const { return noteContext_; }
+  // What the window's title adds after the building, translated in
+  // session_texts::kContext: the sound off (`muted`), the hints used, and
+  // that the board was edited.
+  std::vector<Message> TitleNotes(bool muted) const;
   const Building& CurrentBuilding() const { return building_; }
   bool CanUndo() const { return TakesMoves() && game_.CanUndo(); }
   bool CanRedo() const { return TakesMoves() && game_.CanRedo(); }
@@ -199,6 +214,10 @@ class Session : private RuleEvents {
   CivilDate Today() const;
   std::time_t WallNow() const;
   void GiveHint();
+  void RefuseHint(const char* why);
+  // What a move taken means for the hint: the player moved, or the reset was pressed.
+  void HintAfterMove(const Move& move);
+  void ClearHint();
   void ShowRecords();
   void End(Outcome outcome);
   void ReadRecords(RecordsWork work);
@@ -243,7 +262,13 @@ class Session : private RuleEvents {
   std::int32_t countdownMsLeft_ = kCountdownSecondMs;
 
   std::vector<MarkedCell> mark_;
-  std::int64_t markGoesAtMs_ = 0;
+  std::int64_t markShownMs_ = 0;
+  MarkedCell markPlayer_;   // where the player stood when the mark came
+  bool markMoved_ = false;  // the player has moved since: the mark goes
+  std::optional<Message> note_;
+  const char* noteContext_ = kGameTextContext;
+  bool noteIsAdvice_ = false;  // the reset comes next (else: why no hint)
+  std::int64_t noteGoesAtMs_ = 0;
   bool over_ = false;
 };
 

@@ -6,16 +6,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "window/board_colors.h"
 #include "window/board_image.h"
+#include "window/hint_mark.h"
 #include "window/window_scale.h"
 
 namespace quarvent {
-namespace {
-
-constexpr int kMarkInset = 2;
-
-}  // namespace
 
 // Not opaque: beyond the board, the window's own colour shows through.
 BoardView::BoardView(QWidget* parent) : QWidget(parent) {}
@@ -56,22 +51,13 @@ void BoardView::paintEvent(QPaintEvent*) {
   if (const int side = CellSide(); side != cellSide_) Redraw(side);
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), buffer_);
-  // A square inside each marked cell, so the cell's own colour still shows
-  // around it: cyan, which the board never uses, and which stands out on the
-  // grey floor, the black walls and the green player alike. Cell and inset
-  // grow with the window's scale, so the mark covers the cell it names.
-  const double side = kCellPixels * scale_;
-  const double inset = kMarkInset * scale_;
-  for (const QPoint cell : mark_) {
-    painter.fillRect(QRectF(cell.x() * side + inset, cell.y() * side + inset, side - 2 * inset,
-                            side - 2 * inset),
-                     QColor::fromRgba(kHintMarkColor));
-  }
+  if (!mark_.empty()) DrawHintMark(painter, mark_, player_, scale_);
 }
 
-void BoardView::ShowMark(std::vector<QPoint> cells) {
-  if (cells == mark_) return;
+void BoardView::ShowMark(std::vector<QPoint> cells, QPoint player) {
+  if (cells == mark_ && player == player_) return;
   mark_ = std::move(cells);
+  player_ = player;
   update(0, 0, AtScale(kBoardPixelWidth, scale_), AtScale(kBoardPixelHeight, scale_));
 }
 

@@ -24,10 +24,11 @@ class BoardView : public QWidget {
   // already shows exactly this map: an idle game then costs nothing to draw.
   void ShowBoard(const TMap& map);
 
-  // Marks these cells over the board (the hint), until the next call; none
-  // takes the mark away; the same mark again repaints nothing. The board's own
-  // buffer stays as it is.
-  void ShowMark(std::vector<QPoint> cells);
+  // Marks these cells over the board (the hint, see hint_mark.h), until the
+  // next call, leaving the player's cell `player` as it is; none takes the
+  // mark away; the same mark again repaints nothing. The board's own buffer
+  // stays as it is.
+  void ShowMark(std::vector<QPoint> cells, QPoint player);
   const std::vector<QPoint>& Mark() const { return mark_; }
   // The window's scale (1 to 4 in half steps); the board is drawn anew for it.
   void SetScale(double scale);
@@ -53,6 +54,7 @@ class BoardView : public QWidget {
   QImage buffer_;
   int cellSide_ = 0;  // 0 until the first board is drawn
   std::vector<QPoint> mark_;
+  QPoint player_;
 };
 
 }  // namespace quarvent

@@ -18,8 +18,10 @@
 #include "game/countdown.h"
 #include "game/level.h"
 #include "l10n/translation.h"
+#include "session/session_texts.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
+#include "window/hint_mark.h"
 #include "window/image_view.h"
 #include "window/message_box.h"
 #include "window/picture_box.h"
@@ -95,6 +97,7 @@ TForm1::TForm1(SoundOutput& sounds, Building first, QWidget* parent)
                                   },
                               });
   // The board's clicks are the map tools; the side panel's right click is the menu.
+  hintNote_ = MakeHintNote(*this);
   controls_.sidePanel->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(controls_.sidePanel, &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { OpenMenu(controls_.sidePanel->mapToGlobal(at)); });
@@ -129,12 +132,15 @@ void TForm1::Update() {
   controls_.board->ShowBoard(session_.State().LiveMap);
   std::vector<QPoint> mark;
   for (const MarkedCell cell : session_.Mark()) mark.emplace_back(cell.x, cell.y);
-  controls_.board->ShowMark(std::move(mark));
+  const QPoint player(session_.State().PlayerX, session_.State().PlayerY);
+  controls_.board->ShowMark(std::move(mark), player);
   if (const std::optional<std::int64_t> goes = session_.MarkGoesAtMs()) {
     markTimer_->start(int(std::max<std::int64_t>(0, *goes - Now())));
   }
   controls_.pauseCover->setVisible(session_.Paused());
   if (session_.Paused()) controls_.pauseCover->raise();
+  ShowHintNote();
+  ShowTitle();
   // Rescheduled only when the second's end moved (a tick, a pause, a message
   // read), not at every key-polling tick; the two clocks may round apart.
   if (const std::optional<std::int32_t> due = session_.MsToNextSecond(Now())) {
@@ -150,6 +156,41 @@ void TForm1::Update() {
     show();
   }
   keyPollingTimer_->Wake();
+}
+
+// Placed anew only when its text, the player or the scale changed; over the
+// pause cover, so that H in the pause says why it gives no hint.
+void TForm1::ShowHintNote() {
+  const std::optional<Message>& note = session_.HintNote();
+  const QString text =
+      note ? QString::fromStdString(l10n::Rendered(*note, session_.HintNoteContext())) : QString();
+  const QPoint player(session_.State().PlayerX, session_.State().PlayerY);
+  if (text == hintNoteText_ && player == hintNotePlayer_ && controls_.scale == hintNoteScale_ &&
+      (text.isEmpty() || !hintNote_->isHidden())) {
+    // The pause cover, raised as the pause begins, stays below it.
+    if (!text.isEmpty() && controls_.pauseCover->isVisible()) hintNote_->raise();
+    return;
+  }
+  hintNoteText_ = text;
+  hintNotePlayer_ = player;
+  hintNoteScale_ = controls_.scale;
+  quarvent::ShowHintNote(*hintNote_, text, controls_.board->geometry(), player, controls_.scale);
+}
+
+// Set only when it changes: the window manager redraws the title bar for each.
+void TForm1::ShowTitle() {
+  const GameState& state = session_.State();
+  TitleParts parts{session_.CurrentBuilding().title, sounds_.Muted(), state.HintsUsed,
+                   state.Edited};
+  if (parts == titleShown_) return;
+  titleShown_ = std::move(parts);
+  QString title = ui::WindowTitle(QString::fromStdString(session_.CurrentBuilding().title));
+  for (const Message& note : session_.TitleNotes(sounds_.Muted())) {
+    if (!title.endsWith(QLatin1Char(' '))) title += QLatin1Char(' ');
+    title += QStringLiteral("– ") +
+             QString::fromStdString(l10n::Rendered(note, session_texts::kContext));
+  }
+  setWindowTitle(title);
 }
 
 // A message or question opens once; a held sound starts once and is watched
@@ -247,7 +288,7 @@ void TForm1::ShowWinTime(const Message& line, const char* context) {
 // again and the countdown's digits are the embedded ones, as when the window
 // was made.
 void TForm1::BuildingStarts() {
-  setWindowTitle(ui::WindowTitle(QString::fromStdString(session_.CurrentBuilding().title)));
+  ShowTitle();
   const std::initializer_list<QWidget*> shown = {controls_.resetButton, controls_.key,
                                                  controls_.countdownPanel, controls_.winBanner,
                                                  controls_.winTime};
@@ -391,6 +432,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
   } else {
     controls_.Arrange();
   }
+  hintNoteScale_ = 0;  // placed anew where the board now is
+  ShowHintNote();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -20,6 +20,7 @@
 #include "window/sound_output.h"
 
 class QDialog;
+class QLabel;
 class QTimer;
 
 namespace quarvent {
@@ -104,6 +105,11 @@ class TForm1 : public QWidget, private SessionView {
   // Shows what the session says now; called after every call into it.
   void Update();
   void ShowPending();
+  // The hint's text beside the player, where the board is now drawn.
+  void ShowHintNote();
+  // The building's title and what the game adds to it: the sound off, the
+  // hints used, an edited board.
+  void ShowTitle();
   void Answered(bool yes);
   void Typed(std::optional<QString> text);
   void OpenMenu(QPoint globalPosition);
@@ -132,6 +138,19 @@ class TForm1 : public QWidget, private SessionView {
   bool showWhenReady_ = false;
   ActivationClicks clicks_{*this};
   GameMenu* menu_ = nullptr;
+  QLabel* hintNote_ = nullptr;  // the hint's text beside the board
+  QString hintNoteText_;        // as last shown, so an idle tick places nothing
+  QPoint hintNotePlayer_;
+  double hintNoteScale_ = 0;
+  // What the title was last made of.
+  struct TitleParts {
+    std::string building;
+    bool muted = false;
+    std::int32_t hints = 0;
+    bool edited = false;
+    bool operator==(const TitleParts&) const = default;
+  };
+  std::optional<TitleParts> titleShown_;
 };
 
 }  // namespace quarvent

@@ -37,10 +37,21 @@ display=:$(tr -d '\n' <"$tmp/display")
 # ALSA with an empty configuration knows no sound card, as on a machine without one.
 : >"$tmp/alsa.conf"
 mkdir -m 700 "$tmp/runtime"
-# How it ends does not matter here, only what it wrote on the way.
+# How it ends does not matter here, only what it wrote on the way: it runs until its line about
+# the sound has come (however long a loaded machine takes to start it), and a little longer.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" \
   SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" LSAN_OPTIONS="$lsan_options" \
-  timeout --preserve-status -s TERM 2 "$game" >"$tmp/out" 2>"$tmp/err" || :
+  timeout -s KILL 90 "$game" >"$tmp/out" 2>"$tmp/err" &
+game_pid=$!
+tries=0
+until [ -s "$tmp/err" ] || ! kill -0 "$game_pid" 2>/dev/null; do
+  tries=$((tries + 1))
+  [ "$tries" -le 600 ] || break
+  sleep 0.1
+done
+sleep 0.5
+kill -TERM "$game_pid" 2>/dev/null || :
+wait "$game_pid" || :
 expected="Quarvent: no audio device could be opened; the game plays without sound."
 [ "$(cat "$tmp/err")" = "$expected" ] ||
   fail "without a sound card, standard error is not the game's one line: $(cat "$tmp/err")"
@@ -57,11 +68,22 @@ grep -q "^Quarvent cannot open its window: no display answers at DISPLAY=$displa
 echo "a display that never answers: the game's message and status 1"
 
 # Standard output a pipe whose reader has gone before the building's number is written.
+# SIGTERM comes 3 s after the game has taken over the signal (its bit in SigCgt), so that a
+# loaded machine's slow start-up is not counted against it.
 (
   sleep 0.5
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$game" --random 2>"$tmp/err" &
+  pid=$!
+  tries=0
+  until [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & (1 << 14))) -ne 0 ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  sleep 3
+  kill -TERM "$pid" 2>/dev/null || :
   status=0
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
-    "$game" --random 2>"$tmp/err" || status=$?
+  wait "$pid" || status=$?
   echo "$status" >"$tmp/status"
 ) | true
 status=$(cat "$tmp/status")

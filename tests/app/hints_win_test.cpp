@@ -1,6 +1,7 @@
 // The hint key alone wins in the real window: H, then only the marked cells or R, as a player
 // would.
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "app/starting_level.h"
 #include "game/level.h"
 #include "game/texts.h"
+#include "l10n/translation.h"
 #include "solver/hint.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
@@ -52,7 +54,7 @@ class HintsWinTest : public WindowTest {
   }
 
   // Reads the painted board: a cell's edge shows its own colour, the mark a
-  // square inside it.
+  // frame inside it.
   BoardSeen Look() {
     form->RepaintTick();
     const QImage image =
@@ -66,7 +68,7 @@ class HintsWinTest : public WindowTest {
       for (int y = 0; y < BoardHeight; ++y) {
         const int left = x * kCellPixels, top = y * kCellPixels;
         if (pixel(left, top) == kBoardColors.player) seen.player = CellAt{x, y};
-        if (pixel(left + kCellPixels / 2, top + kCellPixels / 2) == kHintMarkColor) {
+        if (pixel(left + kCellPixels / 5, top + kCellPixels / 2) == kHintMarkColor) {
           seen.marked.insert({x, y});
         }
       }
@@ -126,12 +128,12 @@ class HintsWinTest : public WindowTest {
     int resets = 0;
     for (int hint = 0; hint < kMostHints && !Won(); ++hint) {
       SCOPED_TRACE("hint " + std::to_string(hint));
-      log.Take();
       Press(Qt::Key_H);
-      answerer.AnswerOpen();
-      const std::vector<std::string> said = log.Take();
-      if (std::find(said.begin(), said.end(), "message " + std::string(texts::kHintReset)) !=
-          said.end()) {
+      // The reset's advice is the text beside the board, no message.
+      EXPECT_EQ(form->GameSession().Waiting().kind, Pending::Kind::None);
+      const auto* note = Child<QLabel>("HintNote");
+      if (note->isVisible() &&
+          note->text() == l10n::Tr(kGameTextContext, std::string(texts::kHintReset).c_str())) {
         ++resets;
         Play(Qt::Key_R);
       }
@@ -147,7 +149,7 @@ class HintsWinTest : public WindowTest {
   GeneratedBuildings buildings{+[] { return std::uint64_t{29}; }};
 };
 
-// The built-in building takes at least one reset, so the reset's message is
+// The built-in building takes at least one reset, so the reset's advice is
 // followed too; then N brings a generated building, won the same way.
 TEST_F(HintsWinTest, FollowingTheHintsAloneWinsTheBuiltInAndAGeneratedBuilding) {
   const int builtInResets = FollowTheHintsToTheWin();

@@ -34,7 +34,7 @@ for signal in TERM INT HUP; do
     after=$(lines)
     [ "$after" -eq $((before + 1)) ] || fail "SIG$signal: $before lines before, $after after"
     last=$(tail -n 1 "$records")
-    echo "$last" | grep -Eq '^2 [0-9T:+-]+ builtin quit [0-9]+\.[0-9] - 0 0 0 -$' ||
+    echo "$last" | grep -Eq '^3 [0-9T:+-]+ builtin quit [0-9]+\.[0-9] - 0 0 0 - -$' ||
       fail "SIG$signal: the last line is not a whole quit line: $last"
     [ "$(tail -c 1 "$records" | od -An -c | tr -d ' ')" = '\n' ] || fail "SIG$signal: no newline"
     echo "SIG$signal $ms ms after the steps: status 0, $last"

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view line = rest.substr(0, newline);
     rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
     const ParsedLine parsed = ParseRecord(line);
-    if (parsed.verdict == LineVerdict::Read && line.starts_with("2 ") &&
+    if (parsed.verdict == LineVerdict::Read && line.starts_with("3 ") &&
         FormatRecord(parsed.record) != std::string(line) + "\n")
       __builtin_trap();
   }

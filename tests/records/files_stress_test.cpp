@@ -48,7 +48,7 @@ struct Ack {
 std::string LineOf(int writer, int index) {
   const std::string building = "random:" + std::to_string(writer);
   Record r{"2024-05-01T12:34:56+0200", building, Outcome::Quit, 10, std::nullopt, index, 0, 0,
-           Difficulty::Normal};
+           Difficulty::Normal,         false};
   return FormatRecord(r);
 }
 

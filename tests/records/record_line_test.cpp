@@ -12,13 +12,13 @@ constexpr std::string_view kDrawing =
 
 TEST(RecordLine, EveryOutcomeAndBuildingReadsBackAsWritten) {
   const Record records[] = {
-      {kWhen, "builtin", Outcome::Won, 834, 41, 2, 3, 4, std::nullopt},
+      {kWhen, "builtin", Outcome::Won, 834, 41, 2, 3, 4, std::nullopt, false},
       {kWhen, "random:18446744073709551615", Outcome::Lost, 1200, std::nullopt, 0, 7, 0,
-       Difficulty::Hard},
-      {kWhen, "daily:2026-12-18", Outcome::Won, 412, 77, 0, 0, 0, Difficulty::Normal},
-      {kWhen, kDrawing, Outcome::GaveUp, 5, std::nullopt, 1, 0, 12, std::nullopt},
+       Difficulty::Hard, true},
+      {kWhen, "daily:2026-12-18", Outcome::Won, 412, 77, 0, 0, 0, Difficulty::Normal, true},
+      {kWhen, kDrawing, Outcome::GaveUp, 5, std::nullopt, 1, 0, 12, std::nullopt, false},
       {"2025-12-31T23:59:59-0330", "random:3", Outcome::Quit, 0, std::nullopt, 0, 0, 0,
-       Difficulty::Easy},
+       Difficulty::Easy, false},
   };
   for (const Record& record : records) {
     const std::string line = FormatRecord(record);
@@ -35,34 +35,45 @@ TEST(RecordLine, EveryOutcomeAndBuildingReadsBackAsWritten) {
     EXPECT_EQ(r.resets, record.resets);
     EXPECT_EQ(r.undos, record.undos);
     EXPECT_EQ(r.difficulty, record.difficulty);
+    EXPECT_EQ(r.edited, record.edited);
   }
-  EXPECT_EQ(FormatRecord(records[0]), "2 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 4 -\n");
+  EXPECT_EQ(FormatRecord(records[0]), "3 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 4 - -\n");
   EXPECT_EQ(FormatRecord(records[1]),
-            "2 2024-05-01T12:34:56+0200 random:18446744073709551615 lost 120.0 - 0 7 0 hard\n");
+            "3 2024-05-01T12:34:56+0200 random:18446744073709551615 lost 120.0 - 0 7 0 hard "
+            "edited\n");
 }
 
-// Lines written before undo and difficulties read on: no undos, and a numbered
-// building was a normal one.
-TEST(RecordLine, VersionOneLinesStillRead) {
+// Lines written before undo, difficulties and edited games read on: no undos
+// in version 1, where a numbered building was a normal one, and no game of
+// either version was edited.
+TEST(RecordLine, VersionOneAndTwoLinesStillRead) {
   const struct {
     std::string_view line;
+    std::int32_t undos;
     std::optional<Difficulty> difficulty;
   } cases[] = {
-      {"1 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3", std::nullopt},
-      {"1 2024-05-01T12:34:56+0200 random:7 lost 83.4 - 2 3", Difficulty::Normal},
+      {"1 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3", 0, std::nullopt},
+      {"1 2024-05-01T12:34:56+0200 random:7 lost 83.4 - 2 3", 0, Difficulty::Normal},
+      {"2 2024-05-01T12:34:56+0200 random:7 won 83.4 41 2 3 5 hard", 5, Difficulty::Hard},
+      {"2 2024-05-01T12:34:56+0200 builtin quit 83.4 - 2 3 0 -", 0, std::nullopt},
   };
   for (const auto& c : cases) {
     const ParsedLine parsed = ParseRecord(c.line);
     ASSERT_EQ(parsed.verdict, LineVerdict::Read) << c.line;
-    EXPECT_EQ(parsed.record.undos, 0);
+    EXPECT_EQ(parsed.record.undos, c.undos);
     EXPECT_EQ(parsed.record.difficulty, c.difficulty);
     EXPECT_EQ(parsed.record.resets, 3);
+    EXPECT_FALSE(parsed.record.edited);
   }
-  // Version 1 has no undos or difficulty, version 2 must have both.
-  EXPECT_EQ(ParseRecord("1 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 0 -").verdict,
-            LineVerdict::Damaged);
-  EXPECT_EQ(ParseRecord("2 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3").verdict,
-            LineVerdict::Damaged);
+  // Each version has exactly its own fields.
+  for (const std::string_view line : {
+           "1 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 0 -",
+           "2 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3",
+           "2 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 0 - -",
+           "3 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 0 -",
+       }) {
+    EXPECT_EQ(ParseRecord(line).verdict, LineVerdict::Damaged) << line;
+  }
 }
 
 TEST(RecordLine, DamagedLinesAreRefusedAndLaterVersionsTold) {
@@ -108,7 +119,10 @@ TEST(RecordLine, DamagedLinesAreRefusedAndLaterVersionsTold) {
        LineVerdict::Damaged},
       {"2 2024-05-01T12:34:56+0200 daily:26-12-18 won 83.4 41 2 3 1 normal", LineVerdict::Damaged},
       {good2 + " ", LineVerdict::Damaged},
-      {"3 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 extra", LineVerdict::Newer},
+      {"3 2024-05-01T12:34:56+0200 random:5 won 83.4 41 2 3 1 easy Edited", LineVerdict::Damaged},
+      {"3 2024-05-01T12:34:56+0200 random:5 won 83.4 41 2 3 1 easy edited -", LineVerdict::Damaged},
+      {"3 2024-05-01T12:34:56+0200 random:5 won 83.4 41 2 3 1 easy yes", LineVerdict::Damaged},
+      {"4 2024-05-01T12:34:56+0200 builtin won 83.4 41 2 3 extra", LineVerdict::Newer},
       {"17 anything at all", LineVerdict::Newer},
   };
   for (const auto& c : cases) {

@@ -31,7 +31,8 @@ std::string Line(std::string_view building, Outcome outcome = Outcome::Lost) {
            0,
            1,
            0,
-           building.starts_with("random:") ? std::optional(Difficulty::Normal) : std::nullopt};
+           building.starts_with("random:") ? std::optional(Difficulty::Normal) : std::nullopt,
+           false};
   if (outcome == Outcome::Won) r.secondsLeft = 20;
   return FormatRecord(r);
 }

@@ -10,8 +10,9 @@ namespace {
 
 std::string Game(std::string_view building, Outcome outcome, std::int64_t tenths,
                  std::string_view when = "2024-05-01T12:34:56+0200", std::int32_t hints = 0,
-                 std::int32_t undos = 0, std::optional<Difficulty> difficulty = std::nullopt) {
-  Record r{when, building, outcome, tenths, std::nullopt, hints, 0, undos, difficulty};
+                 std::int32_t undos = 0, std::optional<Difficulty> difficulty = std::nullopt,
+                 bool edited = false) {
+  Record r{when, building, outcome, tenths, std::nullopt, hints, 0, undos, difficulty, edited};
   if (outcome == Outcome::Won) r.secondsLeft = 10;
   return FormatRecord(r);
 }
@@ -108,6 +109,44 @@ TEST(Summary, BestTimesLeaveHelpedWinsOutAndKeepDifficultiesApart) {
   const Summary helpOnly = Summarize(Game("builtin", Outcome::Won, 110, kAt, 1, 0), {"builtin"});
   EXPECT_FALSE(helpOnly.bestTenths);
   EXPECT_EQ(helpOnly.bestHelpedTenths, 110);
+}
+
+// A game on a board edited with the map tools is a game of its building, but
+// never a win, a best time (with or without help) or a day of the streak; S
+// marks it in the list and says why.
+TEST(Summary, EditedGamesAreNoWinsAndShowAsEdited) {
+  constexpr std::string_view kToday = "2026-03-01T10:00:00+0100";
+  std::string text;
+  text += Game("builtin", Outcome::Lost, 700);
+  text += Game("builtin", Outcome::Won, 300, kAt, 0, 0, std::nullopt, true);
+  text += Game("builtin", Outcome::Won, 200, kAt, 1, 0, std::nullopt, true);
+  text += Game("random:9", Outcome::Won, 100, kAt, 0, 0, Difficulty::Hard, true);
+  text += Game("daily:2026-03-01", Outcome::Won, 100, kToday, 0, 0, Difficulty::Normal, true);
+  const Summary s = Summarize(text, {"builtin", std::nullopt, "2026-03-01"});
+  EXPECT_EQ(s.games, 3);
+  EXPECT_EQ(s.wins, 0);
+  EXPECT_FALSE(s.bestTenths);
+  EXPECT_FALSE(s.bestHelpedTenths);
+  EXPECT_EQ(s.totalGames, 5);
+  EXPECT_EQ(s.totalWins, 0);
+  EXPECT_FALSE(s.bestOfDifficulty[2]);
+  EXPECT_FALSE(s.todayWon);
+  EXPECT_EQ(s.streak, 0);
+  EXPECT_EQ(s.editedGames, 4);
+
+  std::string shown;
+  for (const Message& line : RecordsMessage(s, false, std::nullopt)) shown += Render(line) + "\n";
+  EXPECT_NE(shown.find("verloren nach 70,0 s (Tipps: 0, Resets: 0, zurückgenommen: 0)\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("gewonnen nach 30,0 s (Tipps: 0, Resets: 0, zurückgenommen: 0) – "
+                       "bearbeitet\n"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("Bestzeiten zählen nur Siege ohne Tipps"), std::string::npos);
+  EXPECT_NE(shown.find("Bearbeitete Spiele"), std::string::npos);
+  EXPECT_EQ(Render(EditedWinTimeMessage(300)),
+            "Zeit: 30,0 s – bearbeitet, kein Sieg für die Spielstände");
 }
 
 // The streak counts the days in a row whose building of the day was won on

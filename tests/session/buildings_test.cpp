@@ -205,6 +205,10 @@ TEST_F(BuildingsTest, TheEscapeTimeComesFromTheBuilding) {
     building.escapeSeconds = seconds;
     game.Start(building);
     EXPECT_EQ(game.S().Countdown, seconds);
+    // F1's way to win names the building's seconds.
+    game.Key(GameKey::Help);
+    const std::string controls = game.view.Take().back();
+    EXPECT_NE(controls.find("Countdown von " + std::to_string(seconds) + " s"), std::string::npos);
     testing::BringToEscapePhase(game.session.Rules(), game.now);
     game.Settle();
     std::string escape = std::string(session_texts::kEscapeSeconds);
@@ -306,7 +310,7 @@ TEST_F(BuildingsTest, UndoWithTheCountdownRunningGivesNoTimeBackAndIsRecorded) {
       std::find(actions.begin(), actions.end(), "win time Zeit: 3,0 s – mit Hilfe, keine Bestzeit"),
       actions.end());
   EXPECT_NE(Records().find(" won "), std::string::npos);
-  EXPECT_NE(Records().find(" 0 0 1 -\n"), std::string::npos) << Records();
+  EXPECT_NE(Records().find(" 0 0 1 - -\n"), std::string::npos) << Records();
 }
 
 // The game stands still while the menu is open, as it does for the controls.

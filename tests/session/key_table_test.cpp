@@ -1,5 +1,5 @@
-// The key table against what the players read: every key in the manual pages, the keys of the
-// game in F1's controls, and no key bound twice.
+// The key table against what the players read: every key in the manual pages and in F1's
+// controls, and no key bound twice.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,7 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "game/texts.h"
+#include <algorithm>
+#include <vector>
+
+#include "game/rules.h"
+#include "session/controls_text.h"
 #include "session/key_table.h"
 
 namespace quarvent {
@@ -86,18 +90,40 @@ TEST(KeyTable, EveryKeyIsInTheManualPages) {
   }
 }
 
-// F1 shows the game's own German controls text, in the player's language.
-TEST(KeyTable, TheControlsNameTheKeysOfTheGameAndThePadsButtons) {
-  const std::string controls(texts::kControls);
+// F1's controls give every binding of the table a line: its key's name before
+// the colon of the line that says what the key's action does, beside the
+// other keys of that action. The pad's buttons each have their line too.
+TEST(KeyTable, F1NamesEveryBindingOnTheLineOfItsAction) {
+  std::vector<std::string> lines;
+  for (const Message& line : controls_text::ControlsMessage(kCountdownSeconds)) {
+    lines.push_back(Render(line));
+  }
+  // The keys named on the line that ends in ": `what`".
+  const auto keysFor = [&](const std::string& what) {
+    std::vector<std::string> keys;
+    for (const std::string& line : lines) {
+      const std::string end = ": " + what;
+      if (line.size() <= end.size() || !line.ends_with(end)) continue;
+      std::string_view list(line.data(), line.size() - end.size());
+      for (std::size_t comma; (comma = list.find(", ")) != std::string_view::npos;) {
+        keys.emplace_back(list.substr(0, comma));
+        list.remove_prefix(comma + 2);
+      }
+      keys.emplace_back(list);
+    }
+    return keys;
+  };
   for (const KeyBinding& binding : kKeyTable) {
-    if (!binding.inHelp) continue;
-    const std::string written = Written(binding.keys, true);
-    const bool named = controls.find(written + ":") != std::string::npos ||
-                       controls.find(written + " ") != std::string::npos;
-    EXPECT_TRUE(named) << written;
+    const std::vector<std::string> keys =
+        keysFor(Render(controls_text::ActionText(binding.action)));
+    const std::string name = Render(controls_text::KeyName(binding.keys));
+    EXPECT_NE(std::find(keys.begin(), keys.end(), name), keys.end()) << binding.keys;
   }
   for (const PadBinding& pad : kPadTable) {
-    EXPECT_NE(controls.find(std::string(pad.letter)), std::string::npos) << pad.button;
+    const std::vector<std::string> keys =
+        keysFor(Render(controls_text::ActionText(GameAction(pad.key))));
+    EXPECT_NE(std::find(keys.begin(), keys.end(), std::string(pad.letter)), keys.end())
+        << pad.button;
   }
 }
 

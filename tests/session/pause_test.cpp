@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/texts.h"
+#include "session/controls_text.h"
 #include "tests/support/escape_phase.h"
 #include "tests/support/place_player.h"
 #include "tests/support/session_harness.h"
@@ -142,7 +143,11 @@ TEST_F(PauseTest, GameKeysResetPauseSwitchTheSoundAndShowTheControls) {
   run.Key(GameKey::Help);
   EXPECT_TRUE(pausedWhileOpen);
   EXPECT_FALSE(session().Paused());
-  EXPECT_EQ(run.view.Take(), (Actions{"message " + std::string(texts::kControls)}));
+  std::string controls;
+  for (const Message& line : controls_text::ControlsMessage(kCountdownSeconds)) {
+    controls += (controls.empty() ? "" : "\n") + Render(line);
+  }
+  EXPECT_EQ(run.view.Take(), (Actions{"message " + controls}));
   EXPECT_EQ(session().MsToNextSecond(run.now), 600);
   EXPECT_EQ(s().Countdown, 60);
 }
@@ -232,8 +237,8 @@ TEST_F(PauseTest, NoPauseAndNoKeyButMWhileAMessageIsOpen) {
     session().SetMinimised(true, run.now);
     session().PressKey(GameKey::Pause, run.now);
     session().PressKey(GameKey::Help, run.now);
-    refused.push_back(!session().Paused() &&
-                      run.session.Waiting().lines.front().text != texts::kControls);
+    refused.push_back(!session().Paused() && run.session.Waiting().lines.front() !=
+                                                 controls_text::ControlsMessage(60).front());
   };
   run.Press(Arrow::Up);
   EXPECT_EQ(refused, std::vector<bool>(5, true));

@@ -1,4 +1,4 @@
-// What holds a session and what ends it, presses that belong to one building, the hint's mark,
+// What holds a session and what ends it, presses that belong to one building,
 // and whole games played headless to the end.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/texts.h"
-#include "solver/hint.h"
 #include "solver/plan.h"
 #include "tests/support/escape_phase.h"
 #include "tests/support/place_player.h"
@@ -89,50 +88,6 @@ TEST(Session, PressesNeverReachTheNextBuilding) {
   EXPECT_FALSE(run.session.Rules().InProgress());
   run.Key(GameKey::NextBuilding);
   EXPECT_EQ(run.view.Take().front(), "stop") << "N asked to give up a game never played";
-}
-
-// The hint's mark comes after its message when the next step is the reset,
-// and goes two seconds later; the countdown runs on under that message.
-TEST(Session, TheHintMarksTheWayForTwoSecondsAfterItsMessage) {
-  const solver::HintPlanner planner;
-  testing::SessionHarness run;
-  run.session.UseHints(&planner);
-  run.Start();
-  run.Key(GameKey::Hint);
-  EXPECT_EQ(run.S().HintsUsed, 1);
-  ASSERT_FALSE(run.session.Mark().empty());
-  EXPECT_EQ(run.session.MarkGoesAtMs(), run.now + kHintShownMs);
-  run.session.Tick(run.now + kHintShownMs - 1);
-  EXPECT_FALSE(run.session.Mark().empty());
-  run.session.Tick(run.now + kHintShownMs);
-  EXPECT_TRUE(run.session.Mark().empty());
-  EXPECT_EQ(run.session.MarkGoesAtMs(), std::nullopt);
-
-  // In the escape phase with every door shut and the exit out of reach, the
-  // way goes on only after a reset.
-  run.now = 10'000;
-  testing::BringToEscapePhase(run.session.Rules(), run.now);
-  run.Settle();
-  testing::PlacePlayer(run.S(), 5, 5);
-  run.session.Edit(Move{Move::Kind::CloseAllDoorsButOne}, run.now);
-  run.session.Rules().State().LiveMap(23, 32) = cellClosedDoor;
-  run.view.Take();
-  int countdownUnder = 0;
-  run.whileOpen = [&](const Pending& pending) {
-    EXPECT_TRUE(run.session.Mark().empty()) << "the mark before its message was read";
-    run.PassMs(1000);
-    countdownUnder = run.S().Countdown;
-    EXPECT_EQ(pending.lines.front().text, texts::kHintReset);
-  };
-  run.Key(GameKey::Hint);
-  EXPECT_EQ(countdownUnder, kCountdownSeconds - 1);
-  EXPECT_FALSE(run.session.Mark().empty());
-  EXPECT_EQ(run.session.MarkGoesAtMs(), run.now + kHintShownMs);
-
-  run.whileOpen = nullptr;
-  run.Key(GameKey::Pause);
-  run.Key(GameKey::Hint);
-  EXPECT_EQ(run.S().HintsUsed, 2) << "a hint while paused";
 }
 
 // The built-in building played to a win by its plan, key by key through the

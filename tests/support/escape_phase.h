@@ -22,6 +22,9 @@ inline void BringToEscapePhase(Game& game, std::int64_t nowMs = 0) {
   game.Apply(Move{Move::Kind::CloseAllDoorsButOne}, nowMs);
   PlacePlayer(s, 23, 33);
   game.Apply(Move::StepTo(Arrow::Up), nowMs);
+  // A position set up as a player reaches it by walking every door, not a
+  // board the player edited.
+  s.Edited = false;
   ASSERT_TRUE(s.EscapePhase);
   ASSERT_EQ(s.PlayerY, 31);
 }

@@ -25,6 +25,7 @@ trap 'exit 1' HUP INT TERM
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2
+  x_server_state >&2
   for log in game.log xvfb.log; do
     if [ -s "$tmp/$log" ]; then
       printf -- '--- %s\n' "$log" >&2
@@ -38,13 +39,25 @@ for tool in Xvfb xdotool timeout; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (tools/install-deps installs it)"
 done
 
+# x_server_state: one line when the virtual display's X server has ended, with how it ended (a
+# status above 128 is 128 plus the signal that ended it); nothing while it runs.
+x_server_state() {
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    x_status=0
+    wait "$xvfb_pid" 2>/dev/null || x_status=$?
+    xvfb_pid=
+    printf 'the X server of %s had ended with status %s\n' "${display:-the display}" "$x_status"
+  fi
+}
+
 # Xvfb picks a free display number itself and writes it to file descriptor 3 once it is ready.
 # It listens on Linux's abstract socket only (-nolisten unix): an X server of another test that
 # ends just as this one starts removes its socket file by name, which could be the file this one
 # has just made for the same number; an abstract socket has no file, and a number whose socket
-# is still held is passed over.
+# is still held is passed over. -noreset keeps the one server as it is between the games a
+# test starts on it, instead of rebuilding it each time the last client leaves.
 start_virtual_display() {
-  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 "${screen_size:-1024x768}x24" \
+  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -noreset -screen 0 "${screen_size:-1024x768}x24" \
     3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   tries=0
@@ -65,6 +78,9 @@ lsan_suppressions=$(cd "$support_dir/../install" && pwd)/lsan_suppressions.txt
 # start_game <folder> <program> [arguments...]: starts the game in <folder> on the display, its
 # output in game.log and its audio written by SDL's disk driver to out.raw, both in $tmp.
 start_game() {
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    fail "the virtual display was gone before the game started"
+  fi
   start_dir=$1
   shift
   mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"

@@ -201,6 +201,9 @@ class WindowTest : public ::testing::Test {
     PlaceAt(16, 36);
     Step(Qt::Key_Up);
     Child<QToolButton>("SpeedButton1")->click();
+    // A position set up as a player reaches it by walking every door, not a
+    // board the player edited.
+    S().Edited = false;
     PlaceAt(23, 33);
     Step(Qt::Key_Up);
     ASSERT_TRUE(S().EscapePhase);

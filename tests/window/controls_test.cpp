@@ -5,6 +5,7 @@
 
 #include "game/texts.h"
 #include "l10n/translation.h"
+#include "session/controls_text.h"
 #include "tests/support/window_fixture.h"
 #include "window/board_colors.h"
 #include "window/board_view.h"
@@ -127,6 +128,27 @@ TEST_F(ControlsTest, PauseFreezesTheCountdownCoversTheBoardDropsArrowsAndResumes
   EXPECT_EQ(countdownTimer->interval(), 1000);
 }
 
+// H in the pause says why it gives no hint, over the pause cover, scaled with
+// the window, and the title counts no hint.
+TEST_F(ControlsTest, HintInThePauseSaysWhyOverTheCover) {
+  static const FixedMarkHints hints({{16, 45}});
+  form->GameSession().UseHints(&hints);
+  for (const double f : {1.0, 2.0}) {
+    SCOPED_TRACE(f);
+    form->SetScale(f);
+    Press(Qt::Key_P);
+    ASSERT_TRUE(PauseCover()->isVisible());
+    Press(Qt::Key_H);
+    const auto* note = Child<QLabel>("HintNote");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Kein Tipp während der Pause: weiter mit P.");
+    EXPECT_EQ(form->childAt(note->geometry().center()), note) << "under the cover";
+    EXPECT_EQ(note->font().pixelSize(), int(11 * f));
+    EXPECT_FALSE(form->windowTitle().contains("Tipps"));
+    Press(Qt::Key_P);
+  }
+}
+
 TEST_F(ControlsTest, ThePauseKeyDoesNothingOnceThePlayerCannotMove) {
   S().InputEnabled = false;
   Press(Qt::Key_P);
@@ -179,7 +201,11 @@ TEST_F(ControlsTest, F1ShowsTheControlsWhileTheGameStandsStill) {
   for (const char* part : {"Pfeiltasten", "R:", "P:", "M:", "F1:", "Strg+Q", "Gamepad", "Start"}) {
     EXPECT_TRUE(text.contains(part)) << part;
   }
-  EXPECT_EQ(text, "message " + l10n::Tr(kGameTextContext, std::string(texts::kControls).c_str()));
+  QStringList controls;
+  for (const Message& line : controls_text::ControlsMessage(kCountdownSeconds)) {
+    controls << QString::fromStdString(l10n::Rendered(line, controls_text::kContext));
+  }
+  EXPECT_EQ(text, "message " + controls.join('\n'));
   EXPECT_TRUE(pausedWhileOpen);
   EXPECT_TRUE(countdownHeld);
   EXPECT_FALSE(PauseCover()->isVisible());

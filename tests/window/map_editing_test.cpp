@@ -37,6 +37,19 @@ TEST_F(MapToolsTest, LeftClickTogglesWallAndLogsTheWallLineBothTimes) {
   EXPECT_EQ(S().TemplateMap, BuildLevel());
 }
 
+// The first edit marks the game as edited in the title, for the player to see;
+// a new start of the building is unedited again.
+TEST_F(MapToolsTest, AnEditedGameSaysSoInTheTitle) {
+  EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("bearbeitet")));
+  Click(Qt::LeftButton, 3, 7);
+  EXPECT_TRUE(S().Edited);
+  EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" – bearbeitet")))
+      << form->windowTitle().toStdString();
+  WalkUp();
+  Press(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("bearbeitet")));
+}
+
 TEST_F(MapToolsTest, ClicksOverwriteAnyCellButLeaveThePlayerWhereTheyAre) {
   Click(Qt::LeftButton, 16, 46);   // the player's own cell
   Click(Qt::RightButton, 16, 48);  // an exit cell

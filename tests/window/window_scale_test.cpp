@@ -148,15 +148,16 @@ TEST_F(WindowTest, BoardCellsAreSolidSquaresOfTheScaledSide) {
   }
 }
 
-// The hint's mark lies inside the cells it names at any scale: their middle
-// cyan, their edge in the cell's own colour, every other cell without it; the
-// live board stays as it was.
-TEST_F(WindowTest, HintMarkCoversItsCellsAtAnyScale) {
-  static const FixedMarkHints hints({{16, 45}, {16, 44}, {15, 44}});
+// The hint's mark is a frame inside the cells it names at any scale: a point
+// of the frame in the mark's colour, the cell's middle and edge in the cell's
+// own colour, every other cell without it. The player's cell, named too, keeps
+// its own colour all over; the live board stays as it was.
+TEST_F(WindowTest, HintMarkFramesItsCellsAndLeavesThePlayerAtAnyScale) {
+  static const FixedMarkHints hints({{16, 45}, {16, 44}, {15, 44}, {kStartX, kStartY}});
   form->GameSession().UseHints(&hints);
   auto* board = Child<BoardView>("PaintBox1");
   const TMap before = S().LiveMap;
-  const std::set<std::pair<int, int>> marked = {{16, 45}, {16, 44}, {15, 44}};
+  const std::set<std::pair<int, int>> framed = {{16, 45}, {16, 44}, {15, 44}};
   for (const double f : {1.0, 2.0, 2.5}) {
     SCOPED_TRACE(f);
     form->SetScale(f);
@@ -167,12 +168,16 @@ TEST_F(WindowTest, HintMarkCoversItsCellsAtAnyScale) {
     const QImage screen = board->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < BoardWidth; ++x) {
       for (int y = 0; y < BoardHeight; ++y) {
-        const QRgb middle = screen.pixel(int(side * x + side / 2), int(side * y + side / 2));
-        const QRgb edge = screen.pixel(int(side * x), int(side * y));
-        EXPECT_EQ(middle == kHintMarkColor, marked.count({x, y}) == 1) << x << "," << y;
-        EXPECT_EQ(edge, CellColor(S().LiveMap(x, y))) << x << "," << y;
+        const QRgb own = CellColor(S().LiveMap(x, y));
+        const int top = int(side * y), left = int(side * x);
+        const QRgb frame = screen.pixel(left + int(side / 5), top + int(side / 2));
+        EXPECT_EQ(frame == kHintMarkColor, framed.count({x, y}) == 1) << x << "," << y;
+        EXPECT_EQ(screen.pixel(left + int(side / 2), top + int(side / 2)), own) << x << "," << y;
+        EXPECT_EQ(screen.pixel(left, top), own) << x << "," << y;
       }
     }
+    EXPECT_EQ(screen.pixel(int(side * kStartX + side / 5), int(side * kStartY + side / 2)),
+              kBoardColors.player);
   }
   EXPECT_EQ(S().LiveMap, before);
 }
