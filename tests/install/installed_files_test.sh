@@ -3,7 +3,8 @@
 #
 #   installed_files_test.sh <build dir> <project version>
 #                           <bindir> <datarootdir> <datadir> <libexecdir> <docdir> <mandir>
-#                           <application id>
+#                           <application id> <languages of quarvent.6>
+#                           <languages of quarvent-solve.6 and quarvent-generate.6>
 #
 # The directories are the build's relative GNU install directories.
 set -eu
@@ -19,6 +20,8 @@ libexecdir=$6
 docdir=$7
 mandir=$8
 app=$9
+man_languages=${10}
+tool_man_languages=${11}
 
 fail() {
   printf 'FAIL: %s\n' "$*" >&2
@@ -46,7 +49,13 @@ cmake --install "$build_dir" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
     printf '%s\n' "$datarootdir/icons/hicolor/${size}x$size/apps/$app.png"
   done
   printf '%s\n' "$mandir/man6/quarvent.6" "$mandir/man6/quarvent-solve.6" \
-    "$mandir/man6/quarvent-generate.6" "$mandir/de/man6/quarvent.6"
+    "$mandir/man6/quarvent-generate.6"
+  for language in $man_languages; do
+    printf '%s\n' "$mandir/$language/man6/quarvent.6"
+  done
+  for language in $tool_man_languages; do
+    printf '%s\n' "$mandir/$language/man6/quarvent-solve.6" "$mandir/$language/man6/quarvent-generate.6"
+  done
   printf '%s\n' "$docdir/LICENSE"
 } | LC_ALL=C sort >"$tmp/expected"
 (cd "$prefix" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$tmp/installed"
@@ -74,13 +83,37 @@ if grep -E '^[EWIP]: ' "$tmp/appstream.log" |
   grep -vE '^P: [^ ]+ cid-contains-uppercase-letter |^I: [^ ]+ unknown-tag developer$' >&2; then
   fail "appstreamcli --pedantic reports more than the known notes above"
 fi
-grep -q '<lang[^>]*>de</lang>' "$metainfo" || fail "the metainfo does not name German among its languages"
+# Every language of the manual pages speaks in the desktop entry and the metainfo too: its
+# summary, both paragraphs, keywords, the screenshot's caption and the release notes; the
+# entry's name, generic name, comment, keywords and its action's name.
+for language in $man_languages; do
+  grep -q "<lang[^>]*>$language</lang>" "$metainfo" ||
+    fail "the metainfo does not name $language among its languages"
+  for tag in summary p keyword caption; do
+    grep -q "<$tag xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no <$tag> in $language"
+  done
+  [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq 3 ] ||
+    fail "the metainfo does not have both paragraphs and the release notes in $language"
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no ${key}[$language]"
+  done
+  sed -n '/^\[Desktop Action new-building\]/,$p' "$desktop" | grep -q "^Name\[$language\]=" ||
+    fail "the desktop entry's action has no Name[$language]"
+done
 grep -q '<lang[^>]*>en</lang>' "$metainfo" || fail "the metainfo does not name English among its languages"
 
-# The manual pages are installed as they are in the sources.
-for page in quarvent.6 quarvent-solve.6 quarvent-generate.6 de/quarvent.6; do
-  case $page in de/*) installed=$prefix/$mandir/de/man6/${page#de/} ;; *) installed=$prefix/$mandir/man6/$page ;; esac
-  cmp -s "$installed" "$(dirname "$0")/../../man/$page" || fail "$installed differs from man/$page"
+# The English manual pages are installed as they are in the sources, and man finds the page
+# of each language where it looks for it.
+for page in quarvent.6 quarvent-solve.6 quarvent-generate.6; do
+  cmp -s "$prefix/$mandir/man6/$page" "$(dirname "$0")/../../man/$page" ||
+    fail "$prefix/$mandir/man6/$page differs from man/$page"
+done
+for language in $man_languages; do
+  # man-db 2.11 looks in the language folders of MANPATH's folders, not of -M's.
+  found=$(MANPATH=$prefix/$mandir man -L "$language" -w quarvent 2>/dev/null) ||
+    fail "man -L $language finds no quarvent"
+  [ "$found" = "$prefix/$mandir/$language/man6/quarvent.6" ] ||
+    fail "man -L $language finds $found, not the page in $language"
 done
 
 # The menu entry offers a new building beside the built-in one.

@@ -51,6 +51,9 @@ case $layout in
       -DCMAKE_INSTALL_BINDIR="$bindir" -DCMAKE_INSTALL_DATADIR="$datadir" \
       -DCMAKE_INSTALL_LIBEXECDIR="$libexecdir" >"$tmp/configure.log" 2>&1 ||
       { cat "$tmp/configure.log" >&2; fail "configuring in the games layout failed"; }
+    # The data component also holds what the build translates, which compiles nothing.
+    cmake --build "$tmp/games-build" --target desktop_files man_pages >"$tmp/translate.log" 2>&1 ||
+      { cat "$tmp/translate.log" >&2; fail "translating the menu entry, metainfo and pages failed"; }
     install_quiet "$tmp/games-build" --component data --prefix "$tmp/prefix"
     install_quiet "$build_dir" --component program --prefix "$tmp/prefix"
     [ ! -e "$tmp/prefix/bin" ] || fail "bin/ was installed although the launcher goes to games/"

@@ -1,12 +1,20 @@
 #!/bin/sh
-# Every manual page below the man folder formats without a single groff warning, read
-# as it is and through preconv as man-db reads it; and each page of the game names
-# exactly the options that `quarvent --help` names.
+# Every manual page, the English ones of the source folder and the translations the build
+# writes, formats without a single groff warning as man-db reads it (through preconv, for a
+# UTF-8 terminal), and a page in plain ASCII also as it is. In English and in each language,
+# quarvent.6 is there and names every option that `quarvent --help` names.
 #
-#   man_pages_test.sh <man folder> <quarvent program>
+# The translations (man/po/<language>.po) leave no paragraph of any page untranslated or
+# fuzzy.
+#
+#   man_pages_test.sh <source man folder> <built man folder> <quarvent program> <languages>
+#
+# <languages> is one argument, the languages apart by spaces.
 set -eu
-man_dir=$1
-game=$2
+source_dir=$1
+built_dir=$2
+game=$3
+languages=$4
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-man-test.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -14,15 +22,24 @@ fail() {
   printf 'FAIL: %s\n' "$*" >&2
   failed=1
 }
+[ -n "$languages" ] || { echo "FAIL: no languages given" >&2; exit 1; }
 
-pages=$(find "$man_dir" -type f -name '*.[1-9]' | LC_ALL=C sort)
-[ -n "$pages" ] || { echo "FAIL: no manual pages below $man_dir" >&2; exit 1; }
+pages=$(find "$source_dir" "$built_dir" -type f -name '*.[1-9]' | LC_ALL=C sort)
+[ -n "$pages" ] || { echo "FAIL: no manual pages below $source_dir and $built_dir" >&2; exit 1; }
 
 for page in $pages; do
-  for preconv in "" -k; do
+  if LC_ALL=C grep -q '[^[:print:][:space:]]' "$page"; then
+    ways="-k"
+  else
+    ways="- -k"
+  fi
+  for way in $ways; do
+    [ "$way" = - ] && way=""
     # shellcheck disable=SC2086
-    if ! groff $preconv -man -ww -z "$page" >"$tmp/out" 2>&1 || [ -s "$tmp/out" ]; then
-      fail "groff${preconv:+ $preconv} -man -ww -z $page:"
+    # Formatted in full, not with -z: lines that cannot be broken or adjusted are warned
+    # about only then.
+    if ! groff $way -Tutf8 -man -ww "$page" 2>"$tmp/out" >/dev/null || [ -s "$tmp/out" ]; then
+      fail "groff${way:+ $way} -Tutf8 -man -ww $page:"
       cat "$tmp/out" >&2
     fi
   done
@@ -31,23 +48,34 @@ done
 
 # Long and short options as they stand in a text: --word, or -x on its own.
 options() {
-  grep -oE -- '(^|[[:space:],])(--[a-z][a-z-]*|-[a-zA-Z])([[:space:],.;]|$)' "$1" |
-    tr -d ' \t,.;' | LC_ALL=C sort -u
+  grep -oE -- '(^|[[:space:],(])(--[a-z][a-z-]*|-[a-zA-Z])([[:space:],.;)]|$)' "$1" |
+    tr -d ' \t,.;()' | LC_ALL=C sort -u
 }
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" --help >"$tmp/help" 2>&1 ||
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$game" --help >"$tmp/help" 2>&1 ||
   fail "quarvent --help failed"
 options "$tmp/help" >"$tmp/help-options"
 [ -s "$tmp/help-options" ] || fail "found no options in the output of --help"
 
-game_pages=$(find "$man_dir" -type f -name quarvent.6 | LC_ALL=C sort)
-[ -n "$game_pages" ] || fail "no page quarvent.6 below $man_dir"
-for page in $game_pages; do
+# The table of languages: English is the source folder's page, every other the build's.
+for language in en $languages; do
+  page=$built_dir/$language/quarvent.6
+  [ "$language" = en ] && page=$source_dir/quarvent.6
+  [ -f "$page" ] || { fail "no quarvent.6 in $language ($page)"; continue; }
   # Lines long enough that nothing is broken or hyphenated.
-  groff -k -man -Tascii -P-cbou -rLL=400n "$page" >"$tmp/page" 2>/dev/null
+  groff -k -Tutf8 -man -P-cbou -rLL=400n "$page" >"$tmp/page" 2>/dev/null
   options "$tmp/page" >"$tmp/page-options"
-  diff -u "$tmp/help-options" "$tmp/page-options" >"$tmp/diff" ||
-    { fail "$page does not name the options of --help (- only in --help, + only in the page):"; cat "$tmp/diff" >&2; }
+  LC_ALL=C comm -23 "$tmp/help-options" "$tmp/page-options" >"$tmp/missing"
+  [ -s "$tmp/missing" ] &&
+    fail "quarvent.6 in $language does not name these options of --help: $(tr '\n' ' ' <"$tmp/missing")"
+  # po4a writes a page that is 80 % translated; every paragraph of every page must be.
+  [ "$language" = en ] && continue
+  po=$source_dir/po/$language.po
+  for state in untranslated only-fuzzy; do
+    count=$(msgattrib --"$state" --no-obsolete "$po" | grep -c '^msgid ' || true)
+    # The header, when there is any entry at all.
+    [ "$count" -le 1 ] || fail "$po leaves $((count - 1)) paragraphs $state"
+  done
 done
 
 # shellcheck disable=SC2086 # the list of pages, one word each

@@ -32,24 +32,34 @@ std::string Written(std::string_view keys, bool german) {
     return german ? "Pfeiltasten" : "Arrow keys";
   }
   std::string text(keys);
-  // The German page writes its umlauts as groff escapes.
-  if (text == "Menu") return german ? "Men\\[:u]taste" : "Menu";
+  if (text == "Menu") return german ? "Menütaste" : "Menu";
   if (text == "Ctrl++") text = "Ctrl+Plus";
   if (text == "Ctrl+-") text = "Ctrl+Minus";
   if (german && text.rfind("Ctrl+", 0) == 0) text.replace(0, 4, "Strg");
   return text;
 }
 
-// The manual's controls list each key as a tagged paragraph: ".B R", ".BR N \", \" Ctrl+N".
+// The manual's controls list each key as a tagged paragraph: ".B R", ".BR N \", \" Ctrl+N", or
+// as po4a writes the translations, the line after ".TP" with inline fonts: "\fBN\fP, \fBCtrl+N\fP".
 bool ManualNames(const std::string& page, const std::string& key) {
   std::istringstream lines(page);
+  bool tag = false;
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(".B", 0) != 0) continue;
+    const bool tagged = tag || line.rfind(".B", 0) == 0;
+    tag = line.rfind(".TP", 0) == 0;
+    if (!tagged) continue;
+    for (const char* font : {"\\fB", "\\fI", "\\fP", "\\fR"}) {
+      for (std::size_t at = line.find(font); at != std::string::npos; at = line.find(font, at)) {
+        line.replace(at, 3, " ");
+      }
+    }
     for (std::size_t at = line.find(key); at != std::string::npos; at = line.find(key, at + 1)) {
       const char before = at == 0 ? ' ' : line[at - 1];
       const std::size_t end = at + key.size();
       const char after = end < line.size() ? line[end] : ' ';
-      if ((before == ' ' || before == '"') && (after == ' ' || after == '"')) return true;
+      if ((before == ' ' || before == '"') && (after == ' ' || after == '"' || after == ',')) {
+        return true;
+      }
     }
   }
   return false;
@@ -68,8 +78,10 @@ TEST(KeyTable, BindsNoKeyTwiceAndEveryActionOnce) {
 
 TEST(KeyTable, EveryKeyIsInTheManualPages) {
   for (const bool german : {false, true}) {
+    // The English page is the source; the build translates it into German (man/po/de.po).
     const std::string page =
-        FileText(std::string(QUARVENT_SOURCE_DIR) + (german ? "/man/de" : "/man") + "/quarvent.6");
+        FileText(german ? std::string(QUARVENT_BINARY_DIR) + "/man/de/quarvent.6"
+                        : std::string(QUARVENT_SOURCE_DIR) + "/man/quarvent.6");
     ASSERT_FALSE(page.empty());
     for (const KeyBinding& binding : kKeyTable) {
       EXPECT_TRUE(ManualNames(page, Written(binding.keys, german)))
