@@ -66,6 +66,7 @@ inline constexpr std::string_view kControls =
                   "N: ein neues Gebäude\n"
                   "D: das Gebäude des Tages\n"
                   "G: ein Gebäude nach seiner Nummer\n"
+                  "C: Formen und Farben für Farbenblinde an und aus\n"
                   "S: Spielstände und Bestzeiten\n"
                   "Strg+Q: das Spiel beenden\n\n"
                   "Gamepad: Steuerkreuz oder linker Stick bewegen den Spieler, "

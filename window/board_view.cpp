@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "window/board_colors.h"
-#include "window/board_image.h"
 #include "window/window_scale.h"
 
 namespace quarvent {
@@ -32,6 +30,13 @@ void BoardView::SetScale(double scale) {
   update();
 }
 
+void BoardView::SetLook(BoardLook look) {
+  if (look == look_) return;
+  look_ = look;
+  if (!buffer_.isNull()) Redraw(CellSide());
+  update();
+}
+
 void BoardView::ShowBoard(const TMap& map) {
   const int side = CellSide();
   if (side == cellSide_ && map == shown_) return;
@@ -48,7 +53,11 @@ void BoardView::Redraw(int cellSide) {
   // The same side can serve another scale on another screen (2 x 10 at a ratio of 1, or
   // 1 x 10 at a ratio of 2): the buffer's ratio follows the scale each time.
   buffer_.setDevicePixelRatio(double(cellSide) / (kCellPixels * scale_));
-  DrawBoard(shown_, cellSide_, buffer_);
+  if (look_ == BoardLook::Safe) {
+    patterned_.Draw(shown_, cellSide_, buffer_);
+  } else {
+    DrawBoard(shown_, cellSide_, buffer_);
+  }
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
@@ -58,14 +67,15 @@ void BoardView::paintEvent(QPaintEvent*) {
   painter.drawImage(QPoint(0, 0), buffer_);
   // A square inside each marked cell, so the cell's own colour still shows
   // around it: cyan, which the board never uses, and which stands out on the
-  // grey floor, the black walls and the green player alike. Cell and inset
+  // grey floor, the black walls and the green player alike (white in the safe
+  // look, whose cells have no inner square). Cell and inset
   // grow with the window's scale, so the mark covers the cell it names.
   const double side = kCellPixels * scale_;
   const double inset = kMarkInset * scale_;
   for (const QPoint cell : mark_) {
     painter.fillRect(QRectF(cell.x() * side + inset, cell.y() * side + inset, side - 2 * inset,
                             side - 2 * inset),
-                     QColor::fromRgba(kHintMarkColor));
+                     QColor::fromRgba(HintMarkColor(look_)));
   }
 }
 
