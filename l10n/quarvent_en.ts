@@ -148,6 +148,22 @@ button (X) is H, Start is P, the north button (Y) is N, Select is Ctrl+R.</trans
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; is no level: use easy, normal or hard</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>LOOK</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>The look of the board for this run: standard (the game&apos;s colours) or safe (for colour-blind players: every kind of cell with a pattern of its own, in colours that stay apart without red, green or blue vision and in greyscale). In the game C switches the look; it also holds at the next start.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors needs a look</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>&apos;%1&apos; is no look: use standard or safe</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -207,6 +223,7 @@ F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf 
 N: ein neues Gebäude
 D: das Gebäude des Tages
 G: ein Gebäude nach seiner Nummer
+C: Formen und Farben für Farbenblinde an und aus
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
@@ -226,6 +243,7 @@ F10: the menu with all commands (also the Menu key or a right click on the bar o
 N: a new building
 D: the building of the day
 G: a building by its number
+C: shapes and colours for colour-blind players on and off
 S: records and best times
 Ctrl+Q: quit the game
 
@@ -529,6 +547,10 @@ English for any other.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Shapes and colours for colour-blind players on and off</translation>
     </message>
 </context>
 <context>

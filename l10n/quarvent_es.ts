@@ -149,6 +149,22 @@ izquierdo (X) es H, Start es P, el superior (Y) es N, Select es Ctrl+R.</transla
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; no es un nivel: se permiten easy, normal y hard</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>ASPECTO</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>El aspecto del tablero para esta partida: standard (los colores del juego) o safe (para daltónicos: cada tipo de casilla con su propio dibujo, en colores que se distinguen también sin ver el rojo, el verde o el azul, y en escala de grises). En el juego, C cambia el aspecto; la elección vale también en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors necesita un aspecto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>&apos;%1&apos; no es un aspecto: se permiten standard y safe</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -208,6 +224,7 @@ F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf 
 N: ein neues Gebäude
 D: das Gebäude des Tages
 G: ein Gebäude nach seiner Nummer
+C: Formen und Farben für Farbenblinde an und aus
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
@@ -227,6 +244,7 @@ F10: el menú con todos los comandos (también la tecla Menú o un clic derecho 
 N: un edificio nuevo
 D: el edificio del día
 G: un edificio por su número
+C: poner y quitar formas y colores para daltónicos
 S: estadísticas y mejores tiempos
 Ctrl+Q: salir del juego
 
@@ -531,6 +549,10 @@ inglés para cualquier otro.</translation>
     <message>
         <source>Beenden</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Poner y quitar formas y colores para daltónicos</translation>
     </message>
 </context>
 <context>

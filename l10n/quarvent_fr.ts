@@ -150,6 +150,22 @@ Select fait Ctrl+R.</translation>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; n&apos;est pas un niveau : easy, normal et hard sont permis</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>ASPECT</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>L&apos;aspect du plateau pour cette partie : standard (les couleurs du jeu) ou safe (pour les daltoniens : chaque sorte de case a son propre motif, dans des couleurs que l&apos;on distingue aussi sans la vision du rouge, du vert ou du bleu, et en niveaux de gris). Dans le jeu, C change d&apos;aspect ; le choix vaut aussi au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors attend un aspect</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>&apos;%1&apos; n&apos;est pas un aspect : standard et safe sont permis</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -209,6 +225,7 @@ F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf 
 N: ein neues Gebäude
 D: das Gebäude des Tages
 G: ein Gebäude nach seiner Nummer
+C: Formen und Farben für Farbenblinde an und aus
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
@@ -228,6 +245,7 @@ F10&#xa0;: le menu avec toutes les commandes (aussi la touche Menu ou un clic dr
 N&#xa0;: un nouveau bâtiment
 D&#xa0;: le bâtiment du jour
 G&#xa0;: un bâtiment choisi par son numéro
+C&#xa0;: activer et désactiver formes et couleurs pour daltoniens
 S&#xa0;: statistiques et meilleurs temps
 Ctrl+Q&#xa0;: quitter le jeu
 
@@ -533,6 +551,10 @@ pl, anglais pour toute autre.</translation>
     <message>
         <source>Beenden</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Activer et désactiver formes et couleurs pour daltoniens</translation>
     </message>
 </context>
 <context>

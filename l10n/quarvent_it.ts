@@ -150,6 +150,22 @@ Select è Ctrl+R.</translation>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; non è un livello: sono ammessi easy, normal e hard</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>ASPETTO</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>L&apos;aspetto del tabellone per questa partita: standard (i colori del gioco) o safe (per daltonici: ogni tipo di casella con un motivo proprio, in colori distinguibili anche senza la visione del rosso, del verde o del blu, e in scala di grigi). Nel gioco C cambia l&apos;aspetto; la scelta vale anche al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors richiede un aspetto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>&apos;%1&apos; non è un aspetto: sono ammessi standard e safe</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -209,6 +225,7 @@ F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf 
 N: ein neues Gebäude
 D: das Gebäude des Tages
 G: ein Gebäude nach seiner Nummer
+C: Formen und Farben für Farbenblinde an und aus
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
@@ -228,6 +245,7 @@ F10: il menu con tutti i comandi (anche il tasto Menu o un clic destro sulla bar
 N: un nuovo edificio
 D: l&apos;edificio del giorno
 G: un edificio in base al numero
+C: attivare e disattivare forme e colori per daltonici
 S: statistiche e migliori tempi
 Ctrl+Q: uscire dal gioco
 
@@ -532,6 +550,10 @@ inglese per qualsiasi altra.</translation>
     <message>
         <source>Beenden</source>
         <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Attiva e disattiva forme e colori per daltonici</translation>
     </message>
 </context>
 <context>

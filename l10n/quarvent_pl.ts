@@ -149,6 +149,22 @@ lewy (X) to H, Start to P, górny (Y) to N, Select to Ctrl+R.</translation>
         <source>&apos;%1&apos; ist keine Stufe: erlaubt sind easy, normal und hard</source>
         <translation>&apos;%1&apos; nie jest poziomem: dozwolone są easy, normal i hard</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>WYGLĄD</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>Wygląd planszy na to uruchomienie: standard (kolory gry) lub safe (dla daltonistów: każdy rodzaj pola z własnym wzorem, w kolorach, które dają się odróżnić także bez widzenia czerwieni, zieleni lub błękitu oraz w skali szarości). W grze C przełącza wygląd; wybór obowiązuje też przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>po --colors brakuje wyglądu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>&apos;%1&apos; nie jest wyglądem: dozwolone są standard i safe</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -208,6 +224,7 @@ F10: das Menü mit allen Befehlen (auch die Menütaste oder ein Rechtsklick auf 
 N: ein neues Gebäude
 D: das Gebäude des Tages
 G: ein Gebäude nach seiner Nummer
+C: Formen und Farben für Farbenblinde an und aus
 S: Spielstände und Bestzeiten
 Strg+Q: das Spiel beenden
 
@@ -227,6 +244,7 @@ F10: menu ze wszystkimi poleceniami (także klawisz Menu lub kliknięcie prawym 
 N: nowy budynek
 D: budynek dnia
 G: budynek o podanym numerze
+C: włączenie i wyłączenie kształtów i kolorów dla daltonistów
 S: statystyki i najlepsze czasy
 Ctrl+Q: wyjście z gry
 
@@ -531,6 +549,10 @@ angielski dla każdego innego.</translation>
     <message>
         <source>Beenden</source>
         <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Włącz i wyłącz kształty i kolory dla daltonistów</translation>
     </message>
 </context>
 <context>
