@@ -133,6 +133,13 @@ void PatternedBoard::Prepare(int cellSide) {
       for (int x = 1; x < BoardWidth; ++x) std::copy_n(strip, cellSide, strip + x * cellSide);
     }
   }
+  sameAsAbove_.assign(std::size_t(kPatternKinds) * cellSide, 0);
+  for (int kind = 0; kind < kPatternKinds; ++kind) {
+    for (int py = 1; py < cellSide; ++py) {
+      sameAsAbove_[std::size_t(kind) * cellSide + py] =
+          std::equal(Strip(kind, py), Strip(kind, py) + cellSide, Strip(kind, py - 1));
+    }
+  }
 }
 
 // Each pixel line of a board row is a few copies: one for each run of equal
@@ -147,10 +154,25 @@ void PatternedBoard::Draw(const TMap& map, int cellSide, QImage& image) {
   Run runs[BoardWidth];
   const qsizetype stride = image.bytesPerLine();
   uchar* bits = image.bits();
+  const std::size_t rowBytes = stripWidth_ * sizeof(std::uint32_t);
   for (int y = 0; y < BoardHeight; ++y) {
+    // A row of the same cells as the one above (a wall going down) is that row again.
+    bool repeated = y > 0;
+    for (int x = 0; repeated && x < BoardWidth; ++x) {
+      repeated = PatternOf(map(x, y)) == PatternOf(map(x, y - 1));
+    }
+    if (repeated) {
+      for (int line = 0; line < cellSide; ++line) {
+        uchar* lineBits = bits + stride * (y * cellSide + line);
+        std::memcpy(lineBits, lineBits - stride * cellSide, rowBytes);
+      }
+      continue;
+    }
     int count = 0;
+    unsigned kinds = 0;  // one bit for each kind in the row
     for (int x = 0; x < BoardWidth; ++x) {
       const int kind = PatternOf(map(x, y));
+      kinds |= 1u << kind;
       if (count > 0 && runs[count - 1].kind == kind) {
         ++runs[count - 1].cells;
       } else {
@@ -158,7 +180,16 @@ void PatternedBoard::Draw(const TMap& map, int cellSide, QImage& image) {
       }
     }
     for (int line = 0; line < cellSide; ++line) {
-      auto* pixels = reinterpret_cast<std::uint32_t*>(bits + stride * (y * cellSide + line));
+      uchar* lineBits = bits + stride * (y * cellSide + line);
+      bool same = line > 0;
+      for (int kind = 0; same && kind < kPatternKinds; ++kind) {
+        same = !(kinds & (1u << kind)) || sameAsAbove_[std::size_t(kind) * cellSide + line];
+      }
+      if (same) {
+        std::memcpy(lineBits, lineBits - stride, rowBytes);
+        continue;
+      }
+      auto* pixels = reinterpret_cast<std::uint32_t*>(lineBits);
       for (int r = 0; r < count; ++r) {
         const std::size_t offset = std::size_t(runs[r].first) * cellSide;
         std::memcpy(pixels + offset, Strip(runs[r].kind, line) + offset,
