@@ -138,6 +138,13 @@ QString HelpText() {
                        "und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die "
                        "Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, "
                        "bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt."));
+  text += HelpEntry(QStringLiteral("--colors ") + Tr("CommandLine", "AUSSEHEN"),
+                    Tr("CommandLine",
+                       "Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des "
+                       "Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in "
+                       "Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen "
+                       "auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch "
+                       "beim nächsten Start."));
   text += QLatin1Char('\n');
   text += Tr("CommandLine",
              "Die Sprache kommt aus LANGUAGE, LC_ALL, LC_MESSAGES oder LANG, der ersten, die\n"
@@ -195,6 +202,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption daily(QStringLiteral("daily"));
   const QCommandLineOption difficulty(QStringLiteral("difficulty"), QString(),
                                       QStringLiteral("LEVEL"));
+  const QCommandLineOption colors(QStringLiteral("colors"), QString(), QStringLiteral("LOOK"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(mute);
@@ -204,6 +212,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   parser.addOption(scale);
   parser.addOption(daily);
   parser.addOption(difficulty);
+  parser.addOption(colors);
 
   CommandLine result;
   const auto fail = [&](const QString& problem) {
@@ -227,6 +236,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       }
       if (parser.errorText().contains(QLatin1String("difficulty"))) {
         return fail(Tr("CommandLine", "nach --difficulty fehlt die Stufe"));
+      }
+      if (parser.errorText().contains(QLatin1String("colors"))) {
+        return fail(Tr("CommandLine", "nach --colors fehlt das Aussehen"));
       }
       return fail(Tr("CommandLine", "nach --level fehlt der Name der Datei"));
     }
@@ -290,6 +302,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return fail(
           Tr("CommandLine", "'%1' ist kein Maßstab: erlaubt sind 1, 1.5, 2, 2.5, 3, 3.5 und 4")
               .arg(value));
+    }
+  }
+  if (parser.isSet(colors)) {
+    const QString value = parser.value(colors);
+    result.colors = ParseBoardLook(Utf8(value));
+    if (!result.colors) {
+      return fail(
+          Tr("CommandLine", "'%1' ist kein Aussehen: erlaubt sind standard und safe").arg(value));
     }
   }
   result.mute = parser.isSet(mute);

@@ -8,6 +8,7 @@
 
 #include "game/civil_date.h"
 #include "game/difficulty.h"
+#include "window/board_colors.h"
 
 namespace quarvent {
 
@@ -34,6 +35,9 @@ struct CommandLine {
   std::optional<Difficulty> difficulty;
 
   std::optional<double> scale;  // --scale F: the window's scale for this run only
+  // --colors standard|safe: the board's look for this run only; without it the
+  // one chosen last in the game.
+  std::optional<BoardLook> colors;
 };
 
 // `arguments` includes the program name first, as in argv.

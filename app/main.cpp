@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/application.h"
+#include "app/colors_setting.h"
 #include "app/command_line.h"
 #include "app/device_sound_output.h"
 #include "app/difficulty_setting.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
   session.SetDifficulty(difficulty);
   session.UseHints(&hints);
   quarvent::UseStartingScale(form, options.scale);
+  quarvent::UseStartingLook(form, options.colors);
   quarvent::RememberDifficultyChoices(form);
   // Closed during the first opening message, the window never appeared, so its
   // closing is no last window's.

@@ -151,6 +151,22 @@ Chinese); English for any other, also for zh_TW and zh_HK.</translation>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Shows the whole window enlarged F times, F from 1 to 4 in half steps, for this run only. In the game Ctrl+Plus, Ctrl+Minus and Ctrl+0 choose the size; it also holds at the next start. Without the option and without a remembered size, the first start takes the largest step at which the window fills at most half the screen&apos;s height.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation type="unfinished">LOOK</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation type="unfinished">The look of the board for this run: standard (the game&apos;s colours) or safe (for colour-blind players: every kind of cell with a pattern of its own, in colours that stay apart without red, green or blue vision and in greyscale). In the game C switches the look; it also holds at the next start.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation type="unfinished">--colors needs a look</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation type="unfinished">&apos;%1&apos; is no look: use standard or safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -278,6 +294,10 @@ Chinese); English for any other, also for zh_TW and zh_HK.</translation>
         <source>Statistik und Bestzeiten</source>
         <translation>records and best times</translation>
     </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation type="unfinished">Shapes and colours for colour-blind players on and off</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -319,7 +339,7 @@ Chinese); English for any other, also for zh_TW and zh_HK.</translation>
     </message>
     <message>
         <source>Tipp: Drücken sie jetzt den Reset-knopf (R). Danach beginnt der Weg dort, wo sie jetzt stehen: die Markierung zeigt ihn.</source>
-        <translation>Hint: press the reset button (R) now. Your path then starts where you are standing; the marks show it.</translation>
+        <translation>Hint: press the reset button (R) now. After it the way begins where you stand now: the mark shows it.</translation>
     </message>
 </context>
 <context>
@@ -634,8 +654,12 @@ English for any other, also for zh_TW and zh_HK.</translation>
         <translation>Quit</translation>
     </message>
     <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Shapes and colours for colour-blind players on and off</translation>
+    </message>
+    <message>
         <source>Statistik</source>
-        <translation>Records</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

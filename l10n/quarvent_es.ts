@@ -152,6 +152,22 @@ ja, ko, pt (portugués de Brasil, también para pt_PT) y zh_CN, zh_SG o zh_Hans
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Muestra toda la ventana ampliada F veces, F de 1 a 4 en medios pasos, solo en esta partida. Durante el juego, Ctrl+Más, Ctrl+Menos y Ctrl+0 eligen el tamaño; se mantiene también en el próximo arranque. Sin la opción ni un tamaño recordado, el primer arranque toma el mayor tamaño con el que la ventana ocupa como mucho la mitad de la altura de la pantalla.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation type="unfinished">ASPECTO</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation type="unfinished">El aspecto del tablero para esta partida: standard (los colores del juego) o safe (para daltónicos: cada tipo de casilla con su propio dibujo, en colores que se distinguen también sin ver el rojo, el verde o el azul, y en escala de grises). En el juego, C cambia el aspecto; la elección vale también en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation type="unfinished">--colors necesita un aspecto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation type="unfinished">&apos;%1&apos; no es un aspecto: se permiten standard y safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -278,6 +294,10 @@ ja, ko, pt (portugués de Brasil, también para pt_PT) y zh_CN, zh_SG o zh_Hans
     <message>
         <source>Statistik und Bestzeiten</source>
         <translation>estadísticas y mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation type="unfinished">Poner y quitar formas y colores para daltónicos</translation>
     </message>
 </context>
 <context>
@@ -636,8 +656,12 @@ para cualquier otro, también zh_TW y zh_HK.</translation>
         <translation>Salir</translation>
     </message>
     <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Poner y quitar formas y colores para daltónicos</translation>
+    </message>
+    <message>
         <source>Statistik</source>
-        <translation>Estadísticas</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

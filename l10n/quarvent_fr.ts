@@ -154,6 +154,22 @@ zh_HK.</translation>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Affiche toute la fenêtre agrandie F fois, F de 1 à 4 par demi-pas, pour cette partie seulement. En jeu, Ctrl+Plus, Ctrl+Moins et Ctrl+0 choisissent la taille ; elle vaut aussi au prochain lancement. Sans l’option ni taille retenue, le premier lancement prend la plus grande taille à laquelle la fenêtre occupe au plus la moitié de la hauteur de l’écran.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation type="unfinished">ASPECT</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation type="unfinished">L&apos;aspect du plateau pour cette partie : standard (les couleurs du jeu) ou safe (pour les daltoniens : chaque sorte de case a son propre motif, dans des couleurs que l&apos;on distingue aussi sans la vision du rouge, du vert ou du bleu, et en niveaux de gris). Dans le jeu, C change d&apos;aspect ; le choix vaut aussi au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation type="unfinished">--colors attend un aspect</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation type="unfinished">&apos;%1&apos; n&apos;est pas un aspect : standard et safe sont permis</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -280,6 +296,10 @@ zh_HK.</translation>
     <message>
         <source>Statistik und Bestzeiten</source>
         <translation>statistiques et meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation type="unfinished">Activer et désactiver formes et couleurs pour daltoniens</translation>
     </message>
 </context>
 <context>
@@ -640,8 +660,12 @@ pour toute autre, y compris zh_TW et zh_HK.</translation>
         <translation>Quitter</translation>
     </message>
     <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Activer et désactiver formes et couleurs pour daltoniens</translation>
+    </message>
+    <message>
         <source>Statistik</source>
-        <translation>Statistiques</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,7 +779,7 @@ pour toute autre, y compris zh_TW et zh_HK.</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation>Temps : %1 – modifiée, pas de victoire dans les statistiques</translation>
+        <translation>Temps&#xa0;: %1 – modifiée, pas de victoire dans les statistiques</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,22 @@ semplificato); inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translatio
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Mostra tutta la finestra ingrandita F volte, F da 1 a 4 a mezzi passi, solo per questa partita. Durante il gioco Ctrl+Più, Ctrl+Meno e Ctrl+0 scelgono la grandezza, che vale anche all&apos;avvio successivo. Senza l&apos;opzione né una grandezza ricordata, il primo avvio prende la grandezza maggiore a cui la finestra occupa al massimo metà dell&apos;altezza dello schermo.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation type="unfinished">ASPETTO</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation type="unfinished">L&apos;aspetto del tabellone per questa partita: standard (i colori del gioco) o safe (per daltonici: ogni tipo di casella con un motivo proprio, in colori distinguibili anche senza la visione del rosso, del verde o del blu, e in scala di grigi). Nel gioco C cambia l&apos;aspetto; la scelta vale anche al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation type="unfinished">--colors richiede un aspetto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation type="unfinished">&apos;%1&apos; non è un aspetto: sono ammessi standard e safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -279,6 +295,10 @@ semplificato); inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translatio
     <message>
         <source>Statistik und Bestzeiten</source>
         <translation>statistiche e tempi migliori</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation type="unfinished">Attiva e disattiva forme e colori per daltonici</translation>
     </message>
 </context>
 <context>
@@ -637,8 +657,12 @@ inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translation>
         <translation>Esci</translation>
     </message>
     <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Attiva e disattiva forme e colori per daltonici</translation>
+    </message>
+    <message>
         <source>Statistik</source>
-        <translation>Statistiche</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

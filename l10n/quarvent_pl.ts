@@ -152,6 +152,22 @@ uproszczony); angielski dla każdego innego, także dla zh_TW i zh_HK.</translat
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Pokazuje całe okno powiększone F razy, F od 1 do 4 co pół, tylko w tym uruchomieniu. W grze Ctrl+Plus, Ctrl+Minus i Ctrl+0 wybierają rozmiar; obowiązuje on też przy następnym uruchomieniu. Bez tej opcji i bez zapamiętanego rozmiaru pierwsze uruchomienie wybiera największy stopień, przy którym okno zajmuje najwyżej połowę wysokości ekranu.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation type="unfinished">WYGLĄD</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation type="unfinished">Wygląd planszy na to uruchomienie: standard (kolory gry) lub safe (dla daltonistów: każdy rodzaj pola z własnym wzorem, w kolorach, które dają się odróżnić także bez widzenia czerwieni, zieleni lub błękitu oraz w skali szarości). W grze C przełącza wygląd; wybór obowiązuje też przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation type="unfinished">po --colors brakuje wyglądu</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation type="unfinished">&apos;%1&apos; nie jest wyglądem: dozwolone są standard i safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -278,6 +294,10 @@ uproszczony); angielski dla każdego innego, także dla zh_TW i zh_HK.</translat
     <message>
         <source>Statistik und Bestzeiten</source>
         <translation>statystyki i najlepsze czasy</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation type="unfinished">Włącz i wyłącz kształty i kolory dla daltonistów</translation>
     </message>
 </context>
 <context>
@@ -636,8 +656,12 @@ angielski dla każdego innego, także dla zh_TW i zh_HK.</translation>
         <translation>Zakończ</translation>
     </message>
     <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Włącz i wyłącz kształty i kolory dla daltonistów</translation>
+    </message>
+    <message>
         <source>Statistik</source>
-        <translation>Statystyki</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@ bool SameAction(const KeyAction& a, const KeyAction& b) {
       return a.zoom == b.zoom;
     case KeyAction::Kind::Close:
     case KeyAction::Kind::Menu:
+    case KeyAction::Kind::Colors:
       return true;
   }
   return false;
@@ -97,6 +98,8 @@ Message ActionText(const KeyAction& action) {
       break;
     case KeyAction::Kind::Close:
       return QUARVENT_TEXT("Controls", "das Spiel beenden");
+    case KeyAction::Kind::Colors:
+      return QUARVENT_TEXT("Controls", "Formen und Farben für Farbenblinde an und aus");
     case KeyAction::Kind::Menu:
       return QUARVENT_TEXT("Controls",
                            "das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste "

@@ -15,11 +15,12 @@ enum class Zoom { In, Out, Back };
 // What a key does.
 struct KeyAction {
   enum class Kind {
-    Arrow,  // moves the player (a press the session queues)
-    Game,   // one of the session's keys
-    Zoom,   // the window's scale
-    Close,  // ends the game as the close box does
-    Menu,   // opens the window's menu of every command
+    Arrow,   // moves the player (a press the session queues)
+    Game,    // one of the session's keys
+    Zoom,    // the window's scale
+    Close,   // ends the game as the close box does
+    Menu,    // opens the window's menu of every command
+    Colors,  // the board's look: standard, or safe for colour-blind players
   };
   Kind kind = Kind::Arrow;
   Arrow arrow = Arrow::Down;
@@ -32,6 +33,7 @@ constexpr KeyAction GameAction(GameKey key) { return {KeyAction::Kind::Game, {},
 constexpr KeyAction ZoomAction(Zoom zoom) { return {KeyAction::Kind::Zoom, {}, {}, zoom}; }
 constexpr KeyAction CloseAction() { return {KeyAction::Kind::Close, {}, {}, {}}; }
 constexpr KeyAction MenuAction() { return {KeyAction::Kind::Menu, {}, {}, {}}; }
+constexpr KeyAction ColorsAction() { return {KeyAction::Kind::Colors, {}, {}, {}}; }
 
 // A key, written as Qt writes key sequences ("Left", "R", "Ctrl+N", "Ctrl++"):
 // Shift and the keypad do not count, so Ctrl++ is also Ctrl+Shift+= and the
@@ -48,7 +50,7 @@ struct KeyBinding {
 };
 
 // F1's controls and the manual pages name every key of this table.
-inline constexpr std::array<KeyBinding, 26> kKeyTable = {{
+inline constexpr std::array<KeyBinding, 27> kKeyTable = {{
     {"Down", ArrowAction(Arrow::Down), true},
     {"Right", ArrowAction(Arrow::Right), true},
     {"Up", ArrowAction(Arrow::Up), true},
@@ -67,6 +69,7 @@ inline constexpr std::array<KeyBinding, 26> kKeyTable = {{
     {"Ctrl+R", GameAction(GameKey::Restart)},
     {"D", GameAction(GameKey::DailyBuilding)},
     {"G", GameAction(GameKey::BuildingNumber)},
+    {"C", ColorsAction()},
     {"F10", MenuAction()},
     {"Menu", MenuAction()},  // the keyboard's menu key
     // "=" shares its key with "+" on many keyboards, so Ctrl+= zooms in without Shift.

@@ -27,6 +27,13 @@ void BoardView::SetScale(double scale) {
   update();
 }
 
+void BoardView::SetLook(BoardLook look) {
+  if (look == look_) return;
+  look_ = look;
+  if (!buffer_.isNull()) Redraw(CellSide());
+  update();
+}
+
 void BoardView::ShowBoard(const TMap& map) {
   const int side = CellSide();
   if (side == cellSide_ && map == shown_) return;
@@ -43,7 +50,11 @@ void BoardView::Redraw(int cellSide) {
   // The same side can serve another scale on another screen (2 x 10 at a ratio of 1, or
   // 1 x 10 at a ratio of 2): the buffer's ratio follows the scale each time.
   buffer_.setDevicePixelRatio(double(cellSide) / (kCellPixels * scale_));
-  DrawBoard(shown_, cellSide_, buffer_);
+  if (look_ == BoardLook::Safe) {
+    patterned_.Draw(shown_, cellSide_, buffer_);
+  } else {
+    DrawBoard(shown_, cellSide_, buffer_);
+  }
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
@@ -51,7 +62,8 @@ void BoardView::paintEvent(QPaintEvent*) {
   if (const int side = CellSide(); side != cellSide_) Redraw(side);
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), buffer_);
-  if (!mark_.empty()) DrawHintMark(painter, mark_, player_, scale_);
+  if (!mark_.empty())
+    DrawHintMark(painter, mark_, player_, scale_, QColor::fromRgba(HintMarkColor(look_)));
 }
 
 void BoardView::ShowMark(std::vector<QPoint> cells, QPoint player) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/board.h"
+#include "window/board_colors.h"
+#include "window/board_image.h"
 
 namespace quarvent {
 
@@ -34,6 +36,11 @@ class BoardView : public QWidget {
   void SetScale(double scale);
   double Scale() const { return scale_; }
 
+  // The board's look: the standard solid squares or the colour-blind safe
+  // patterns; the board and the hint's mark are drawn anew in it.
+  void SetLook(BoardLook look);
+  BoardLook Look() const { return look_; }
+
   // The buffer as last drawn, for checks.
   const QImage& Buffer() const { return buffer_; }
 
@@ -53,6 +60,8 @@ class BoardView : public QWidget {
   double scale_ = 1.0;
   QImage buffer_;
   int cellSide_ = 0;  // 0 until the first board is drawn
+  BoardLook look_ = BoardLook::Standard;
+  PatternedBoard patterned_;
   std::vector<QPoint> mark_;
   QPoint player_;
 };

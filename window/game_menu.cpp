@@ -24,6 +24,7 @@ bool SameAction(const KeyAction& a, const KeyAction& b) {
       return a.zoom == b.zoom;
     case KeyAction::Kind::Close:
     case KeyAction::Kind::Menu:
+    case KeyAction::Kind::Colors:
       return true;
   }
   return false;
@@ -90,6 +91,7 @@ GameMenu::GameMenu(QWidget& window, Hooks hooks) : QObject(&window), hooks_(std:
   Add(m, QUARVENT_TEXT("Menu", "Größer"), ZoomAction(Zoom::In));
   Add(m, QUARVENT_TEXT("Menu", "Kleiner"), ZoomAction(Zoom::Out));
   Add(m, QUARVENT_TEXT("Menu", "Eigene Größe"), ZoomAction(Zoom::Back));
+  Add(m, QUARVENT_TEXT("Menu", "Formen und Farben für Farbenblinde an und aus"), ColorsAction());
   m.addSeparator();
   Add(m, QUARVENT_TEXT("Menu", "Steuerung"), GameAction(GameKey::Help));
   Add(m, QUARVENT_TEXT("Menu", "Beenden"), CloseAction());

@@ -107,7 +107,9 @@ bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
   } else if (static_cast<QWidget*>(watched)->window() != &window_) {
     return false;
   }
-  const bool once = binding->action.kind == KeyAction::Kind::Game;
+  // A held C would switch the look back and forth.
+  const bool once = binding->action.kind == KeyAction::Kind::Game ||
+                    binding->action.kind == KeyAction::Kind::Colors;
   if (!(once && keyEvent.isAutoRepeat())) pressed_(binding->action, keyEvent.timestamp());
   return true;
 }

@@ -106,6 +106,9 @@ TForm1::TForm1(SoundOutput& sounds, Building first, QWidget* parent)
   Update();
 }
 
+void TForm1::SetLook(BoardLook look) { controls_.board->SetLook(look); }
+BoardLook TForm1::Look() const { return controls_.board->Look(); }
+
 // A game still going on when the program ends (a signal) is recorded as quit.
 TForm1::~TForm1() { session_.Quit(Now()); }
 
@@ -344,6 +347,12 @@ void TForm1::Pressed(const KeyAction& action, std::uint64_t stampMs) {
     case KeyAction::Kind::Close:
       EndGame();
       return;
+    case KeyAction::Kind::Colors: {
+      const BoardLook look = Look() == BoardLook::Safe ? BoardLook::Standard : BoardLook::Safe;
+      SetLook(look);
+      emit lookChosen(look);
+      return;
+    }
     case KeyAction::Kind::Menu:
       // From the keyboard the menu opens over the side panel, where a right click opens it.
       OpenMenu(controls_.sidePanel->mapToGlobal(QPoint(0, 0)));

@@ -12,6 +12,7 @@
 #include "gamepad/gamepads.h"
 #include "session/session.h"
 #include "window/activation_clicks.h"
+#include "window/board_colors.h"
 #include "window/close_box_watch.h"
 #include "window/event_clock.h"
 #include "window/form_controls.h"
@@ -61,6 +62,9 @@ class TForm1 : public QWidget, private SessionView {
   // An open message grows or shrinks with it.
   void SetScale(double scale);
   double Scale() const { return controls_.scale; }
+  // The board's look (C switches it): the standard colours or the colour-blind safe look.
+  void SetLook(BoardLook look);
+  BoardLook Look() const;
 
   // Ends the game as the close box does, also while a message is open.
   void EndGame();
@@ -79,6 +83,8 @@ class TForm1 : public QWidget, private SessionView {
  signals:
   // The player chose `scale` with the zoom keys.
   void scaleChosen(double scale);
+  // The player switched the board's look with C or the menu.
+  void lookChosen(BoardLook look);
   // The player chose the difficulty of the next buildings in the menu.
   void difficultyChosen(Difficulty difficulty);
   // The window has closed: the game is over, also when the window never

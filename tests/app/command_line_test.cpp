@@ -71,8 +71,9 @@ TEST(CommandLineTest, HelpNamesEveryOptionInThePlayersLanguage) {
       ASSERT_EQ(line.exitStatus, 0);
       EXPECT_EQ(line.errors, "");
       EXPECT_EQ(line.output.rfind(c.usage, 0), 0u) << line.output;
-      for (const char* option : {"--help", "--version", "--mute", c.level, "--random [N]",
-                                 "--daily [", "--difficulty ", "--scale F", c.languageLine}) {
+      for (const char* option :
+           {"--help", "--version", "--mute", c.level, "--random [N]", "--daily [", "--difficulty ",
+            "--scale F", "--colors ", c.languageLine}) {
         EXPECT_NE(line.output.find(option), std::string::npos) << option;
       }
       // Wrapped for a terminal of 80 columns, where a Chinese, Japanese or Korean character
@@ -150,6 +151,17 @@ TEST(CommandLineTest, LauncherMessagesInThePlayersLanguage) {
   EXPECT_EQ(Parse({"--launcher-message", "other", "/x"}).exitStatus, 2);
 }
 
+// The board's look for this run only; without the option the one chosen last in the game.
+TEST(CommandLineTest, ColorsForThisRun) {
+  EXPECT_EQ(Parse({}).colors, std::nullopt);
+  EXPECT_EQ(Parse({"--colors", "safe"}).colors, BoardLook::Safe);
+  EXPECT_EQ(Parse({"--colors", "standard"}).colors, BoardLook::Standard);
+  EXPECT_EQ(Parse({"--colors=safe", "--mute"}).colors, BoardLook::Safe);
+  for (const char* wrong : {"Safe", "", "colour-blind", "1"}) {
+    EXPECT_EQ(Parse({"--colors", wrong}).exitStatus, 2) << wrong;
+  }
+}
+
 TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
   const InLanguage english(Language::English);
   struct Case {
@@ -180,6 +192,9 @@ TEST(CommandLineTest, WrongArgumentsEndWithStatusTwoAndOneLine) {
       {{"--scale", "2,5"},
        "quarvent: '2,5' is not a valid scale: use 1, 1.5, 2, 2.5, 3, 3.5 or 4 (see 'quarvent "
        "--help')\n"},
+      {{"--colors"}, "quarvent: --colors needs a look (see 'quarvent --help')\n"},
+      {{"--colors", "red"},
+       "quarvent: 'red' is not a valid look: use standard or safe (see 'quarvent --help')\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -222,6 +237,10 @@ TEST(CommandLineTest, WrongArgumentsAreToldInGerman) {
        "quarvent: '18.12.2026' ist kein Datum: geschrieben wird es JJJJ-MM-TT (siehe 'quarvent "
        "--help')\n"},
       {{"--difficulty"}, "quarvent: nach --difficulty fehlt die Stufe (siehe 'quarvent --help')\n"},
+      {{"--colors"}, "quarvent: nach --colors fehlt das Aussehen (siehe 'quarvent --help')\n"},
+      {{"--colors", "bunt"},
+       "quarvent: 'bunt' ist kein Aussehen: erlaubt sind standard und safe (siehe 'quarvent "
+       "--help')\n"},
       {{"--difficulty", "Hard"},
        "quarvent: 'Hard' ist keine Stufe: erlaubt sind easy, normal und hard (siehe 'quarvent "
        "--help')\n"},

@@ -78,6 +78,7 @@ TEST_F(MenuTest, F10OpensEveryCommandWithItsKeysAndHoldsTheGame) {
       {"Größer", "Strg+Plus"},
       {"Kleiner", "Strg+Minus"},
       {"Eigene Größe", "Strg+0"},
+      {"Formen und Farben für Farbenblinde an und aus", "C"},
       {"Steuerung", "F1"},
       {"Beenden", "Strg+Q, Strg+W"},
   };
