@@ -148,134 +148,134 @@ de、C、POSIX ではドイツ語。en、fr、es、it、pl、nl、ru、ja、ko�
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ全体を F 倍に拡大して表示します。F は 1 から 4 まで 0.5 刻みで、今回の起動だけに有効です。ゲーム中は Ctrl+プラス、Ctrl+マイナス、Ctrl+0 で大きさを選べ、その大きさは次回の起動でも使われます。このオプションがなく、記憶された大きさもなければ、初回の起動ではウィンドウが画面の高さの半分以下に収まる最大の段階を選びます。</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>リセットボタンが見えたら押す</translation>
     </message>
     <message>
         <source>Pause; noch einmal: weiterspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止（もう一度押すと再開）</translation>
     </message>
     <message>
         <source>Ton aus und wieder an</source>
-        <translation type="unfinished"></translation>
+        <translation>音をオフ、もう一度でオン</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>この一覧</translation>
     </message>
     <message>
         <source>ein neues Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい建物</translation>
     </message>
     <message>
         <source>Statistik und Bestzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>記録とベストタイム</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
-        <translation type="unfinished"></translation>
+        <translation>クリアへの次の一手のヒント</translation>
     </message>
     <message>
         <source>den letzten Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の一手を戻す</translation>
     </message>
     <message>
         <source>den zurückgenommenen Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>戻した手をやり直す</translation>
     </message>
     <message>
         <source>dieses Gebäude von vorn beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>この建物を最初から</translation>
     </message>
     <message>
         <source>das Gebäude des Tages</source>
-        <translation type="unfinished"></translation>
+        <translation>今日の建物</translation>
     </message>
     <message>
         <source>ein Gebäude nach seiner Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>番号を指定して建物を選ぶ</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Menütaste</source>
-        <translation type="unfinished">メニューキー</translation>
+        <translation>メニューキー</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished">プラス</translation>
+        <translation>プラス</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished">マイナス</translation>
+        <translation>マイナス</translation>
     </message>
     <message>
         <source>Strg+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
-        <translation type="unfinished"></translation>
+        <translation>緑のプレイヤーを動かす（矢印キー）</translation>
     </message>
     <message>
         <source>das Fenster größer</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを拡大</translation>
     </message>
     <message>
         <source>das Fenster kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを縮小</translation>
     </message>
     <message>
         <source>das Fenster in seiner eigenen Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを元の大きさに</translation>
     </message>
     <message>
         <source>das Spiel beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームを終了</translation>
     </message>
     <message>
         <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのコマンドのメニュー（右側のパネルを右クリックしても開きます）</translation>
     </message>
     <message>
         <source>Steuerung</source>
-        <translation type="unfinished">操作方法</translation>
+        <translation>操作方法</translation>
     </message>
     <message>
         <source>Gamepad:</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームパッド:</translation>
     </message>
     <message>
         <source>Steuerkreuz, linker Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>十字キー、左スティック</translation>
     </message>
     <message>
         <source>So gewinnen sie:</source>
-        <translation type="unfinished"></translation>
+        <translation>クリアするには:</translation>
     </message>
     <message>
         <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>上に進んで建物に入ると、黄色いレベルドアが背後で閉まります。</translation>
     </message>
     <message>
         <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのドアをちょうど 1 回ずつ通ってください。通ったドアは背後で閉まります。ドアは壁にある 3 マス分のすき間です。R でドアがすべてまた開きます。</translation>
     </message>
     <message>
         <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているドアがなくなると、レベルドアが開き、%1 秒のカウントダウンが始まります。</translation>
     </message>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>カウントダウンが終わる前に一番下の出口にたどり着けば、クリアです。</translation>
     </message>
 </context>
 <context>
@@ -740,15 +740,15 @@ zh_TW と zh_HK も英語です。</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2、%3（ヒント: %4、リセット: %5、戻した手: %6） – 編集済み</translation>
     </message>
     <message>
         <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>編集したゲーム（マップツールで変更したもの）は、クリアにもベストタイムにも数えられません。</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>タイム: %1 – 編集済み、クリアとして記録されません</translation>
     </message>
 </context>
 <context>
@@ -775,35 +775,35 @@ zh_TW と zh_HK も英語です。</translation>
     </message>
     <message>
         <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントなし: このゲームではヒントが出ません。</translation>
     </message>
     <message>
         <source>Kein Tipp während der Pause: weiter mit P.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントなし: 一時停止中です。P で再開します。</translation>
     </message>
     <message>
         <source>Kein Tipp, solange eine Meldung offen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージが開いている間はヒントが出ません。</translation>
     </message>
     <message>
         <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントなし: ゲームは終わりました。N か Ctrl+R で新しいゲームを始めます。</translation>
     </message>
     <message>
         <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントなし: ここからはもうクリアできません。R（リセット）を押すか、Ctrl+R で最初からやり直してください。</translation>
     </message>
     <message>
         <source>stumm</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>Tipps: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント: %1</translation>
     </message>
     <message>
         <source>bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済み</translation>
     </message>
 </context>
 <context>
@@ -1005,7 +1005,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>これ以上大きくするとウィンドウが画面に収まりません</translation>
     </message>
 </context>
 </TS>

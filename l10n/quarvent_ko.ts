@@ -148,134 +148,134 @@ zh_TW와 zh_HK도 영어입니다.</translation>
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>창 전체를 F배로 확대해 보여 줍니다. F는 1부터 4까지 0.5 단위이며, 이번 실행에만 적용됩니다. 게임 중에는 Ctrl+더하기, Ctrl+빼기, Ctrl+0으로 크기를 고르며, 그 크기는 다음 실행에도 유지됩니다. 이 옵션도 기억된 크기도 없으면, 첫 실행에서는 창이 화면 높이의 절반 이하를 차지하는 가장 큰 단계를 고릅니다.</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>리셋 버튼이 보이면 누르기</translation>
     </message>
     <message>
         <source>Pause; noch einmal: weiterspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>일시정지, 한 번 더 누르면 계속</translation>
     </message>
     <message>
         <source>Ton aus und wieder an</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 끄기, 다시 켜기</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>이 안내</translation>
     </message>
     <message>
         <source>ein neues Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>새 건물</translation>
     </message>
     <message>
         <source>Statistik und Bestzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>기록과 최고 기록</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
-        <translation type="unfinished"></translation>
+        <translation>승리를 향한 다음 한 수 힌트</translation>
     </message>
     <message>
         <source>den letzten Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 수 무르기</translation>
     </message>
     <message>
         <source>den zurückgenommenen Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>무른 수 다시 하기</translation>
     </message>
     <message>
         <source>dieses Gebäude von vorn beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>이 건물 처음부터 다시 시작</translation>
     </message>
     <message>
         <source>das Gebäude des Tages</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘의 건물</translation>
     </message>
     <message>
         <source>ein Gebäude nach seiner Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>번호로 건물 고르기</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Menütaste</source>
-        <translation type="unfinished">메뉴 키</translation>
+        <translation>메뉴 키</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished">더하기</translation>
+        <translation>더하기</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished">빼기</translation>
+        <translation>빼기</translation>
     </message>
     <message>
         <source>Strg+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
-        <translation type="unfinished"></translation>
+        <translation>초록색 플레이어 움직이기(화살표 키)</translation>
     </message>
     <message>
         <source>das Fenster größer</source>
-        <translation type="unfinished"></translation>
+        <translation>창 크게</translation>
     </message>
     <message>
         <source>das Fenster kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>창 작게</translation>
     </message>
     <message>
         <source>das Fenster in seiner eigenen Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>창을 원래 크기로</translation>
     </message>
     <message>
         <source>das Spiel beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 종료</translation>
     </message>
     <message>
         <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 명령이 있는 메뉴(오른쪽 패널을 오른쪽 클릭해도 열림)</translation>
     </message>
     <message>
         <source>Steuerung</source>
-        <translation type="unfinished">조작법</translation>
+        <translation>조작법</translation>
     </message>
     <message>
         <source>Gamepad:</source>
-        <translation type="unfinished"></translation>
+        <translation>게임패드:</translation>
     </message>
     <message>
         <source>Steuerkreuz, linker Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>방향 패드, 왼쪽 스틱</translation>
     </message>
     <message>
         <source>So gewinnen sie:</source>
-        <translation type="unfinished"></translation>
+        <translation>이기는 방법:</translation>
     </message>
     <message>
         <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 올라가 건물에 들어서면 노란 레벨 문이 뒤에서 닫힙니다.</translation>
     </message>
     <message>
         <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 문을 정확히 한 번씩 지나가세요. 지나간 문은 뒤에서 닫힙니다. 문은 벽에 난 세 칸짜리 틈입니다. R을 누르면 모든 문이 다시 열립니다.</translation>
     </message>
     <message>
         <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>열린 문이 하나도 남지 않으면 레벨 문이 열리고 %1초 카운트다운이 시작됩니다.</translation>
     </message>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>카운트다운이 끝나기 전에 맨 아래의 출구에 도착하면 승리입니다.</translation>
     </message>
 </context>
 <context>
@@ -740,15 +740,15 @@ zh_HK도 영어입니다.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2, %3 (힌트: %4, 리셋: %5, 무르기: %6) – 편집됨</translation>
     </message>
     <message>
         <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>편집한 게임(맵 도구로 바꾼 게임)은 승리로도 최고 기록으로도 치지 않습니다.</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>시간: %1 – 편집됨, 기록에 승리로 남지 않음</translation>
     </message>
 </context>
 <context>
@@ -775,35 +775,35 @@ zh_HK도 영어입니다.</translation>
     </message>
     <message>
         <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
-        <translation type="unfinished"></translation>
+        <translation>힌트 없음: 이 게임은 힌트를 주지 않습니다.</translation>
     </message>
     <message>
         <source>Kein Tipp während der Pause: weiter mit P.</source>
-        <translation type="unfinished"></translation>
+        <translation>일시정지 중에는 힌트가 없습니다. P를 누르면 계속합니다.</translation>
     </message>
     <message>
         <source>Kein Tipp, solange eine Meldung offen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>메시지가 열려 있는 동안에는 힌트가 없습니다.</translation>
     </message>
     <message>
         <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
-        <translation type="unfinished"></translation>
+        <translation>힌트 없음: 게임이 끝났습니다. N이나 Ctrl+R로 새 게임을 시작하세요.</translation>
     </message>
     <message>
         <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>힌트 없음: 여기서는 더 이상 이길 수 없습니다. R(리셋)을 누르거나 Ctrl+R로 처음부터 다시 시작하세요.</translation>
     </message>
     <message>
         <source>stumm</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>Tipps: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>힌트: %1</translation>
     </message>
     <message>
         <source>bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>편집됨</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1004,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>창을 더 키우면 화면에 들어가지 않습니다</translation>
     </message>
 </context>
 </TS>

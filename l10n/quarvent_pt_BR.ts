@@ -149,134 +149,134 @@ simplificado); inglês para qualquer outro, inclusive zh_TW e zh_HK.</translatio
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a janela inteira ampliada F vezes, com F de 1 a 4 de meio em meio, só nesta execução. No jogo, Ctrl+Mais, Ctrl+Menos e Ctrl+0 escolhem o tamanho, que vale também na próxima vez. Sem a opção e sem um tamanho guardado, a primeira execução escolhe o maior passo em que a janela ocupa no máximo metade da altura da tela.</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>apertar o botão Reset, assim que ele aparecer</translation>
     </message>
     <message>
         <source>Pause; noch einmal: weiterspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>pausa; de novo: continuar jogando</translation>
     </message>
     <message>
         <source>Ton aus und wieder an</source>
-        <translation type="unfinished"></translation>
+        <translation>desligar e religar o som</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>este resumo</translation>
     </message>
     <message>
         <source>ein neues Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>um prédio novo</translation>
     </message>
     <message>
         <source>Statistik und Bestzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>estatísticas e melhores tempos</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
-        <translation type="unfinished"></translation>
+        <translation>uma dica do próximo passo para a vitória</translation>
     </message>
     <message>
         <source>den letzten Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>desfazer o último movimento</translation>
     </message>
     <message>
         <source>den zurückgenommenen Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>refazer o movimento desfeito</translation>
     </message>
     <message>
         <source>dieses Gebäude von vorn beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>recomeçar este prédio</translation>
     </message>
     <message>
         <source>das Gebäude des Tages</source>
-        <translation type="unfinished"></translation>
+        <translation>o prédio do dia</translation>
     </message>
     <message>
         <source>ein Gebäude nach seiner Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>um prédio pelo número</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Menütaste</source>
-        <translation type="unfinished">Tecla Menu</translation>
+        <translation>tecla Menu</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished">Mais</translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished">Menos</translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <source>Strg+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
-        <translation type="unfinished"></translation>
+        <translation>mover o jogador verde (as setas)</translation>
     </message>
     <message>
         <source>das Fenster größer</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentar a janela</translation>
     </message>
     <message>
         <source>das Fenster kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuir a janela</translation>
     </message>
     <message>
         <source>das Fenster in seiner eigenen Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>voltar a janela ao tamanho original</translation>
     </message>
     <message>
         <source>das Spiel beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>sair do jogo</translation>
     </message>
     <message>
         <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>o menu com todos os comandos (também com um clique direito no painel à direita)</translation>
     </message>
     <message>
         <source>Steuerung</source>
-        <translation type="unfinished">Controles</translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Gamepad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle:</translation>
     </message>
     <message>
         <source>Steuerkreuz, linker Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcional, analógico esquerdo</translation>
     </message>
     <message>
         <source>So gewinnen sie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Como vencer:</translation>
     </message>
     <message>
         <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assim que você sobe e entra no prédio, a porta amarela do nível se fecha atrás de você.</translation>
     </message>
     <message>
         <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe por cada porta exatamente uma vez: ela se fecha atrás de você. Portas são vãos de três casas nas paredes. R abre todas de novo.</translation>
     </message>
     <message>
         <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando não sobra nenhuma porta aberta, a porta do nível se abre e começa uma contagem regressiva de %1 s.</translation>
     </message>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegue à saída lá embaixo antes que ela termine: vitória.</translation>
     </message>
 </context>
 <context>
@@ -741,15 +741,15 @@ para qualquer outro, inclusive zh_TW e zh_HK.</translation>
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 em %3 (dicas: %4, resets: %5, desfeitos: %6) – editada</translation>
     </message>
     <message>
         <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas editadas (alteradas com as ferramentas de mapa) não contam nem como vitória nem como melhor tempo.</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1 – editada, a vitória não entra nas estatísticas</translation>
     </message>
 </context>
 <context>
@@ -776,35 +776,35 @@ para qualquer outro, inclusive zh_TW e zh_HK.</translation>
     </message>
     <message>
         <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dica: esta partida não dá dicas.</translation>
     </message>
     <message>
         <source>Kein Tipp während der Pause: weiter mit P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dica durante a pausa: aperte P para continuar.</translation>
     </message>
     <message>
         <source>Kein Tipp, solange eine Meldung offen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dica enquanto houver uma mensagem aberta.</translation>
     </message>
     <message>
         <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dica: a partida acabou. N ou Ctrl+R começa uma nova.</translation>
     </message>
     <message>
         <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dica: daqui não há mais caminho para a vitória. Aperte R (Reset) ou recomece com Ctrl+R.</translation>
     </message>
     <message>
         <source>stumm</source>
-        <translation type="unfinished"></translation>
+        <translation>sem som</translation>
     </message>
     <message>
         <source>Tipps: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dicas: %1</translation>
     </message>
     <message>
         <source>bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>editada</translation>
     </message>
 </context>
 <context>
@@ -1006,7 +1006,7 @@ Inicie-o de uma sessão de desktop ou defina DISPLAY ou WAYLAND_DISPLAY para uma
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior que isso, a janela não cabe na tela</translation>
     </message>
 </context>
 </TS>

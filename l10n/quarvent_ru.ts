@@ -150,134 +150,134 @@ pt (бразильский португальский, также для pt_PT) 
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать всё окно, увеличенное в F раз, F от 1 до 4 с шагом 0.5, только для этого запуска. В игре размер выбирают Ctrl+Плюс, Ctrl+Минус и Ctrl+0; он сохраняется и для следующего запуска. Без этого параметра и без запомненного размера первый запуск выбирает наибольшую ступень, при которой окно занимает не больше половины высоты экрана.</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>нажать кнопку сброса, когда она видна</translation>
     </message>
     <message>
         <source>Pause; noch einmal: weiterspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>пауза; ещё раз: продолжить игру</translation>
     </message>
     <message>
         <source>Ton aus und wieder an</source>
-        <translation type="unfinished"></translation>
+        <translation>выключить и снова включить звук</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>эта справка</translation>
     </message>
     <message>
         <source>ein neues Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>новое здание</translation>
     </message>
     <message>
         <source>Statistik und Bestzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>статистика и лучшее время</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказать следующий шаг к победе</translation>
     </message>
     <message>
         <source>den letzten Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>отменить последний ход</translation>
     </message>
     <message>
         <source>den zurückgenommenen Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>повторить отменённый ход</translation>
     </message>
     <message>
         <source>dieses Gebäude von vorn beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>начать это здание заново</translation>
     </message>
     <message>
         <source>das Gebäude des Tages</source>
-        <translation type="unfinished"></translation>
+        <translation>здание дня</translation>
     </message>
     <message>
         <source>ein Gebäude nach seiner Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>здание по номеру</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Menütaste</source>
-        <translation type="unfinished">Клавиша меню</translation>
+        <translation>клавиша меню</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished">Плюс</translation>
+        <translation>Плюс</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished">Минус</translation>
+        <translation>Минус</translation>
     </message>
     <message>
         <source>Strg+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
-        <translation type="unfinished"></translation>
+        <translation>двигать зелёного игрока (стрелки)</translation>
     </message>
     <message>
         <source>das Fenster größer</source>
-        <translation type="unfinished"></translation>
+        <translation>увеличить окно</translation>
     </message>
     <message>
         <source>das Fenster kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>уменьшить окно</translation>
     </message>
     <message>
         <source>das Fenster in seiner eigenen Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>вернуть окну исходный размер</translation>
     </message>
     <message>
         <source>das Spiel beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>выйти из игры</translation>
     </message>
     <message>
         <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>меню со всеми командами (также правый щелчок по панели справа)</translation>
     </message>
     <message>
         <source>Steuerung</source>
-        <translation type="unfinished">Управление</translation>
+        <translation>Управление</translation>
     </message>
     <message>
         <source>Gamepad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Геймпад:</translation>
     </message>
     <message>
         <source>Steuerkreuz, linker Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>Крестовина, левый стик</translation>
     </message>
     <message>
         <source>So gewinnen sie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Как победить:</translation>
     </message>
     <message>
         <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как только ты войдёшь в здание, двигаясь вверх, жёлтая дверь уровня закроется за тобой.</translation>
     </message>
     <message>
         <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройди через каждую дверь ровно один раз: она закроется за тобой. Двери — это проёмы в стенах шириной в три клетки. R снова открывает их все.</translation>
     </message>
     <message>
         <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда не останется открытых дверей, откроется дверь уровня и начнётся обратный отсчёт на %1 с.</translation>
     </message>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доберись до выхода в самом низу, пока отсчёт не закончился: это победа.</translation>
     </message>
 </context>
 <context>
@@ -742,15 +742,15 @@ C или POSIX; сам язык для en, fr, es, it, pl, nl, ru, ja, ko, pt (�
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 за %3 (подсказки: %4, сбросы: %5, отменено: %6) – изменена</translation>
     </message>
     <message>
         <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменённые игры (правленные инструментами карты) не считаются ни победой, ни лучшим временем.</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Время: %1 – игра изменена, победа не идёт в статистику</translation>
     </message>
 </context>
 <context>
@@ -777,35 +777,35 @@ C или POSIX; сам язык для en, fr, es, it, pl, nl, ru, ja, ko, pt (�
     </message>
     <message>
         <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки нет: эта игра не даёт подсказок.</translation>
     </message>
     <message>
         <source>Kein Tipp während der Pause: weiter mit P.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время паузы подсказок нет: нажми P, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Kein Tipp, solange eine Meldung offen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки нет, пока открыто сообщение.</translation>
     </message>
     <message>
         <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки нет: игра окончена. N или Ctrl+R начинает новую.</translation>
     </message>
     <message>
         <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки нет: отсюда к победе уже не пройти. Нажми R (сброс) или начни заново с Ctrl+R.</translation>
     </message>
     <message>
         <source>stumm</source>
-        <translation type="unfinished"></translation>
+        <translation>без звука</translation>
     </message>
     <message>
         <source>Tipps: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказки: %1</translation>
     </message>
     <message>
         <source>bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>игра изменена</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +1007,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупнее окно не поместится на экране</translation>
     </message>
 </context>
 </TS>

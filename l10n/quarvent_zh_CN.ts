@@ -147,134 +147,134 @@ en、fr、es、it、pl、nl、ru、ja、ko、pt（巴西葡萄牙语，pt_PT 也
     </message>
     <message>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>将整个窗口放大 F 倍显示，F 从 1 到 4，以 0.5 为步长，仅对本次运行有效。游戏中用 Ctrl+加号、Ctrl+减号和 Ctrl+0 选择大小，该大小在下次启动时仍然有效。不带此选项且没有记住的大小时，首次启动会选择窗口高度不超过屏幕一半的最大档位。</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>den Reset-Knopf drücken, sobald er zu sehen ist</source>
-        <translation type="unfinished"></translation>
+        <translation>重置按钮出现后按下它</translation>
     </message>
     <message>
         <source>Pause; noch einmal: weiterspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停；再按一次：继续游戏</translation>
     </message>
     <message>
         <source>Ton aus und wieder an</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音，再按一次重新打开</translation>
     </message>
     <message>
         <source>diese Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>这份说明</translation>
     </message>
     <message>
         <source>ein neues Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>换一座新建筑</translation>
     </message>
     <message>
         <source>Statistik und Bestzeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>统计和最佳时间</translation>
     </message>
     <message>
         <source>ein Tipp für den nächsten Schritt zum Sieg</source>
-        <translation type="unfinished"></translation>
+        <translation>提示通往胜利的下一步</translation>
     </message>
     <message>
         <source>den letzten Zug zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一步</translation>
     </message>
     <message>
         <source>den zurückgenommenen Zug wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>重做撤销的一步</translation>
     </message>
     <message>
         <source>dieses Gebäude von vorn beginnen</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始本建筑</translation>
     </message>
     <message>
         <source>das Gebäude des Tages</source>
-        <translation type="unfinished"></translation>
+        <translation>每日建筑</translation>
     </message>
     <message>
         <source>ein Gebäude nach seiner Nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>按编号选择建筑</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Menütaste</source>
-        <translation type="unfinished">菜单键</translation>
+        <translation>菜单键</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished">加号</translation>
+        <translation>加号</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished">减号</translation>
+        <translation>减号</translation>
     </message>
     <message>
         <source>Strg+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+%1</translation>
     </message>
     <message>
         <source>den grünen Spieler bewegen (die Pfeiltasten)</source>
-        <translation type="unfinished"></translation>
+        <translation>移动绿色玩家（方向键）</translation>
     </message>
     <message>
         <source>das Fenster größer</source>
-        <translation type="unfinished"></translation>
+        <translation>放大窗口</translation>
     </message>
     <message>
         <source>das Fenster kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小窗口</translation>
     </message>
     <message>
         <source>das Fenster in seiner eigenen Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口恢复原始大小</translation>
     </message>
     <message>
         <source>das Spiel beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>退出游戏</translation>
     </message>
     <message>
         <source>das Menü mit allen Befehlen (auch ein Rechtsklick auf die Leiste rechts)</source>
-        <translation type="unfinished"></translation>
+        <translation>包含所有命令的菜单（也可右键单击右侧的面板）</translation>
     </message>
     <message>
         <source>Steuerung</source>
-        <translation type="unfinished">操作说明</translation>
+        <translation>操作说明</translation>
     </message>
     <message>
         <source>Gamepad:</source>
-        <translation type="unfinished"></translation>
+        <translation>手柄：</translation>
     </message>
     <message>
         <source>Steuerkreuz, linker Stick</source>
-        <translation type="unfinished"></translation>
+        <translation>十字键、左摇杆</translation>
     </message>
     <message>
         <source>So gewinnen sie:</source>
-        <translation type="unfinished"></translation>
+        <translation>获胜方法：</translation>
     </message>
     <message>
         <source>Sobald sie nach oben ins Gebäude gehen, schließt sich die gelbe Leveltür hinter ihnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>你一向上走进建筑，黄色的关卡门就会在你身后关上。</translation>
     </message>
     <message>
         <source>Gehen sie durch jede Tür genau einmal: sie schließt sich hinter ihnen. Türen sind Lücken von drei Feldern in den Wänden. R öffnet alle wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>每扇门都要恰好通过一次：门会在你身后关上。门是墙上三格宽的缺口。按 R 会让所有门重新打开。</translation>
     </message>
     <message>
         <source>Ist keine Tür mehr offen, geht die Leveltür auf und ein Countdown von %1 s beginnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有门都关上后，关卡门会打开，%1 秒倒计时随即开始。</translation>
     </message>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>在倒计时结束前到达最下方的出口：你就赢了。</translation>
     </message>
 </context>
 <context>
@@ -739,15 +739,15 @@ zh_SG 或 zh_Hans（简体中文）为各自的语言；其他一律为英语，
     </message>
     <message>
         <source>%1  %2 nach %3 (Tipps: %4, Resets: %5, zurückgenommen: %6) – bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2，用时 %3（提示：%4，重置：%5，撤销：%6） – 已编辑</translation>
     </message>
     <message>
         <source>Bearbeitete Spiele (mit den Kartenwerkzeugen geändert) zählen weder als Sieg noch als Bestzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑过的游戏（用地图工具修改过）既不算胜利，也不算最佳时间。</translation>
     </message>
     <message>
         <source>Zeit: %1 – bearbeitet, kein Sieg für die Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>用时：%1 – 已编辑，胜利不计入统计</translation>
     </message>
 </context>
 <context>
@@ -774,35 +774,35 @@ zh_SG 或 zh_Hans（简体中文）为各自的语言；其他一律为英语，
     </message>
     <message>
         <source>Kein Tipp: dieses Spiel gibt keine Tipps.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有提示：本局不提供提示。</translation>
     </message>
     <message>
         <source>Kein Tipp während der Pause: weiter mit P.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停时没有提示：按 P 继续。</translation>
     </message>
     <message>
         <source>Kein Tipp, solange eine Meldung offen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>消息打开时没有提示。</translation>
     </message>
     <message>
         <source>Kein Tipp: das Spiel ist zu Ende. N oder Strg+R beginnt ein neues.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有提示：游戏已经结束。按 N 或 Ctrl+R 开始新的一局。</translation>
     </message>
     <message>
         <source>Kein Tipp: von hier führt kein Weg mehr zum Sieg. Drücken sie R (Reset) oder beginnen sie mit Strg+R von vorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有提示：从这里已无法获胜。按 R（重置）或用 Ctrl+R 从头开始。</translation>
     </message>
     <message>
         <source>stumm</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>Tipps: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1</translation>
     </message>
     <message>
         <source>bearbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>已编辑</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
     </message>
     <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口再放大就超出屏幕了</translation>
     </message>
 </context>
 </TS>
