@@ -153,19 +153,19 @@ Chinese); English for any other, also for zh_TW and zh_HK.</translation>
     </message>
     <message>
         <source>AUSSEHEN</source>
-        <translation type="unfinished">LOOK</translation>
+        <translation>LOOK</translation>
     </message>
     <message>
         <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
-        <translation type="unfinished">The look of the board for this run: standard (the game&apos;s colours) or safe (for colour-blind players: every kind of cell with a pattern of its own, in colours that stay apart without red, green or blue vision and in greyscale). In the game C switches the look; it also holds at the next start.</translation>
+        <translation>The board&apos;s look for this run: standard (the game&apos;s own colours) or safe (for colour-blind players: every kind of cell with its own pattern, in colours that stay apart without red, green or blue vision and in greyscale). In the game, C switches the look; the choice also holds at the next start.</translation>
     </message>
     <message>
         <source>nach --colors fehlt das Aussehen</source>
-        <translation type="unfinished">--colors needs a look</translation>
+        <translation>--colors needs a look</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
-        <translation type="unfinished">&apos;%1&apos; is no look: use standard or safe</translation>
+        <translation>&apos;%1&apos; is not a valid look: use standard or safe</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@ Chinese); English for any other, also for zh_TW and zh_HK.</translation>
     </message>
     <message>
         <source>Formen und Farben für Farbenblinde an und aus</source>
-        <translation type="unfinished">Shapes and colours for colour-blind players on and off</translation>
+        <translation>shapes and colours for colour-blind players on and off</translation>
     </message>
 </context>
 <context>
@@ -659,7 +659,7 @@ English for any other, also for zh_TW and zh_HK.</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@ ja, ko, pt (portugués de Brasil, también para pt_PT) y zh_CN, zh_SG o zh_Hans
     </message>
     <message>
         <source>AUSSEHEN</source>
-        <translation type="unfinished">ASPECTO</translation>
+        <translation>ASPECTO</translation>
     </message>
     <message>
         <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
-        <translation type="unfinished">El aspecto del tablero para esta partida: standard (los colores del juego) o safe (para daltónicos: cada tipo de casilla con su propio dibujo, en colores que se distinguen también sin ver el rojo, el verde o el azul, y en escala de grises). En el juego, C cambia el aspecto; la elección vale también en el próximo inicio.</translation>
+        <translation>El aspecto del tablero para esta ejecución: standard (los colores del juego) o safe (para daltónicos: cada tipo de casilla con su propio patrón, en colores que se distinguen sin visión del rojo, del verde o del azul y en escala de grises). En el juego, C cambia el aspecto; la elección vale también en el próximo inicio.</translation>
     </message>
     <message>
         <source>nach --colors fehlt das Aussehen</source>
-        <translation type="unfinished">--colors necesita un aspecto</translation>
+        <translation>--colors necesita un aspecto</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
-        <translation type="unfinished">&apos;%1&apos; no es un aspecto: se permiten standard y safe</translation>
+        <translation>«%1» no es un aspecto válido: se permiten standard y safe</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@ ja, ko, pt (portugués de Brasil, también para pt_PT) y zh_CN, zh_SG o zh_Hans
     </message>
     <message>
         <source>Formen und Farben für Farbenblinde an und aus</source>
-        <translation type="unfinished">Poner y quitar formas y colores para daltónicos</translation>
+        <translation>formas y colores para daltónicos, activar o desactivar</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ para cualquier otro, también zh_TW y zh_HK.</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>

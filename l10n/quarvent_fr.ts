@@ -156,19 +156,19 @@ zh_HK.</translation>
     </message>
     <message>
         <source>AUSSEHEN</source>
-        <translation type="unfinished">ASPECT</translation>
+        <translation>ASPECT</translation>
     </message>
     <message>
         <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
-        <translation type="unfinished">L&apos;aspect du plateau pour cette partie : standard (les couleurs du jeu) ou safe (pour les daltoniens : chaque sorte de case a son propre motif, dans des couleurs que l&apos;on distingue aussi sans la vision du rouge, du vert ou du bleu, et en niveaux de gris). Dans le jeu, C change d&apos;aspect ; le choix vaut aussi au prochain démarrage.</translation>
+        <translation>L&apos;aspect du plateau pour ce lancement : standard (les couleurs du jeu) ou safe (pour les daltoniens : chaque sorte de case a son propre motif, dans des couleurs qui restent distinctes sans vision du rouge, du vert ou du bleu et en niveaux de gris). En jeu, C change l&apos;aspect ; le choix vaut aussi au prochain lancement.</translation>
     </message>
     <message>
         <source>nach --colors fehlt das Aussehen</source>
-        <translation type="unfinished">--colors attend un aspect</translation>
+        <translation>--colors attend un aspect</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
-        <translation type="unfinished">&apos;%1&apos; n&apos;est pas un aspect : standard et safe sont permis</translation>
+        <translation>« %1 » n&apos;est pas un aspect valide : standard et safe sont permis</translation>
     </message>
 </context>
 <context>
@@ -299,7 +299,7 @@ zh_HK.</translation>
     </message>
     <message>
         <source>Formen und Farben für Farbenblinde an und aus</source>
-        <translation type="unfinished">Activer et désactiver formes et couleurs pour daltoniens</translation>
+        <translation>formes et couleurs pour daltoniens, activer ou désactiver</translation>
     </message>
 </context>
 <context>
@@ -665,7 +665,7 @@ pour toute autre, y compris zh_TW et zh_HK.</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>

@@ -155,19 +155,19 @@ semplificato); inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translatio
     </message>
     <message>
         <source>AUSSEHEN</source>
-        <translation type="unfinished">ASPETTO</translation>
+        <translation>ASPETTO</translation>
     </message>
     <message>
         <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
-        <translation type="unfinished">L&apos;aspetto del tabellone per questa partita: standard (i colori del gioco) o safe (per daltonici: ogni tipo di casella con un motivo proprio, in colori distinguibili anche senza la visione del rosso, del verde o del blu, e in scala di grigi). Nel gioco C cambia l&apos;aspetto; la scelta vale anche al prossimo avvio.</translation>
+        <translation>L&apos;aspetto del campo per questa esecuzione: standard (i colori del gioco) o safe (per daltonici: ogni tipo di casella con un motivo proprio, in colori distinguibili anche senza la visione del rosso, del verde o del blu e in scala di grigi). Nel gioco C cambia l&apos;aspetto; la scelta vale anche al prossimo avvio.</translation>
     </message>
     <message>
         <source>nach --colors fehlt das Aussehen</source>
-        <translation type="unfinished">--colors richiede un aspetto</translation>
+        <translation>--colors richiede un aspetto</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
-        <translation type="unfinished">&apos;%1&apos; non è un aspetto: sono ammessi standard e safe</translation>
+        <translation>«%1» non è un aspetto valido: sono ammessi standard e safe</translation>
     </message>
 </context>
 <context>
@@ -298,7 +298,7 @@ semplificato); inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translatio
     </message>
     <message>
         <source>Formen und Farben für Farbenblinde an und aus</source>
-        <translation type="unfinished">Attiva e disattiva forme e colori per daltonici</translation>
+        <translation>forme e colori per daltonici, attivare o disattivare</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@ inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,22 @@ de、C、POSIX ではドイツ語。en、fr、es、it、pl、nl、ru、ja、ko�
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>ウィンドウ全体を F 倍に拡大して表示します。F は 1 から 4 まで 0.5 刻みで、今回の起動だけに有効です。ゲーム中は Ctrl+プラス、Ctrl+マイナス、Ctrl+0 で大きさを選べ、その大きさは次回の起動でも使われます。このオプションがなく、記憶された大きさもなければ、初回の起動ではウィンドウが画面の高さの半分以下に収まる最大の段階を選びます。</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>この実行での盤面の見た目: standard（ゲーム本来の色）または safe（色覚に障害のある方向け: マスの種類ごとに独自の模様があり、赤・緑・青の色覚がなくてもグレースケールでも見分けられる色）。ゲーム中は C で切り替えます。選択は次回の起動でも有効です。</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors には見た目の指定が必要です</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>「%1」は有効な見た目ではありません: standard または safe のいずれかです</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -276,6 +292,10 @@ de、C、POSIX ではドイツ語。en、fr、es、it、pl、nl、ru、ja、ko�
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>カウントダウンが終わる前に一番下の出口にたどり着けば、クリアです。</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>色覚に配慮した形と色のオン/オフ</translation>
     </message>
 </context>
 <context>
@@ -635,6 +655,10 @@ zh_TW と zh_HK も英語です。</translation>
     <message>
         <source>Beenden</source>
         <translation>終了</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>色覚に配慮した形と色のオン/オフ</translation>
     </message>
 </context>
 <context>

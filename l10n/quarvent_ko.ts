@@ -150,6 +150,22 @@ zh_TW와 zh_HK도 영어입니다.</translation>
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>창 전체를 F배로 확대해 보여 줍니다. F는 1부터 4까지 0.5 단위이며, 이번 실행에만 적용됩니다. 게임 중에는 Ctrl+더하기, Ctrl+빼기, Ctrl+0으로 크기를 고르며, 그 크기는 다음 실행에도 유지됩니다. 이 옵션도 기억된 크기도 없으면, 첫 실행에서는 창이 화면 높이의 절반 이하를 차지하는 가장 큰 단계를 고릅니다.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>이번 실행의 판 모양: standard(게임 본래의 색) 또는 safe(색각 이상이 있는 플레이어용: 칸의 종류마다 고유한 무늬가 있고, 빨강·초록·파랑을 구별하지 못해도, 흑백에서도 구별되는 색). 게임에서는 C로 모양을 바꿉니다. 선택은 다음 실행에도 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors에는 모양이 필요합니다</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>‘%1’은(는) 올바른 모양이 아닙니다: standard 또는 safe 중 하나를 쓰세요</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -276,6 +292,10 @@ zh_TW와 zh_HK도 영어입니다.</translation>
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>카운트다운이 끝나기 전에 맨 아래의 출구에 도착하면 승리입니다.</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>색각 이상을 위한 모양과 색 켜기/끄기</translation>
     </message>
 </context>
 <context>
@@ -635,6 +655,10 @@ zh_HK도 영어입니다.</translation>
     <message>
         <source>Beenden</source>
         <translation>종료</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>색각 이상을 위한 모양과 색 켜기/끄기</translation>
     </message>
 </context>
 <context>

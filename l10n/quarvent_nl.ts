@@ -152,6 +152,22 @@ C of POSIX; de taal zelf voor en, fr, es, it, pl, nl, ru, ja, ko, pt
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Toon het hele venster F keer vergroot, F van 1 tot 4 in halve stappen, alleen voor deze keer. In het spel kiezen Ctrl+Plus, Ctrl+Min en Ctrl+0 de grootte; die geldt ook bij de volgende start. Zonder de optie en zonder onthouden grootte kiest de eerste start de grootste stap waarbij het venster hoogstens de helft van de schermhoogte inneemt.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>WEERGAVE</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>Het uiterlijk van het speelveld voor deze keer: standard (de kleuren van het spel) of safe (voor kleurenblinden: elk soort vakje met een eigen patroon, in kleuren die ook zonder rood-, groen- of blauwzien en in grijstinten te onderscheiden zijn). In het spel wisselt C het uiterlijk; de keuze geldt ook bij de volgende start.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors heeft een uiterlijk nodig</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>‘%1’ is geen geldig uiterlijk: gebruik standard of safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -278,6 +294,10 @@ C of POSIX; de taal zelf voor en, fr, es, it, pl, nl, ru, ja, ko, pt
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Bereik vóór het einde van de aftelling de uitgang helemaal onderaan: gewonnen.</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>vormen en kleuren voor kleurenblinden aan en uit</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,10 @@ Engels voor elke andere, ook voor zh_TW en zh_HK.</translation>
     <message>
         <source>Beenden</source>
         <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Vormen en kleuren voor kleurenblinden aan en uit</translation>
     </message>
 </context>
 <context>

@@ -154,19 +154,19 @@ uproszczony); angielski dla każdego innego, także dla zh_TW i zh_HK.</translat
     </message>
     <message>
         <source>AUSSEHEN</source>
-        <translation type="unfinished">WYGLĄD</translation>
+        <translation>WYGLĄD</translation>
     </message>
     <message>
         <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
-        <translation type="unfinished">Wygląd planszy na to uruchomienie: standard (kolory gry) lub safe (dla daltonistów: każdy rodzaj pola z własnym wzorem, w kolorach, które dają się odróżnić także bez widzenia czerwieni, zieleni lub błękitu oraz w skali szarości). W grze C przełącza wygląd; wybór obowiązuje też przy następnym uruchomieniu.</translation>
+        <translation>Wygląd planszy w tym uruchomieniu: standard (kolory gry) lub safe (dla daltonistów: każdy rodzaj pola z własnym wzorem, w kolorach rozróżnialnych także bez widzenia czerwieni, zieleni lub błękitu i w skali szarości). W grze C przełącza wygląd; wybór obowiązuje też przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>nach --colors fehlt das Aussehen</source>
-        <translation type="unfinished">po --colors brakuje wyglądu</translation>
+        <translation>po --colors brakuje wyglądu</translation>
     </message>
     <message>
         <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
-        <translation type="unfinished">&apos;%1&apos; nie jest wyglądem: dozwolone są standard i safe</translation>
+        <translation>„%1” nie jest prawidłowym wyglądem: dozwolone są standard i safe</translation>
     </message>
 </context>
 <context>
@@ -297,7 +297,7 @@ uproszczony); angielski dla każdego innego, także dla zh_TW i zh_HK.</translat
     </message>
     <message>
         <source>Formen und Farben für Farbenblinde an und aus</source>
-        <translation type="unfinished">Włącz i wyłącz kształty i kolory dla daltonistów</translation>
+        <translation>kształty i kolory dla daltonistów – włącz lub wyłącz</translation>
     </message>
 </context>
 <context>
@@ -661,7 +661,7 @@ angielski dla każdego innego, także dla zh_TW i zh_HK.</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,22 @@ simplificado); inglês para qualquer outro, inclusive zh_TW e zh_HK.</translatio
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Mostra a janela inteira ampliada F vezes, com F de 1 a 4 de meio em meio, só nesta execução. No jogo, Ctrl+Mais, Ctrl+Menos e Ctrl+0 escolhem o tamanho, que vale também na próxima vez. Sem a opção e sem um tamanho guardado, a primeira execução escolhe o maior passo em que a janela ocupa no máximo metade da altura da tela.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>VISUAL</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>O visual do tabuleiro nesta execução: standard (as cores do jogo) ou safe (para daltônicos: cada tipo de casa com seu próprio padrão, em cores que se distinguem sem a visão do vermelho, do verde ou do azul e em tons de cinza). No jogo, C troca o visual; a escolha vale também na próxima vez.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors precisa de um visual</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>“%1” não é um visual válido: use standard ou safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -277,6 +293,10 @@ simplificado); inglês para qualquer outro, inclusive zh_TW e zh_HK.</translatio
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Chegue à saída lá embaixo antes que ela termine: vitória.</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>formas e cores para daltônicos: ligar/desligar</translation>
     </message>
 </context>
 <context>
@@ -636,6 +656,10 @@ para qualquer outro, inclusive zh_TW e zh_HK.</translation>
     <message>
         <source>Beenden</source>
         <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Formas e cores para daltônicos: ligar/desligar</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,22 @@ pt (бразильский португальский, также для pt_PT) 
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>Показать всё окно, увеличенное в F раз, F от 1 до 4 с шагом 0.5, только для этого запуска. В игре размер выбирают Ctrl+Плюс, Ctrl+Минус и Ctrl+0; он сохраняется и для следующего запуска. Без этого параметра и без запомненного размера первый запуск выбирает наибольшую ступень, при которой окно занимает не больше половины высоты экрана.</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>ВИД</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>Вид поля на этот запуск: standard (цвета игры) или safe (для людей с нарушением цветового зрения: у каждого вида клеток свой узор, а цвета различимы и без восприятия красного, зелёного или синего, и в оттенках серого). В игре C переключает вид; выбор сохраняется и для следующего запуска.</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>после --colors нужен вид</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>«%1» — недопустимый вид: можно standard или safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -278,6 +294,10 @@ pt (бразильский португальский, также для pt_PT) 
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>Доберись до выхода в самом низу, пока отсчёт не закончился: это победа.</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>формы и цвета для дальтоников: вкл./выкл.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +657,10 @@ C или POSIX; сам язык для en, fr, es, it, pl, nl, ru, ja, ko, pt (�
     <message>
         <source>Beenden</source>
         <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>Формы и цвета для дальтоников: вкл./выкл.</translation>
     </message>
 </context>
 <context>

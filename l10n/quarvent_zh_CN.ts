@@ -149,6 +149,22 @@ en、fr、es、it、pl、nl、ru、ja、ko、pt（巴西葡萄牙语，pt_PT 也
         <source>Zeigt das ganze Fenster F-fach vergrößert, F von 1 bis 4 in halben Schritten, nur für diesen Lauf. Im Spiel wählen Strg+Plus, Strg+Minus und Strg+0 die Größe; sie gilt auch beim nächsten Start. Ohne die Option und ohne gemerkte Größe wählt der erste Start die größte Stufe, bei der das Fenster höchstens die halbe Bildschirmhöhe einnimmt.</source>
         <translation>将整个窗口放大 F 倍显示，F 从 1 到 4，以 0.5 为步长，仅对本次运行有效。游戏中用 Ctrl+加号、Ctrl+减号和 Ctrl+0 选择大小，该大小在下次启动时仍然有效。不带此选项且没有记住的大小时，首次启动会选择窗口高度不超过屏幕一半的最大档位。</translation>
     </message>
+    <message>
+        <source>AUSSEHEN</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Das Aussehen des Spielfelds für diesen Lauf: standard (die Farben des Spiels) oder safe (für Farbenblinde: jede Art Feld mit eigenem Muster, in Farben, die auch ohne Rot-, Grün- oder Blausehen und in Graustufen auseinanderzuhalten sind). Im Spiel wechselt C das Aussehen; es gilt auch beim nächsten Start.</source>
+        <translation>本次运行的棋盘外观：standard（游戏原本的颜色）或 safe（适合色盲玩家：每种格子都有自己的图案，颜色在缺少红、绿或蓝色视觉时以及灰度下仍能区分）。游戏中按 C 切换外观；该选择在下次启动时仍然有效。</translation>
+    </message>
+    <message>
+        <source>nach --colors fehlt das Aussehen</source>
+        <translation>--colors 需要一个外观</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein Aussehen: erlaubt sind standard und safe</source>
+        <translation>“%1”不是有效的外观：可用 standard 或 safe</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>
@@ -275,6 +291,10 @@ en、fr、es、it、pl、nl、ru、ja、ko、pt（巴西葡萄牙语，pt_PT 也
     <message>
         <source>Erreichen sie vor seinem Ende den Ausgang ganz unten: gewonnen.</source>
         <translation>在倒计时结束前到达最下方的出口：你就赢了。</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>色盲友好的形状和颜色：开/关</translation>
     </message>
 </context>
 <context>
@@ -634,6 +654,10 @@ zh_SG 或 zh_Hans（简体中文）为各自的语言；其他一律为英语，
     <message>
         <source>Beenden</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>Formen und Farben für Farbenblinde an und aus</source>
+        <translation>色盲友好的形状和颜色：开/关</translation>
     </message>
 </context>
 <context>
