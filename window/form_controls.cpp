@@ -11,6 +11,7 @@
 
 #include "assets/assets.h"
 #include "l10n/translation.h"
+#include "window/accessibility.h"
 #include "window/board_view.h"
 #include "window/form_controls.h"
 #include "window/form_texts.h"
@@ -61,8 +62,9 @@ QPalette BlackPalette() {
   return palette;
 }
 
-QFrame* BlackPanel(QWidget* parent, QFrame::Shadow shadow, int bevel) {
-  auto* panel = new QFrame(parent);
+template <class Panel = QFrame>
+Panel* BlackPanel(QWidget* parent, QFrame::Shadow shadow, int bevel) {
+  auto* panel = new Panel(parent);
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setLineWidth(bevel);
   panel->setPalette(BlackPalette());
@@ -94,6 +96,7 @@ QImage Picture(const char* resource) {
 }  // namespace
 
 FormControls::FormControls(QWidget& w) : window(w) {
+  InstallAccessibleWidgets();
   window.setObjectName("Form1");
   window.setWindowTitle(ui::WindowTitle());
   window.setWindowIcon(pictures::WindowIcon());
@@ -141,7 +144,7 @@ FormControls::FormControls(QWidget& w) : window(w) {
   key->setScaling(ImageView::Scaling::Resize);
   key->hide();
 
-  countdownPanel = BlackPanel(sidePanel, QFrame::Sunken, kPanel2Bevel);
+  countdownPanel = BlackPanel<CountdownPanel>(sidePanel, QFrame::Sunken, kPanel2Bevel);
   countdownPanel->setObjectName("Panel2");
   countdownPanel->hide();
 
@@ -204,6 +207,7 @@ FormControls::FormControls(QWidget& w) : window(w) {
   winTime->setGeometry(0, 340, 337, 40);
   winTime->hide();
 
+  DescribeControls(*this);
   ApplyScale(scale);
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "window/accessibility.h"
 #include "window/form_texts.h"
 
 namespace quarvent {
@@ -55,6 +56,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
     box->button(QMessageBox::Ok)->setText(ui::Text(ui::kOkButton));
   }
   KeepTitleRoom(*box, title);
+  DescribeMessage(*box, title, text);
   QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
     const QAbstractButton* clicked = box->clickedButton();
     answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
@@ -75,6 +77,7 @@ QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& pro
   input->setOkButtonText(ui::Text(ui::kOkButton));
   input->setCancelButtonText(ui::Text(ui::kCancelButton));
   input->setMinimumWidth(MessageBoxMinimumWidth(title));
+  DescribeTextInput(*input, title, prompt);
   QObject::connect(input, &QDialog::finished, input,
                    [input, answered = std::move(answered)](int result) {
                      if (result == QDialog::Accepted) {
