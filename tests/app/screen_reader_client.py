@@ -1,7 +1,8 @@
 """Plays the game as a screen reader user does, through AT-SPI (pyatspi): reads the opening
 message and answers it with its button, reads the countdown and the reset button, walks up
 through the one door of tests/app/one_door_building.txt with xdotool, answers the messages with
-their buttons, and waits until the countdown's value has gone down, with its value-changed event.
+their buttons, and waits until the countdown's value has gone down three seconds while arrows
+are pressed, each second told by one value-changed event.
 
 Usage: screen_reader_client.py <game pid> <opening message> <countdown name> <reset name>
 Runs on the display and the accessibility bus of its environment. Every wait polls for the
@@ -150,9 +151,15 @@ if reset.getRole() != pyatspi.ROLE_PUSH_BUTTON or not showing(reset):
     fail(f"the reset button is a {reset.getRoleName()}, showing: {showing(reset)}")
 print(f"reset button: {reset.name!r}, {reset.description!r}")
 
-wait_for("the countdown's value going down",
-                 lambda: countdown.queryValue().currentValue < start and value_events)
+# Three seconds of the escape with arrows pressed all along, which keep the key-polling timer
+# ticking every 10 ms: the value is told once for each second shown, never at the ticks between.
+def three_seconds_gone():
+    keys(*["Left", "Right"] * 5)
+    return countdown.queryValue().currentValue <= start - 3 and len(value_events) >= 3
+
+
+wait_for("three seconds of the countdown, told", three_seconds_gone)
 print(f"countdown during the escape: {countdown.queryValue().currentValue}, "
       f"value-changed events with {value_events}")
-if any(v >= start for v in value_events):
-    fail(f"a value-changed event told {value_events}, not fewer seconds than {start}")
+if value_events != [start - 1 - i for i in range(len(value_events))]:
+    fail(f"the value-changed events told {value_events}, not each second once from {start - 1}")
