@@ -232,6 +232,10 @@ void FormControls::ApplyScale(double newScale) {
   Arrange();
 }
 
+CountdownPanel& FormControls::Countdown() const {
+  return *static_cast<CountdownPanel*>(countdownPanel);
+}
+
 void FormControls::ResetCountdownDigits() {
   tensDigit->SetPicture(QImage(pictures::kDigit6));
   unitsDigit->SetPicture(QImage(pictures::kDigit0));

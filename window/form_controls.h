@@ -45,27 +45,29 @@ struct FormControls {
   QSize RoomForContent() const;
   // The countdown shows the embedded "6" and "0" again.
   void ResetCountdownDigits();
+  // Panel2 as the countdown a screen reader reads (accessibility.h).
+  CountdownPanel& Countdown() const;
 
   QWidget& window;
   double scale = 1.0;
-  BoardView* board = nullptr;                // PaintBox1
-  QFrame* sidePanel = nullptr;               // Panel1
-  QToolButton* doorButton = nullptr;         // SpeedButton1: all doors closed but one
-  QPlainTextEdit* editLog = nullptr;         // Memo1: the map tools' code lines
-  QPushButton* codeGenButton = nullptr;      // BitBtn3: the board as code lines
-  ImageView* resetButton = nullptr;          // Image321
-  ImageView* key = nullptr;                  // Image322
-  CountdownPanel* countdownPanel = nullptr;  // Panel2
-  PictureBox* tensDigit = nullptr;           // Image1
-  PictureBox* unitsDigit = nullptr;          // Image2
-  InfoGroupBox* infoGroup = nullptr;         // GroupBox1
-  QLabel* authorLabel = nullptr;             // Label1
-  QLabel* websiteLabel = nullptr;            // Label2
-  QLabel* contactLabel = nullptr;            // Label4
-  QLabel* solutionLabel = nullptr;           // Label5
-  ImageView* winBanner = nullptr;            // Image323
-  QLabel* pauseCover = nullptr;              // over the board while paused
-  QLabel* winTime = nullptr;                 // under the win banner: the game's time
+  BoardView* board = nullptr;            // PaintBox1
+  QFrame* sidePanel = nullptr;           // Panel1
+  QToolButton* doorButton = nullptr;     // SpeedButton1: all doors closed but one
+  QPlainTextEdit* editLog = nullptr;     // Memo1: the map tools' code lines
+  QPushButton* codeGenButton = nullptr;  // BitBtn3: the board as code lines
+  ImageView* resetButton = nullptr;      // Image321
+  ImageView* key = nullptr;              // Image322
+  QFrame* countdownPanel = nullptr;      // Panel2
+  PictureBox* tensDigit = nullptr;       // Image1
+  PictureBox* unitsDigit = nullptr;      // Image2
+  InfoGroupBox* infoGroup = nullptr;     // GroupBox1
+  QLabel* authorLabel = nullptr;         // Label1
+  QLabel* websiteLabel = nullptr;        // Label2
+  QLabel* contactLabel = nullptr;        // Label4
+  QLabel* solutionLabel = nullptr;       // Label5
+  ImageView* winBanner = nullptr;        // Image323
+  QLabel* pauseCover = nullptr;          // over the board while paused
+  QLabel* winTime = nullptr;             // under the win banner: the game's time
 };
 
 }  // namespace quarvent

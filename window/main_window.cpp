@@ -233,7 +233,7 @@ void TForm1::Show(Shown part) {
 // A file that cannot be loaded leaves the pictures as they were; when the tens
 // picture fails, the units picture is not loaded either.
 void TForm1::ShowCountdown(int seconds) {
-  controls_.countdownPanel->Shows(seconds);
+  controls_.Countdown().Shows(seconds);
   const auto files = CountdownDigitFiles(seconds);
   if (!controls_.tensDigit->LoadFromFile(QString::fromStdString(files[0]))) return;
   controls_.unitsDigit->LoadFromFile(QString::fromStdString(files[1]));
@@ -257,7 +257,7 @@ void TForm1::BuildingStarts() {
   controls_.ResetCountdownDigits();
   // The embedded digits show 60; another escape time shows its own from the start.
   const int seconds = session_.CurrentBuilding().escapeSeconds;
-  controls_.countdownPanel->StartsAt(seconds);
+  controls_.Countdown().StartsAt(seconds);
   if (seconds != kCountdownSeconds) ShowCountdown(seconds);
 }
 

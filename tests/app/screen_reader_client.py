@@ -4,9 +4,13 @@ through the one door of tests/app/one_door_building.txt with xdotool, answers th
 their buttons, and waits until the countdown's value has gone down three seconds while arrows
 are pressed, each second told by one value-changed event.
 
-Usage: screen_reader_client.py <game pid> <opening message> <countdown name> <reset name>
-Runs on the display and the accessibility bus of its environment. Every wait polls for the
-state it waits for, up to a bound far above what a loaded machine needs.
+Usage: screen_reader_client.py <ready file> <pid file> <opening message> <countdown name>
+                               <reset name>
+Runs on the display and the accessibility bus of its environment. It listens for value changes
+first and then writes <ready file>, so that the game, started after that, knows of the listener
+from its start (Qt sends only the events some client listens for); then it reads the game's
+process id from <pid file>. Every wait polls for the state it waits for, up to a bound far above
+what a loaded machine needs.
 """
 
 import os
@@ -19,8 +23,9 @@ from gi.repository import GLib
 
 BOUND_S = 60.0
 
-game_pid = int(sys.argv[1])
-opening_text, countdown_name, reset_name = sys.argv[2:5]
+ready_file, pid_file = sys.argv[1:3]
+opening_text, countdown_name, reset_name = sys.argv[3:6]
+game_pid = None
 value_events = []
 last_problem = None
 
@@ -53,6 +58,16 @@ def wait_for(what, find):
         if time.monotonic() > deadline:
             fail(f"{what} within {BOUND_S:.0f} s")
         time.sleep(0.05)
+
+
+def game_started():
+    global game_pid
+    try:
+        with open(pid_file, encoding="ascii") as f:
+            game_pid = int(f.read().strip())
+    except (OSError, ValueError):
+        return False
+    return True
 
 
 def game():
@@ -115,6 +130,9 @@ def on_value(event):
 
 
 pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+with open(ready_file, "w", encoding="ascii") as f:
+    f.write("listening\n")
+wait_for("the game's process id", game_started)
 
 app = wait_for("the game on the accessibility bus", game)
 opening = wait_for("the opening message", lambda: messages(app))[0]
@@ -158,7 +176,8 @@ def three_seconds_gone():
     return countdown.queryValue().currentValue <= start - 3 and len(value_events) >= 3
 
 
-wait_for("three seconds of the countdown, told", three_seconds_gone)
+wait_for(f"three seconds of the countdown, told (value {countdown.queryValue().currentValue}, "
+         f"events {value_events})", three_seconds_gone)
 print(f"countdown during the escape: {countdown.queryValue().currentValue}, "
       f"value-changed events with {value_events}")
 if value_events != [start - 1 - i for i in range(len(value_events))]:

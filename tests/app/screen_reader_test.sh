@@ -30,11 +30,13 @@ support_dir=$here/../support
   fail "pyatspi is missing for $python (tools/install-deps installs python3-pyatspi)"
 
 # The accessibility bus: the launcher starts it at once and stops it when it ends; the registry
-# on it starts when the game first asks for it.
+# on it starts when the client first asks for it.
 bus_pid=
+client_pid=
 "$launcher" --launch-immediately >"$tmp/bus.log" 2>&1 &
 bus_pid=$!
 stop_bus() {
+  if [ -n "$client_pid" ]; then kill "$client_pid" 2>/dev/null || true; fi
   if [ -n "$bus_pid" ]; then
     kill "$bus_pid" 2>/dev/null || true
     wait "$bus_pid" 2>/dev/null || true
@@ -43,15 +45,27 @@ stop_bus() {
 trap 'stop_bus; cleanup' EXIT
 
 start_virtual_display
+# The client listens first; the game starts once it does.
+DISPLAY=$display timeout 300 "$python" "$here/screen_reader_client.py" "$tmp/ready" "$tmp/pid" \
+  "Steuern sie ihren grünen Spieler mit den Pfeiltasten" Countdown Reset >"$tmp/client.log" 2>&1 &
+client_pid=$!
+tries=0
+until [ -s "$tmp/ready" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 600 ] || ! kill -0 "$client_pid" 2>/dev/null; then
+    cat "$tmp/client.log"
+    fail "the screen reader's client did not start listening within 60 s"
+  fi
+  sleep 0.1
+done
 # Qt offers its accessibility at once, as it does when a screen reader has asked for it.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_game "$here/../../data" "$game" --no-records --mute \
-  --level "$here/one_door_building.txt"
+start_game "$here/../../data" "$game" --no-records --mute --level "$here/one_door_building.txt"
+echo "$game_pid" >"$tmp/pid"
 
 status=0
-DISPLAY=$display timeout 300 "$python" "$here/screen_reader_client.py" "$game_pid" \
-  "Steuern sie ihren grünen Spieler mit den Pfeiltasten" Countdown Reset >"$tmp/client.log" 2>&1 ||
-  status=$?
+wait "$client_pid" || status=$?
+client_pid=
 cat "$tmp/client.log"
 [ "$status" -eq 0 ] || fail "the screen reader's client failed with status $status"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended while it was read"
