@@ -1029,6 +1029,66 @@ Start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a running 
         <translation>CodeGen</translation>
     </message>
     <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Seconds left: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>The building seen from above, 34 by 50 cells. The arrow keys move your player.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Side panel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Opens every closed door again. Key: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Every door is closed: the way to the exit is open.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Tens digit</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Units digit</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Who made the game and how to reach him</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>You win</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Every command with its keys</translation>
+    </message>
+    <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>The window would not fit the screen any larger</translation>
     </message>

@@ -1031,6 +1031,66 @@ Inícialo desde una sesión de escritorio o haz que DISPLAY o WAYLAND_DISPLAY ap
         <translation>GenCód</translation>
     </message>
     <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Segundos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>El edificio visto desde arriba, 34 por 50 casillas. Las flechas mueven a tu jugador.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Panel lateral</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Vuelve a abrir todas las puertas cerradas. Tecla: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Llave</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Todas las puertas están cerradas: el camino a la salida está abierto.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Cuenta atrás</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Quién hizo el juego y cómo contactar con él</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Has ganado</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Todas las órdenes con sus teclas</translation>
+    </message>
+    <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Más grande, la ventana no cabría en la pantalla</translation>
     </message>

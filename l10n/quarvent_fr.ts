@@ -1035,6 +1035,66 @@ Lancez-le depuis une session de bureau, ou faites pointer DISPLAY ou WAYLAND_DIS
         <translation>GénCode</translation>
     </message>
     <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Secondes restantes : %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>Le bâtiment vu d&apos;en haut, 34 cases sur 50. Les flèches déplacent votre joueur.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Panneau latéral</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Rouvre toutes les portes fermées. Touche : %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Toutes les portes sont fermées : le chemin de la sortie est ouvert.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Chiffre des unités</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Qui a fait le jeu et comment le joindre</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Toutes les commandes avec leurs touches</translation>
+    </message>
+    <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Plus grande, la fenêtre ne tiendrait pas sur l’écran</translation>
     </message>

@@ -1032,6 +1032,66 @@ Avvialo da una sessione desktop, oppure imposta DISPLAY o WAYLAND_DISPLAY su un 
         <translation>GenCod</translation>
     </message>
     <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Secondi rimasti: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>L&apos;edificio visto dall&apos;alto, 34 caselle per 50. I tasti freccia muovono il tuo giocatore.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Pannello laterale</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Riapre tutte le porte chiuse. Tasto: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Chiave</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Tutte le porte sono chiuse: la via per l&apos;uscita è aperta.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Conto alla rovescia</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Cifra delle decine</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Cifra delle unità</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Chi ha fatto il gioco e come contattarlo</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Hai vinto</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Tutti i comandi con i loro tasti</translation>
+    </message>
+    <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Più grande, la finestra non starebbe nello schermo</translation>
     </message>

@@ -1031,5 +1031,65 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>これ以上大きくするとウィンドウが画面に収まりません</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>残り秒数: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>上から見た建物、34 × 50 マス。矢印キーでプレイヤーを動かします。</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>閉じたドアをすべて開け直します。キー: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>鍵</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>すべてのドアが閉まりました: 出口への道が開いています。</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>カウントダウン</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>十の位</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>一の位</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>ゲームの作者と連絡先</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>すべてのコマンドとそのキー</translation>
+    </message>
 </context>
 </TS>

@@ -1030,5 +1030,65 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>창을 더 키우면 화면에 들어가지 않습니다</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>남은 초: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>게임판</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>위에서 본 건물, 34 × 50칸. 화살표 키로 플레이어를 움직입니다.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>사이드바</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>리셋</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>닫힌 문을 모두 다시 엽니다. 키: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>열쇠</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>모든 문이 닫혔습니다: 출구로 가는 길이 열렸습니다.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>카운트다운</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>십의 자리</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>일의 자리</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>게임을 만든 사람과 연락 방법</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>승리</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>모든 명령과 그 키</translation>
+    </message>
 </context>
 </TS>

@@ -1033,5 +1033,65 @@ Start het vanuit een bureaubladsessie, of zet DISPLAY of WAYLAND_DISPLAY op een 
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Groter past het venster niet op het scherm</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Seconden over: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>Het gebouw van bovenaf, 34 bij 50 vakjes. De pijltjestoetsen bewegen je speler.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Zijbalk</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Opent alle gesloten deuren weer. Toets: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Sleutel</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Alle deuren zijn dicht: de weg naar de uitgang is open.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Aftellen</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Tientallen</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Eenheden</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Wie het spel heeft gemaakt en hoe je hem bereikt</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Alle opdrachten met hun toetsen</translation>
+    </message>
 </context>
 </TS>

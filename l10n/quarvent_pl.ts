@@ -1031,6 +1031,66 @@ Uruchom go w sesji pulpitu albo ustaw DISPLAY lub WAYLAND_DISPLAY na działając
         <translation>GenKod</translation>
     </message>
     <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Pozostało sekund: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>Budynek widziany z góry, 34 na 50 pól. Strzałki poruszają Twoim graczem.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Panel boczny</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Ponownie otwiera wszystkie zamknięte drzwi. Klawisz: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Klucz</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Wszystkie drzwi są zamknięte: droga do wyjścia jest otwarta.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Odliczanie</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Cyfra dziesiątek</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Cyfra jedności</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Kto stworzył grę i jak się z nim skontaktować</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Wygrana</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Wszystkie polecenia z ich klawiszami</translation>
+    </message>
+    <message>
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Większe okno nie zmieściłoby się na ekranie</translation>
     </message>

@@ -1032,5 +1032,65 @@ Inicie-o de uma sessão de desktop ou defina DISPLAY ou WAYLAND_DISPLAY para uma
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Maior que isso, a janela não cabe na tela</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Segundos restantes: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>O prédio visto de cima, 34 por 50 casas. As setas movem o seu jogador.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Reabre todas as portas fechadas. Tecla: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Chave</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Todas as portas estão fechadas: o caminho para a saída está aberto.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Contagem regressiva</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Dezenas</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Quem fez o jogo e como falar com ele</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Vitória</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Todos os comandos com suas teclas</translation>
+    </message>
 </context>
 </TS>

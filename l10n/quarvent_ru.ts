@@ -1033,5 +1033,65 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>Крупнее окно не поместится на экране</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>Осталось секунд: %1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>Здание сверху, 34 на 50 клеток. Стрелки двигают твоего игрока.</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>Боковая панель</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>Снова открывает все закрытые двери. Клавиша: %1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Ключ</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>Все двери закрыты: путь к выходу открыт.</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>Десятки</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>Кто сделал игру и как с ним связаться</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Победа</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>Все команды с их клавишами</translation>
+    </message>
 </context>
 </TS>

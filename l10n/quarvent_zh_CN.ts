@@ -1029,5 +1029,65 @@ Starten Sie es aus einer Desktop-Sitzung, oder setzen Sie DISPLAY oder WAYLAND_D
         <source>Größer passt das Fenster nicht auf den Bildschirm</source>
         <translation>窗口再放大就超出屏幕了</translation>
     </message>
+    <message>
+        <source>Sekunden übrig: %1</source>
+        <translation>剩余秒数：%1</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>Das Gebäude von oben, 34 mal 50 Felder. Die Pfeiltasten bewegen Ihren Spieler.</source>
+        <translation>从上方看的建筑，34 × 50 格。方向键移动你的玩家。</translation>
+    </message>
+    <message>
+        <source>Seitenleiste</source>
+        <translation>侧栏</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Öffnet alle geschlossenen Türen wieder. Taste: %1</source>
+        <translation>重新打开所有已关闭的门。按键：%1</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>钥匙</translation>
+    </message>
+    <message>
+        <source>Alle Türen sind zu: der Weg zum Ausgang ist offen.</source>
+        <translation>所有门都已关闭：通往出口的路已打开。</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Zehnerstelle</source>
+        <translation>十位数</translation>
+    </message>
+    <message>
+        <source>Einerstelle</source>
+        <translation>个位数</translation>
+    </message>
+    <message>
+        <source>Wer das Spiel gemacht hat und wie man ihn erreicht</source>
+        <translation>游戏作者及联系方式</translation>
+    </message>
+    <message>
+        <source>Gewonnen</source>
+        <translation>胜利</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Alle Befehle mit ihren Tasten</source>
+        <translation>所有命令及其按键</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 
 #include "assets/assets.h"
 #include "l10n/translation.h"
+#include "window/accessibility.h"
 #include "window/board_view.h"
 #include "window/form_controls.h"
 #include "window/form_texts.h"
@@ -66,8 +67,9 @@ QPalette BlackPalette() {
   return palette;
 }
 
-QFrame* BlackPanel(QWidget* parent, QFrame::Shadow shadow, int bevel) {
-  auto* panel = new QFrame(parent);
+template <class Panel = QFrame>
+Panel* BlackPanel(QWidget* parent, QFrame::Shadow shadow, int bevel) {
+  auto* panel = new Panel(parent);
   panel->setFrameStyle(QFrame::Panel | shadow);
   panel->setLineWidth(bevel);
   panel->setPalette(BlackPalette());
@@ -109,6 +111,7 @@ QImage Picture(const char* resource) {
 }  // namespace
 
 FormControls::FormControls(QWidget& w) : window(w) {
+  InstallAccessibleWidgets();
   window.setObjectName("Form1");
   window.setWindowTitle(ui::WindowTitle());
   window.setWindowIcon(pictures::WindowIcon());
@@ -157,7 +160,7 @@ FormControls::FormControls(QWidget& w) : window(w) {
   key->setScaling(ImageView::Scaling::Resize);
   key->hide();
 
-  countdownPanel = BlackPanel(sidePanel, QFrame::Sunken, kPanel2Bevel);
+  countdownPanel = BlackPanel<CountdownPanel>(sidePanel, QFrame::Sunken, kPanel2Bevel);
   countdownPanel->setObjectName("Panel2");
   countdownPanel->hide();
 
@@ -235,6 +238,7 @@ FormControls::FormControls(QWidget& w) : window(w) {
   zoomNoteTimer->setInterval(kZoomNoteMs);
   QObject::connect(zoomNoteTimer, &QTimer::timeout, zoomNote, &QWidget::hide);
 
+  DescribeControls(*this);
   ApplyScale(scale);
 }
 
@@ -263,6 +267,10 @@ void FormControls::ApplyScale(double newScale) {
   for (ImageView* view : {resetButton, key, winBanner}) view->setSmooth(smooth);
   for (PictureBox* box : {tensDigit, unitsDigit}) box->SetSmooth(smooth);
   Arrange();
+}
+
+CountdownPanel& FormControls::Countdown() const {
+  return *static_cast<CountdownPanel*>(countdownPanel);
 }
 
 void FormControls::ResetCountdownDigits() {

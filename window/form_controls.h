@@ -17,6 +17,7 @@ class QWidget;
 namespace quarvent {
 
 class BoardView;
+class CountdownPanel;
 class ImageView;
 class InfoGroupBox;
 class PictureBox;
@@ -48,6 +49,8 @@ struct FormControls {
   QSize RoomForContent() const;
   // The countdown shows the embedded "6" and "0" again.
   void ResetCountdownDigits();
+  // Panel2 as the countdown a screen reader reads (accessibility.h).
+  CountdownPanel& Countdown() const;
 
   QWidget& window;
   double scale = 1.0;

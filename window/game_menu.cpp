@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "l10n/translation.h"
+#include "window/accessibility.h"
 
 namespace quarvent {
 namespace {
@@ -95,6 +96,8 @@ GameMenu::GameMenu(QWidget& window, Hooks hooks) : QObject(&window), hooks_(std:
   m.addSeparator();
   Add(m, QUARVENT_TEXT("Menu", "Steuerung"), GameAction(GameKey::Help));
   Add(m, QUARVENT_TEXT("Menu", "Beenden"), CloseAction());
+
+  DescribeMenu(m);
 
   // Closed before a chosen entry runs (Qt hides the menu first), so the game
   // goes on before the command is carried out.

@@ -19,6 +19,7 @@
 #include "game/level.h"
 #include "l10n/translation.h"
 #include "session/session_texts.h"
+#include "window/accessibility.h"
 #include "window/board_view.h"
 #include "window/form_texts.h"
 #include "window/hint_mark.h"
@@ -286,6 +287,7 @@ void TForm1::Show(Shown part) {
 // A file that cannot be loaded leaves the pictures as they were; when the tens
 // picture fails, the units picture is not loaded either.
 void TForm1::ShowCountdown(int seconds) {
+  controls_.Countdown().Shows(seconds);
   const auto files = CountdownDigitFiles(seconds);
   if (!controls_.tensDigit->LoadFromFile(QString::fromStdString(files[0]))) return;
   controls_.unitsDigit->LoadFromFile(QString::fromStdString(files[1]));
@@ -309,6 +311,7 @@ void TForm1::BuildingStarts() {
   controls_.ResetCountdownDigits();
   // The embedded digits show 60; another escape time shows its own from the start.
   const int seconds = session_.CurrentBuilding().escapeSeconds;
+  controls_.Countdown().StartsAt(seconds);
   if (seconds != kCountdownSeconds) ShowCountdown(seconds);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/accessibility.h"
 #include "window/form_texts.h"
 
 namespace quarvent {
@@ -178,6 +179,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
   }
   KeepTitleRoom(*box, title);
   if (scale != 1.0) ScaleDialog(*box, scale);
+  DescribeMessage(*box, title, text);
   QObject::connect(box, &QMessageBox::finished, box, [box, answered = std::move(answered)] {
     const QAbstractButton* clicked = box->clickedButton();
     answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
@@ -199,6 +201,7 @@ QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& pro
   input->setCancelButtonText(ui::Text(ui::kCancelButton));
   input->setMinimumWidth(MessageBoxMinimumWidth(title));
   if (scale != 1.0) ScaleDialog(*input, scale);
+  DescribeTextInput(*input, title, prompt);
   QObject::connect(input, &QDialog::finished, input,
                    [input, answered = std::move(answered)](int result) {
                      if (result == QDialog::Accepted) {

@@ -51,7 +51,7 @@ QImage RedCorner(int size) {
 }
 
 // What a screen shows at the centre of the widget pixel (x, y), whatever its pixel ratio.
-QColor Shown(const QImage& shot, double x, double y) {
+QColor ShownColorAt(const QImage& shot, double x, double y) {
   const double ratio = shot.devicePixelRatio();
   return shot.pixelColor(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
 }
@@ -146,21 +146,21 @@ TEST(ImageViewPainting, FillsExactlyThePictureRectAndTheOuterColourAround) {
     const QImage shot = Shot(view);
     const QRect r = c.expected;
     for (const QPoint inside : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-      EXPECT_EQ(Shown(shot, inside.x(), inside.y()), QColor(Qt::red))
+      EXPECT_EQ(ShownColorAt(shot, inside.x(), inside.y()), QColor(Qt::red))
           << c.what << " " << inside.x() << "," << inside.y();
     }
     const int midX = r.center().x(), midY = r.center().y();
     if (r.left() > 0) {
-      EXPECT_EQ(Shown(shot, r.left() - 1, midY), QColor(Qt::blue)) << c.what;
+      EXPECT_EQ(ShownColorAt(shot, r.left() - 1, midY), QColor(Qt::blue)) << c.what;
     }
     if (r.top() > 0) {
-      EXPECT_EQ(Shown(shot, midX, r.top() - 1), QColor(Qt::blue)) << c.what;
+      EXPECT_EQ(ShownColorAt(shot, midX, r.top() - 1), QColor(Qt::blue)) << c.what;
     }
     if (r.right() < c.view.width() - 1) {
-      EXPECT_EQ(Shown(shot, r.right() + 1, midY), QColor(Qt::blue)) << c.what;
+      EXPECT_EQ(ShownColorAt(shot, r.right() + 1, midY), QColor(Qt::blue)) << c.what;
     }
     if (r.bottom() < c.view.height() - 1) {
-      EXPECT_EQ(Shown(shot, midX, r.bottom() + 1), QColor(Qt::blue)) << c.what;
+      EXPECT_EQ(ShownColorAt(shot, midX, r.bottom() + 1), QColor(Qt::blue)) << c.what;
     }
   }
 }
@@ -177,7 +177,7 @@ TEST(ImageViewPainting, BlendsThePictureAlphaOverTheOuterColour) {
     view.setPicture(Solid({4, 4}, c.picture));
     view.setOuterColor(c.outer);
     view.resize(4, 4);
-    const QColor shown = Shown(Shot(view), 1, 1);
+    const QColor shown = ShownColorAt(Shot(view), 1, 1);
     const QColor expected = SourceOver(c.picture, c.outer);
     EXPECT_TRUE(Near(shown, expected))
         << c.picture.name(QColor::HexArgb).toStdString() << " over " << c.outer.name().toStdString()
@@ -207,9 +207,9 @@ TEST(ImageViewPainting, WithoutOuterColourTheParentShowsThrough) {
   EXPECT_FALSE(view->autoFillBackground());
 
   const QImage shot = Shot(parent);
-  EXPECT_EQ(Shown(shot, 5, 5), QColor(Qt::blue));
-  EXPECT_TRUE(Near(Shown(shot, 15, 5), SourceOver(QColor(255, 0, 0, 128), Qt::green)));
-  EXPECT_EQ(Shown(shot, 25, 5), QColor(Qt::green));
+  EXPECT_EQ(ShownColorAt(shot, 5, 5), QColor(Qt::blue));
+  EXPECT_TRUE(Near(ShownColorAt(shot, 15, 5), SourceOver(QColor(255, 0, 0, 128), Qt::green)));
+  EXPECT_EQ(ShownColorAt(shot, 25, 5), QColor(Qt::green));
 }
 
 TEST(ImageViewPainting, ScalesWithHardEdges) {
@@ -225,10 +225,10 @@ TEST(ImageViewPainting, ScalesWithHardEdges) {
       ASSERT_TRUE(pixel == 0 || pixel == 0xffffff) << "blurred pixel at " << x << "," << y;
     }
   }
-  EXPECT_EQ(Shown(shot, 19, 19), QColor(Qt::black));
-  EXPECT_EQ(Shown(shot, 20, 19), QColor(Qt::white));
-  EXPECT_EQ(Shown(shot, 19, 20), QColor(Qt::white));
-  EXPECT_EQ(Shown(shot, 20, 20), QColor(Qt::black));
+  EXPECT_EQ(ShownColorAt(shot, 19, 19), QColor(Qt::black));
+  EXPECT_EQ(ShownColorAt(shot, 20, 19), QColor(Qt::white));
+  EXPECT_EQ(ShownColorAt(shot, 19, 20), QColor(Qt::white));
+  EXPECT_EQ(ShownColorAt(shot, 20, 20), QColor(Qt::black));
 }
 
 TEST(ImageViewPainting, TilesFromTheTopLeftAcrossTheWholeView) {
@@ -251,10 +251,10 @@ TEST(ImageViewPainting, TilesFromTheTopLeftAcrossTheWholeView) {
     const int quarter = c.tile / 4;
     for (int top = 0; top < c.view.height(); top += c.tile) {
       for (int left = 0; left < c.view.width(); left += c.tile) {
-        EXPECT_EQ(Shown(shot, left + quarter, top + quarter), QColor(Qt::red))
+        EXPECT_EQ(ShownColorAt(shot, left + quarter, top + quarter), QColor(Qt::red))
             << c.what << ", copy at " << left << "," << top;
         if (left + 3 * quarter < c.view.width() && top + 3 * quarter < c.view.height()) {
-          EXPECT_EQ(Shown(shot, left + 3 * quarter, top + 3 * quarter), QColor(Qt::white))
+          EXPECT_EQ(ShownColorAt(shot, left + 3 * quarter, top + 3 * quarter), QColor(Qt::white))
               << c.what << ", copy at " << left << "," << top;
         }
       }
