@@ -93,6 +93,24 @@ void FitMessageBox(QMessageBox& box) {
            std::clamp(corner.y(), free.top(), std::max(free.top(), free.bottom() + 1 - height)));
 }
 
+// The label's height for its width can come out a pixel short of its text's height in its
+// font, which cuts the last line's descenders: the label is given what the text needs.
+void KeepTextWhole(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label == nullptr || !label->isVisible()) return;
+  const QRect inside = label->contentsRect();
+  const int needed = QFontMetrics(label->font())
+                         .boundingRect(QRect(0, 0, inside.width(), 1 << 20),
+                                       int(label->alignment()) | Qt::TextWordWrap, label->text())
+                         .height();
+  const int missing = needed - inside.height();
+  if (missing <= 0) return;
+  label->setMinimumHeight(label->height() + missing);
+  box.setMinimumHeight(0);
+  box.setMaximumHeight(QWIDGETSIZE_MAX);
+  box.resize(box.width(), box.height() + missing);
+}
+
 // A message box that keeps the window's scale each time it fits itself to its text: when it
 // is shown and at each layout request.
 class ScaledMessageBox : public QMessageBox {
@@ -103,6 +121,8 @@ class ScaledMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     FitMessageBox(*this);
+    if (QLayout* l = layout()) l->activate();
+    KeepTextWhole(*this);
   }
   bool event(QEvent* event) override {
     const bool result = QMessageBox::event(event);
