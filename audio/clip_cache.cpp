@@ -35,13 +35,18 @@ std::shared_ptr<const Clip> ClipCache::Get(std::string_view fileName) {
     if (auto loaded = LoadWaveFile(name, format_, &problem)) {
       clip = std::make_shared<const Clip>(std::move(*loaded));
     } else if (report_) {
-      // The reason comes from the file's reader and SDL, in English; the line around it
-      // follows the player's language.
-      report_(SoundText(QUARVENT_TEXT("Sound",
-                                      "Quarvent: Der Klang %1 lässt sich nicht "
-                                      "abspielen%2; an seiner Stelle klingt der "
-                                      "eingebaute Gong."),
-                        name, problem.empty() ? std::string() : " (" + problem + ")"));
+      // The reason is a whole sentence in the player's language (only the words of SDL
+      // and the system inside it stay as they come); the line puts it after its own.
+      report_(problem.empty() ? SoundText(QUARVENT_TEXT("Sound",
+                                                        "Quarvent: Der Klang %1 lässt sich nicht "
+                                                        "abspielen; an seiner Stelle klingt der "
+                                                        "eingebaute Gong."),
+                                          name)
+                              : SoundText(QUARVENT_TEXT("Sound",
+                                                        "Quarvent: Der Klang %1 lässt sich nicht "
+                                                        "abspielen; an seiner Stelle klingt der "
+                                                        "eingebaute Gong. %2"),
+                                          name, problem));
     }
   }
   entries_.insert_or_assign(std::move(name), Entry{stamp, clip});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/refusal.h"
+#include "audio/sound_texts.h"
 #include "audio/wave_layout.h"
 #include "files/regular_file.h"
 
@@ -31,7 +32,32 @@ bool IsPlausibleLayout(long long frequency, long long channels) {
          channels <= kMaxChannels;
 }
 
-std::string Budget() { return std::to_string(kMaxDecodedBytes / kMiB) + " MiB"; }
+std::string Budget() { return std::to_string(kMaxDecodedBytes / kMiB); }
+
+// Why a file could not be read, in the reader's language; the system's own words for a
+// failed open or read stay as the system puts them.
+std::string FileReason(const FileRefusal& refusal) {
+  switch (refusal.fault) {
+    case FileFault::CannotOpen:
+      return SoundText(QUARVENT_TEXT("Sound", "Die Datei lässt sich nicht öffnen (%1)."),
+                       std::strerror(refusal.errorNumber));
+    case FileFault::CannotRead:
+      return SoundText(QUARVENT_TEXT("Sound", "Die Datei lässt sich nicht lesen (%1)."),
+                       std::strerror(refusal.errorNumber));
+    case FileFault::Directory:
+      return SoundText(QUARVENT_TEXT("Sound", "Das ist ein Verzeichnis, keine gewöhnliche Datei."));
+    case FileFault::TooLarge:
+      return SoundText(QUARVENT_TEXT("Sound", "Die Datei ist größer als %1 Bytes."),
+                       std::to_string(kMaxWaveFileBytes));
+    case FileFault::Fifo:
+    case FileFault::Socket:
+    case FileFault::Device:
+    case FileFault::Special:
+    case FileFault::None:
+      break;
+  }
+  return SoundText(QUARVENT_TEXT("Sound", "Das ist keine gewöhnliche Datei."));
+}
 
 // Refuses, before any decoder runs, a file whose samples would decode, or whose
 // clip would come out, larger than the budget.
@@ -43,8 +69,10 @@ bool FitsTheBudget(const WaveLayout& wave, ClipFormat to, std::string* problem) 
   const std::uint64_t largest = std::max(wave.maxDecodedBytes, outBytes);
   if (largest <= kMaxDecodedBytes) return true;
   if (problem != nullptr) {
-    *problem = "would take " + std::to_string((largest + kMiB - 1) / kMiB) +
-               " MiB decoded, more than the " + Budget() + " a sound may take";
+    *problem = SoundText(QUARVENT_TEXT("Sound",
+                                       "Die Datei würde dekodiert %1 MiB belegen, mehr als die "
+                                       "%2 MiB, die ein Klang belegen darf."),
+                         std::to_string((largest + kMiB - 1) / kMiB), Budget());
   }
   return false;
 }
@@ -88,13 +116,21 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
                             std::size_t bytes, ClipFormat to, std::string* problem) {
   if (!IsPlausibleLayout(layout.freq, layout.channels) ||
       !IsPlausibleLayout(to.frequency, to.channels)) {
-    return Refuse(problem, "has a sample rate or channel count that no sound has");
+    return Refuse(
+        problem,
+        SoundText(QUARVENT_TEXT(
+            "Sound", "Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.")));
   }
   const std::size_t inFrameBytes =
       static_cast<std::size_t>(SDL_AUDIO_BITSIZE(layout.format) / 8) * layout.channels;
-  if (inFrameBytes == 0) return Refuse(problem, "has a format this game cannot read");
+  if (inFrameBytes == 0)
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT(
+                      "Sound", "Die Datei hat ein Format, das dieses Spiel nicht lesen kann.")));
   const std::size_t inBytes = bytes / inFrameBytes * inFrameBytes;  // whole frames only
-  if (inBytes == 0) return Refuse(problem, "holds no samples");
+  if (inBytes == 0)
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Die Datei enthält keine Abtastwerte.")));
 
   // SDL_AudioCVT converts in place in a buffer len_mult times its input.
   // (SDL_AudioStream would lose the end of a resampled clip.)
@@ -102,7 +138,9 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
   if (SDL_BuildAudioCVT(&cvt, layout.format, layout.channels, layout.freq, AUDIO_S16SYS,
                         static_cast<Uint8>(to.channels), to.frequency) < 0 ||
       cvt.len_mult <= 0) {
-    return Refuse(problem, "cannot be converted for the sound device");
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT(
+                      "Sound", "Die Datei lässt sich nicht für das Audiogerät umwandeln.")));
   }
   const std::size_t outFrameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(to.channels);
   const bool resampled = layout.freq != to.frequency;
@@ -111,7 +149,10 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
       resampled ? inBytes : std::min(inBytes, kPieceFrames * inFrameBytes);
   const std::size_t bufferBytes = pieceBytes * static_cast<std::size_t>(cvt.len_mult);
   if (bufferBytes > kMaxDecodedBytes || pieceBytes > static_cast<std::size_t>(SDL_MAX_SINT32)) {
-    return Refuse(problem, "would need more than the " + Budget() + " a sound may take to convert");
+    return Refuse(problem, SoundText(QUARVENT_TEXT("Sound",
+                                                   "Die Umwandlung der Datei bräuchte mehr als "
+                                                   "die %1 MiB, die ein Klang belegen darf."),
+                                     Budget()));
   }
   std::vector<std::uint8_t> buffer(bufferBytes);
   Clip clip;
@@ -122,17 +163,25 @@ std::optional<Clip> Convert(const SDL_AudioSpec& layout, const std::uint8_t* dat
     const std::size_t piece = std::min(pieceBytes, inBytes - done);
     std::memcpy(buffer.data(), data + done, piece);
     const auto converted = ConvertInPlace(cvt, buffer.data(), piece, bufferBytes);
-    if (!converted) return Refuse(problem, "cannot be converted for the sound device");
+    if (!converted)
+      return Refuse(problem,
+                    SoundText(QUARVENT_TEXT(
+                        "Sound", "Die Datei lässt sich nicht für das Audiogerät umwandeln.")));
     const std::size_t usable = *converted / outFrameBytes * outFrameBytes;  // whole frames
     if (clip.samples.size() * sizeof(std::int16_t) + usable > kMaxDecodedBytes) {
-      return Refuse(problem, "would take more than the " + Budget() + " a sound may take");
+      return Refuse(problem, SoundText(QUARVENT_TEXT("Sound",
+                                                     "Die Datei würde mehr als die %1 MiB "
+                                                     "belegen, die ein Klang belegen darf."),
+                                       Budget()));
     }
     if (usable == 0) continue;  // a resampler may make nothing of a very short clip
     const std::size_t had = clip.samples.size();
     clip.samples.resize(had + usable / sizeof(std::int16_t));
     std::memcpy(clip.samples.data() + had, buffer.data(), usable);
   }
-  if (clip.samples.empty()) return Refuse(problem, "holds no samples");
+  if (clip.samples.empty())
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Die Datei enthält keine Abtastwerte.")));
   return clip;
 }
 
@@ -149,9 +198,11 @@ struct DecodedWave {
 
 std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, ClipFormat to,
                                          std::string* problem) {
-  if (bytes.empty()) return Refuse(problem, "is empty");
+  if (bytes.empty())
+    return Refuse(problem, SoundText(QUARVENT_TEXT("Sound", "Die Datei ist leer.")));
   if (bytes.size() > kMaxWaveFileBytes) {
-    return Refuse(problem, "is larger than " + std::to_string(kMaxWaveFileBytes) + " bytes");
+    return Refuse(problem, SoundText(QUARVENT_TEXT("Sound", "Die Datei ist größer als %1 Bytes."),
+                                     std::to_string(kMaxWaveFileBytes)));
   }
   // SDL believes the lengths in a file's header and reserves memory for them,
   // so the structure is checked against the real bytes first.
@@ -159,7 +210,10 @@ std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, Cl
   if (!wave) return std::nullopt;
   if (!IsPlausibleLayout(wave->frequency, wave->channels) ||
       !IsPlausibleLayout(to.frequency, to.channels)) {
-    return Refuse(problem, "has a sample rate or channel count that no sound has");
+    return Refuse(
+        problem,
+        SoundText(QUARVENT_TEXT(
+            "Sound", "Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.")));
   }
   if (!FitsTheBudget(*wave, to, problem)) return std::nullopt;
 
@@ -172,15 +226,22 @@ std::optional<DecodedWave> DecodeWithSdl(std::span<const std::uint8_t> bytes, Cl
   Uint8* rawAudio = nullptr;
   Uint32 audioBytes = 0;
   if (SDL_LoadWAV_RW(source, 1, &decoded.layout, &rawAudio, &audioBytes) == nullptr) {
-    return Refuse(problem, std::string("cannot be decoded: ") + SDL_GetError());
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Die Datei lässt sich nicht dekodieren (%1)."),
+                            SDL_GetError()));
   }
   decoded.audio.reset(rawAudio);
   decoded.bytes = audioBytes;
   if (decoded.audio == nullptr || decoded.bytes > kMaxDecodedBytes) {
-    return Refuse(problem, "cannot be decoded");
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Die Datei lässt sich nicht dekodieren.")));
   }
   if (!CleanFloatSamples(decoded.layout, decoded.audio.get(), decoded.bytes)) {
-    return Refuse(problem, "holds float samples that are not finite numbers");
+    return Refuse(
+        problem,
+        SoundText(QUARVENT_TEXT(
+            "Sound",
+            "Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.")));
   }
   return decoded;
 }
@@ -195,7 +256,7 @@ std::optional<Clip> LoadWaveFile(const std::filesystem::path& path, ClipFormat f
     FileRefusal refusal;
     const auto bytes = ReadRegularFile(path, kMaxWaveFileBytes, &refusal);
     if (!bytes) {
-      if (problem != nullptr) *problem = std::move(refusal.reason);
+      if (problem != nullptr) *problem = FileReason(refusal);
       return std::nullopt;
     }
     decoded = DecodeWithSdl(*bytes, format, problem);

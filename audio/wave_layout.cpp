@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "audio/refusal.h"
+#include "audio/sound_texts.h"
 #include "files/little_endian.h"
 
 namespace quarvent {
@@ -98,7 +99,8 @@ std::optional<WaveEncoding> KnownEncoding(std::uint16_t tag) {
 std::optional<WaveLayout> ReadWaveLayout(std::span<const std::uint8_t> bytes,
                                          std::string* problem) {
   if (bytes.size() < kFirstChunk || !IsId(bytes, 0, "RIFF") || !IsId(bytes, 8, "WAVE")) {
-    return Refuse(problem, "is not a RIFF WAVE file");
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Die Datei ist keine RIFF-WAVE-Datei.")));
   }
 
   Chunk format;
@@ -109,13 +111,18 @@ std::optional<WaveLayout> ReadWaveLayout(std::span<const std::uint8_t> bytes,
     const std::size_t start = at + kChunkHeaderBytes;
     const std::uint64_t room = bytes.size() - start;
     if (IsId(bytes, at, "fmt ") && !format.found) {
-      if (data.found) return Refuse(problem, "has its fmt chunk after the data chunk");
+      if (data.found)
+        return Refuse(problem,
+                      SoundText(QUARVENT_TEXT(
+                          "Sound", "Der fmt-Block der Datei steht hinter ihrem data-Block.")));
       format = {start, std::min<std::uint64_t>(length, room), true};
     } else if (IsId(bytes, at, "data") && !data.found) {
       // SDL reserves the whole claimed length before reading a byte of it.
       if (length > room) {
-        return Refuse(problem, "has a data chunk that claims " + std::to_string(length) +
-                                   " bytes, but only " + std::to_string(room) + " follow");
+        return Refuse(problem, SoundText(QUARVENT_TEXT("Sound",
+                                                       "Der data-Block der Datei gibt %1 Bytes "
+                                                       "an, es folgen aber nur %2."),
+                                         std::to_string(length), std::to_string(room)));
       }
       data = {start, length, true};
     }
@@ -123,21 +130,32 @@ std::optional<WaveLayout> ReadWaveLayout(std::span<const std::uint8_t> bytes,
     if (next > bytes.size()) break;
     at = static_cast<std::size_t>(next);
   }
-  if (!format.found) return Refuse(problem, "has no fmt chunk");
-  if (!data.found) return Refuse(problem, "has no data chunk");
-  if (format.length < 16) return Refuse(problem, "has an fmt chunk that is cut short");
+  if (!format.found)
+    return Refuse(problem, SoundText(QUARVENT_TEXT("Sound", "Die Datei hat keinen fmt-Block.")));
+  if (!data.found)
+    return Refuse(problem, SoundText(QUARVENT_TEXT("Sound", "Die Datei hat keinen data-Block.")));
+  if (format.length < 16)
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT("Sound", "Der fmt-Block der Datei ist abgeschnitten.")));
 
   const auto fmt = bytes.subspan(format.start, static_cast<std::size_t>(format.length));
   std::uint16_t tag = Le16(fmt, 0);
   if (tag == kExtensible) {
     if (fmt.size() < 40 || Le16(fmt, 16) < 22 ||
         !std::equal(kGuidTail.begin(), kGuidTail.end(), fmt.begin() + 26)) {
-      return Refuse(problem, "has an extensible format this game cannot read");
+      return Refuse(
+          problem,
+          SoundText(QUARVENT_TEXT(
+              "Sound",
+              "Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.")));
     }
     tag = Le16(fmt, 24);
   }
   const auto encoding = KnownEncoding(tag);
-  if (!encoding) return Refuse(problem, "has an encoding this game cannot read");
+  if (!encoding)
+    return Refuse(
+        problem, SoundText(QUARVENT_TEXT(
+                     "Sound", "Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.")));
 
   WaveLayout layout;
   layout.encoding = *encoding;
@@ -148,7 +166,9 @@ std::optional<WaveLayout> ReadWaveLayout(std::span<const std::uint8_t> bytes,
   layout.dataBytes = data.length;
   if (layout.channels == 0 || layout.frequency == 0 || blockAlign == 0 ||
       !SupportedBits(layout.encoding, layout.bitsPerSample)) {
-    return Refuse(problem, "has a format this game cannot read");
+    return Refuse(problem,
+                  SoundText(QUARVENT_TEXT(
+                      "Sound", "Die Datei hat ein Format, das dieses Spiel nicht lesen kann.")));
   }
   const bool adpcm =
       layout.encoding == WaveEncoding::MsAdpcm || layout.encoding == WaveEncoding::ImaAdpcm;

@@ -910,8 +910,108 @@ si no hay ningún plan y con 2 si se rechaza el dibujo.</translation>
         <translation>Quarvent: no se ha podido abrir ningún dispositivo de audio; el juego sigue sin sonido.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: no se puede reproducir el sonido %1%2; en su lugar suena el carillón integrado.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: no se puede reproducir el sonido %1; en su lugar suena el carillón integrado.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: no se puede reproducir el sonido %1; en su lugar suena el carillón integrado. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>El archivo no se puede abrir (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>El archivo no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>Es un directorio, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>El archivo ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Decodificado, el archivo ocuparía %1 MiB, más que los %2 MiB que puede ocupar un sonido.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>El archivo tiene una frecuencia de muestreo o un número de canales que ningún sonido tiene.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>El archivo tiene un formato que este juego no sabe leer.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>El archivo no contiene muestras.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>El archivo no se puede convertir para el dispositivo de sonido.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>Convertir el archivo requeriría más de los %1 MiB que puede ocupar un sonido.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>El archivo ocuparía más de los %1 MiB que puede ocupar un sonido.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>El archivo no se puede decodificar (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>El archivo no se puede decodificar.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>El archivo contiene muestras de coma flotante que no son números finitos.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>El archivo no es un archivo RIFF WAVE.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>El bloque fmt del archivo está después de su bloque data.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>El bloque data del archivo declara %1 bytes, pero solo siguen %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>El archivo no tiene bloque fmt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>El archivo no tiene bloque data.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>El bloque fmt del archivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>El archivo tiene un formato extensible que este juego no sabe leer.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>El archivo tiene una codificación que este juego no sabe leer.</translation>
     </message>
 </context>
 <context>

@@ -914,8 +914,108 @@ s&apos;il n&apos;existe aucun plan, avec 2 si le dessin est refusé.</translatio
         <translation>Quarvent : aucun périphérique audio n&apos;a pu être ouvert ; le jeu se joue sans le son.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent : le son %1 ne peut pas être joué%2 ; le carillon intégré le remplace.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent : le son %1 ne peut pas être joué ; le carillon intégré le remplace.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent : le son %1 ne peut pas être joué ; le carillon intégré le remplace. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>Le fichier ne peut pas être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>Le fichier ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>C&apos;est un dossier, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Le fichier dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Une fois décodé, le fichier occuperait %1 Mio, plus que les %2 Mio permis pour un son.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>Le fichier a une fréquence d&apos;échantillonnage ou un nombre de canaux qu&apos;aucun son n&apos;a.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Le fichier a un format que ce jeu ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>Le fichier ne contient aucun échantillon.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>Le fichier ne peut pas être converti pour le périphérique audio.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>La conversion du fichier demanderait plus que les %1 Mio permis pour un son.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>Le fichier occuperait plus que les %1 Mio permis pour un son.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>Le fichier ne peut pas être décodé (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>Le fichier ne peut pas être décodé.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>Le fichier contient des échantillons à virgule flottante qui ne sont pas des nombres finis.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>Le fichier n&apos;est pas un fichier RIFF WAVE.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>Le bloc fmt du fichier se trouve après son bloc data.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>Le bloc data du fichier annonce %1 octets, mais seuls %2 suivent.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>Le fichier n&apos;a pas de bloc fmt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>Le fichier n&apos;a pas de bloc data.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>Le bloc fmt du fichier est tronqué.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Le fichier a un format étendu que ce jeu ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>Le fichier a un encodage que ce jeu ne sait pas lire.</translation>
     </message>
 </context>
 <context>

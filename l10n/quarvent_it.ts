@@ -911,8 +911,108 @@ non esiste un piano, con 2 se il disegno viene rifiutato.</translation>
         <translation>Quarvent: impossibile aprire un dispositivo audio; il gioco prosegue senza audio.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: impossibile riprodurre il suono %1%2; al suo posto suona il carillon integrato.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: impossibile riprodurre il suono %1; al suo posto suona il carillon integrato.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: impossibile riprodurre il suono %1; al suo posto suona il carillon integrato. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>Il file non si può aprire (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>Il file non si può leggere (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>È una cartella, non un file normale.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Il file supera i %1 byte.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Decodificato, il file occuperebbe %1 MiB, più dei %2 MiB concessi a un suono.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>Il file ha una frequenza di campionamento o un numero di canali che nessun suono ha.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Il file ha un formato che questo gioco non sa leggere.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>Il file non contiene campioni.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>Il file non si può convertire per il dispositivo audio.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>Convertire il file richiederebbe più dei %1 MiB concessi a un suono.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>Il file occuperebbe più dei %1 MiB concessi a un suono.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>Il file non si può decodificare (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>Il file non si può decodificare.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>Il file contiene campioni in virgola mobile che non sono numeri finiti.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>Il file non è un file RIFF WAVE.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>Il blocco fmt del file si trova dopo il suo blocco data.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>Il blocco data del file dichiara %1 byte, ma ne seguono solo %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>Il file non ha un blocco fmt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>Il file non ha un blocco data.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>Il blocco fmt del file è troncato.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Il file ha un formato esteso che questo gioco non sa leggere.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>Il file ha una codifica che questo gioco non sa leggere.</translation>
     </message>
 </context>
 <context>

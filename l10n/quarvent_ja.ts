@@ -907,8 +907,108 @@ es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
         <translation>Quarvent: オーディオデバイスを開けませんでした。音なしでプレイします。</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: 効果音 %1 を再生できません%2。代わりに内蔵のチャイムが鳴ります。</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: 効果音 %1 を再生できません。代わりに内蔵のチャイムが鳴ります。</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: 効果音 %1 を再生できません。代わりに内蔵のチャイムが鳴ります。%2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>ファイルを開けません（%1）。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>ファイルを読み込めません（%1）。</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>これはディレクトリで、通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>ファイルが %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>これは通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>ファイルはデコードすると %1 MiB になり、効果音に許される %2 MiB を超えます。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>ファイルのサンプリングレートまたはチャンネル数は、効果音としてありえない値です。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>ファイルの形式はこのゲームでは読めません。</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>ファイルにサンプルがありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>ファイルをサウンドデバイス用に変換できません。</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>ファイルの変換には、効果音に許される %1 MiB を超えるメモリが必要です。</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>ファイルは効果音に許される %1 MiB を超えます。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>ファイルをデコードできません（%1）。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>ファイルをデコードできません。</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>ファイルに有限の数でない浮動小数点サンプルが含まれています。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>ファイルは RIFF WAVE ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>ファイルの fmt チャンクが data チャンクの後にあります。</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>ファイルの data チャンクは %1 バイトとしていますが、続くのは %2 バイトだけです。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>ファイルに fmt チャンクがありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>ファイルに data チャンクがありません。</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>ファイルの fmt チャンクが途中で切れています。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>ファイルの拡張形式はこのゲームでは読めません。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>ファイルのエンコーディングはこのゲームでは読めません。</translation>
     </message>
 </context>
 <context>

@@ -906,8 +906,108 @@ es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
         <translation>Quarvent: 오디오 장치를 열 수 없습니다. 소리 없이 플레이합니다.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: 효과음 %1을(를) 재생할 수 없습니다%2. 대신 내장 차임이 울립니다.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: 효과음 %1을(를) 재생할 수 없습니다. 대신 내장 차임이 울립니다.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: 효과음 %1을(를) 재생할 수 없습니다. 대신 내장 차임이 울립니다. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>파일을 열 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>파일을 읽을 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>디렉터리이며 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>파일이 %1바이트보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>파일을 디코딩하면 %1MiB가 되어, 효과음에 허용되는 %2MiB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>파일의 샘플링 레이트 또는 채널 수가 효과음에 있을 수 없는 값입니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>파일의 형식은 이 게임에서 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>파일에 샘플이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>파일을 사운드 장치에 맞게 변환할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>파일을 변환하려면 효과음에 허용되는 %1MiB보다 많은 메모리가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>파일이 효과음에 허용되는 %1MiB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>파일을 디코딩할 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>파일을 디코딩할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>파일에 유한한 수가 아닌 부동소수점 샘플이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>파일이 RIFF WAVE 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>파일의 fmt 청크가 data 청크 뒤에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>파일의 data 청크는 %1바이트라고 하지만 뒤따르는 것은 %2바이트뿐입니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>파일에 fmt 청크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>파일에 data 청크가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>파일의 fmt 청크가 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>파일의 확장 형식은 이 게임에서 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>파일의 인코딩은 이 게임에서 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

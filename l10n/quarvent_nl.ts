@@ -909,8 +909,108 @@ geen plan is, met 2 als de tekening wordt geweigerd.</translation>
         <translation>Quarvent: er kon geen audioapparaat worden geopend; het spel gaat verder zonder geluid.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: het geluid %1 kan niet worden afgespeeld%2; in plaats daarvan klinkt de ingebouwde gong.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: het geluid %1 kan niet worden afgespeeld; in plaats daarvan klinkt de ingebouwde gong.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: het geluid %1 kan niet worden afgespeeld; in plaats daarvan klinkt de ingebouwde gong. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>Het bestand kan niet worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>Het bestand kan niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>Dit is een map, geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Het bestand is groter dan %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Gedecodeerd zou het bestand %1 MiB innemen, meer dan de %2 MiB die een geluid mag innemen.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>Het bestand heeft een samplefrequentie of een aantal kanalen die geen enkel geluid heeft.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Het bestand heeft een formaat dat dit spel niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>Het bestand bevat geen samples.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>Het bestand kan niet worden omgezet voor het geluidsapparaat.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>Het omzetten van het bestand zou meer vragen dan de %1 MiB die een geluid mag innemen.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>Het bestand zou meer innemen dan de %1 MiB die een geluid mag innemen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>Het bestand kan niet worden gedecodeerd (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>Het bestand kan niet worden gedecodeerd.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>Het bestand bevat drijvendekommasamples die geen eindige getallen zijn.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>Het bestand is geen RIFF-WAVE-bestand.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>Het fmt-blok van het bestand staat na zijn data-blok.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>Het data-blok van het bestand claimt %1 bytes, maar er volgen er maar %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>Het bestand heeft geen fmt-blok.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>Het bestand heeft geen data-blok.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>Het fmt-blok van het bestand is afgekapt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Het bestand heeft een uitgebreid formaat dat dit spel niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>Het bestand heeft een codering die dit spel niet kan lezen.</translation>
     </message>
 </context>
 <context>

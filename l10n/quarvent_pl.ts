@@ -910,8 +910,108 @@ znaki z .#DTE (podłoga, ściana, drzwi, wyzwalacz, wyjście). Kończy się kode
         <translation>Quarvent: nie udało się otworzyć żadnego urządzenia audio; gra toczy się bez dźwięku.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: nie można odtworzyć dźwięku %1%2; zamiast niego gra wbudowany dzwonek.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: nie można odtworzyć dźwięku %1; zamiast niego gra wbudowany dzwonek.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: nie można odtworzyć dźwięku %1; zamiast niego gra wbudowany dzwonek. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>Nie można otworzyć pliku (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>Nie można odczytać pliku (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>To jest katalog, a nie zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>Plik jest większy niż %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Po zdekodowaniu plik zająłby %1 MiB, więcej niż %2 MiB dozwolone dla dźwięku.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>Plik ma częstotliwość próbkowania lub liczbę kanałów, jakiej nie ma żaden dźwięk.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Plik ma format, którego ta gra nie potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>Plik nie zawiera próbek.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>Nie można przekonwertować pliku dla urządzenia dźwiękowego.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>Konwersja pliku wymagałaby więcej niż %1 MiB dozwolone dla dźwięku.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>Plik zająłby więcej niż %1 MiB dozwolone dla dźwięku.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>Nie można zdekodować pliku (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>Nie można zdekodować pliku.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>Plik zawiera próbki zmiennoprzecinkowe, które nie są liczbami skończonymi.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>Plik nie jest plikiem RIFF WAVE.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>Blok fmt pliku znajduje się za jego blokiem data.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>Blok data pliku deklaruje %1 bajtów, ale następuje tylko %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>Plik nie ma bloku fmt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>Plik nie ma bloku data.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>Blok fmt pliku jest ucięty.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>Plik ma rozszerzony format, którego ta gra nie potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>Plik ma kodowanie, którego ta gra nie potrafi odczytać.</translation>
     </message>
 </context>
 <context>

@@ -908,8 +908,108 @@ não há plano e com 2 se o desenho é recusado.</translation>
         <translation>Quarvent: nenhum dispositivo de áudio pôde ser aberto; o jogo segue sem som.</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent: o som %1 não pode ser tocado%2; o toque embutido soa no lugar dele.</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent: o som %1 não pode ser tocado; o toque embutido soa no lugar dele.</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent: o som %1 não pode ser tocado; o toque embutido soa no lugar dele. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>O arquivo não pode ser aberto (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>O arquivo não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>Isto é um diretório, não um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>O arquivo tem mais de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>Isto não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>Decodificado, o arquivo ocuparia %1 MiB, mais que os %2 MiB que um som pode ocupar.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>O arquivo tem uma taxa de amostragem ou um número de canais que nenhum som tem.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>O arquivo tem um formato que este jogo não consegue ler.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>O arquivo não contém amostras.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>O arquivo não pode ser convertido para o dispositivo de som.</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>Converter o arquivo exigiria mais que os %1 MiB que um som pode ocupar.</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>O arquivo ocuparia mais que os %1 MiB que um som pode ocupar.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>O arquivo não pode ser decodificado (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>O arquivo não pode ser decodificado.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>O arquivo contém amostras de ponto flutuante que não são números finitos.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>O arquivo não é um arquivo RIFF WAVE.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>O bloco fmt do arquivo vem depois do seu bloco data.</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>O bloco data do arquivo declara %1 bytes, mas só seguem %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>O arquivo não tem bloco fmt.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>O arquivo não tem bloco data.</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>O bloco fmt do arquivo está cortado.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>O arquivo tem um formato estendido que este jogo não consegue ler.</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>O arquivo tem uma codificação que este jogo não consegue ler.</translation>
     </message>
 </context>
 <context>

@@ -905,8 +905,108 @@ es keinen Plan gibt, mit 2, wenn die Zeichnung abgelehnt wird.</source>
         <translation>Quarvent：无法打开任何音频设备；游戏将在无声状态下进行。</translation>
     </message>
     <message>
-        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen%2; an seiner Stelle klingt der eingebaute Gong.</source>
-        <translation>Quarvent：无法播放音效 %1%2；改为播放内置的提示音。</translation>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong.</source>
+        <translation>Quarvent：无法播放音效 %1；改为播放内置的提示音。</translation>
+    </message>
+    <message>
+        <source>Quarvent: Der Klang %1 lässt sich nicht abspielen; an seiner Stelle klingt der eingebaute Gong. %2</source>
+        <translation>Quarvent：无法播放音效 %1；改为播放内置的提示音。%2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen (%1).</source>
+        <translation>无法打开该文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>无法读取该文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Das ist ein Verzeichnis, keine gewöhnliche Datei.</source>
+        <translation>这是一个目录，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 Bytes.</source>
+        <translation>该文件大于 %1 字节。</translation>
+    </message>
+    <message>
+        <source>Das ist keine gewöhnliche Datei.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Die Datei würde dekodiert %1 MiB belegen, mehr als die %2 MiB, die ein Klang belegen darf.</source>
+        <translation>该文件解码后将占用 %1 MiB，超过一个音效可占用的 %2 MiB。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Abtastrate oder Kanalzahl, die kein Klang hat.</source>
+        <translation>该文件的采样率或声道数不可能属于任何音效。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>该文件的格式本游戏无法读取。</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Abtastwerte.</source>
+        <translation>该文件不含任何采样。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht für das Audiogerät umwandeln.</source>
+        <translation>无法为音频设备转换该文件。</translation>
+    </message>
+    <message>
+        <source>Die Umwandlung der Datei bräuchte mehr als die %1 MiB, die ein Klang belegen darf.</source>
+        <translation>转换该文件需要超过一个音效可占用的 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Die Datei würde mehr als die %1 MiB belegen, die ein Klang belegen darf.</source>
+        <translation>该文件将占用超过一个音效可占用的 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>该文件是空的。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren (%1).</source>
+        <translation>无法解码该文件（%1）。</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht dekodieren.</source>
+        <translation>无法解码该文件。</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält Gleitkomma-Abtastwerte, die keine endlichen Zahlen sind.</source>
+        <translation>该文件含有不是有限数的浮点采样。</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine RIFF-WAVE-Datei.</source>
+        <translation>该文件不是 RIFF WAVE 文件。</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei steht hinter ihrem data-Block.</source>
+        <translation>该文件的 fmt 块位于其 data 块之后。</translation>
+    </message>
+    <message>
+        <source>Der data-Block der Datei gibt %1 Bytes an, es folgen aber nur %2.</source>
+        <translation>该文件的 data 块声明有 %1 字节，但其后只有 %2 字节。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen fmt-Block.</source>
+        <translation>该文件没有 fmt 块。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat keinen data-Block.</source>
+        <translation>该文件没有 data 块。</translation>
+    </message>
+    <message>
+        <source>Der fmt-Block der Datei ist abgeschnitten.</source>
+        <translation>该文件的 fmt 块不完整。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat ein erweitertes Format, das dieses Spiel nicht lesen kann.</source>
+        <translation>该文件使用本游戏无法读取的扩展格式。</translation>
+    </message>
+    <message>
+        <source>Die Datei hat eine Kodierung, die dieses Spiel nicht lesen kann.</source>
+        <translation>该文件使用本游戏无法读取的编码。</translation>
     </message>
 </context>
 <context>

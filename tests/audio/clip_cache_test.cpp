@@ -82,15 +82,19 @@ TEST(ClipCacheReport, NamesEachUnplayableFileOnceWithTheReason) {
   EXPECT_EQ(cache.Get("missing.wav"), nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("lying.wav"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("data chunk"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("data-Block"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[0].find('\n'), std::string::npos);
 }
 
-// The sentence around the reason is in the player's language: the program hands the sound
-// layer its catalogue's translator, and the values fill the translated text once, as given.
+// The sentence and the reason in it are in the player's language: the program hands the
+// sound layer its catalogue's translator, and the values fill the translated text once, as
+// given.
 std::string SoundTextsInCapitals(const char* context, const std::string& source) {
   if (std::string(context) != kSoundTextContext) return source;
-  if (source.starts_with("Quarvent: Der Klang")) return "THE SOUND %1 IS MUTE%2; A CHIME PLAYS.";
+  if (source.starts_with("Quarvent: Der Klang") && source.ends_with("%2")) {
+    return "THE SOUND %1 IS MUTE; A CHIME PLAYS. %2";
+  }
+  if (source == "Die Datei ist keine RIFF-WAVE-Datei.") return "NOT A WAVE FILE.";
   return source;
 }
 
@@ -106,13 +110,13 @@ TEST(ClipCacheReport, WordsTheLineInTheLanguageHandedOver) {
   EXPECT_EQ(cache.Get("%2.wav"), nullptr);
   TranslateSoundTextsWith(nullptr);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], "THE SOUND %2.wav IS MUTE (is not a RIFF WAVE file); A CHIME PLAYS.");
+  EXPECT_EQ(lines[0], "THE SOUND %2.wav IS MUTE; A CHIME PLAYS. NOT A WAVE FILE.");
   // Without a translator the game's own German stays.
   EXPECT_EQ(SoundText(QUARVENT_TEXT("Sound",
                                     "Quarvent: Der Klang %1 lässt sich nicht "
-                                    "abspielen%2; an seiner Stelle klingt der "
+                                    "abspielen; an seiner Stelle klingt der "
                                     "eingebaute Gong."),
-                      "a.wav", ""),
+                      "a.wav"),
             "Quarvent: Der Klang a.wav lässt sich nicht abspielen; an seiner Stelle klingt der "
             "eingebaute Gong.");
 }

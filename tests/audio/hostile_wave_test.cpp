@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "audio/clip_loader.h"
+#include "audio/sound_texts.h"
 #include "sdl/sdl_session.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/little_endian_writer.h"
@@ -56,9 +57,16 @@ constexpr std::size_t kRiffLength = 4;
 constexpr std::size_t kFmtLength = 16;
 constexpr std::size_t kDataLength = 40;
 
-// Each kind of broken file is refused with a reason, without blocking on a FIFO.
+// Marks each text that went through the sound layer's catalogue.
+std::string MarkedSoundText(const char* /*context*/, const std::string& source) {
+  return "» " + source;
+}
+
+// Each kind of broken file is refused with a reason, without blocking on a FIFO, and the
+// reason comes through the catalogue, in the player's language.
 TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
   const SdlSession sdl;  // SDL as the program sets it up
+  TranslateSoundTextsWith(MarkedSoundText);
   const testing::TempDir dir;
   const auto valid = WaveBytes(Pattern(2000, 3000));
   int index = 0;
@@ -68,8 +76,9 @@ TEST(HostileWave, DamagedFilesAreRefusedWithAReason) {
     damage.make(path);
     std::string problem;
     EXPECT_FALSE(LoadWaveFile(path, kMonoDevice, &problem).has_value());
-    EXPECT_FALSE(problem.empty());
+    EXPECT_TRUE(problem.starts_with("» ")) << problem;
   }
+  TranslateSoundTextsWith(nullptr);
 }
 
 TEST(HostileWave, LengthsTheFileCannotHoldReachNoDecoder) {
@@ -184,7 +193,7 @@ TEST(HostileWave, FloatSamplesThatAreNotNumbersAreRefused) {
     for (const ClipFormat device : {kMonoDevice, ClipFormat{48000, 2}}) {
       std::string problem;
       EXPECT_FALSE(DecodeWave(FloatWave(samples), device, &problem).has_value());
-      EXPECT_NE(problem.find("float"), std::string::npos) << problem;
+      EXPECT_NE(problem.find("Gleitkomma"), std::string::npos) << problem;
     }
   }
 }
