@@ -12,6 +12,13 @@
 game_pid=
 xvfb_pid=
 
+# The game's settings and records live in the test's own folder, never in the user's: a scale or
+# a look the user chose would change what the test sees, and the test's games are no records of
+# theirs. A test that looks at these files sets the variable again after sourcing this file.
+XDG_CONFIG_HOME=$tmp/config
+XDG_DATA_HOME=$tmp/data
+export XDG_CONFIG_HOME XDG_DATA_HOME
+
 cleanup() {
   if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then
