@@ -562,22 +562,6 @@ English for any other, also for zh_TW and zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Menu key</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Minus</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>New building</translation>
     </message>

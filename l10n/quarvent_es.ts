@@ -564,22 +564,6 @@ para cualquier otro, también zh_TW y zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Tecla Menú</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Más</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Menos</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Edificio nuevo</translation>
     </message>

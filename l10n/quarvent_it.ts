@@ -565,22 +565,6 @@ inglese per qualsiasi altra, anche per zh_TW e zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Tasto Menu</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Più</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Meno</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Nuovo edificio</translation>
     </message>

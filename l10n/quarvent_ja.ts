@@ -561,22 +561,6 @@ zh_TW と zh_HK も英語です。</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>メニューキー</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>プラス</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>マイナス</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>新しい建物</translation>
     </message>

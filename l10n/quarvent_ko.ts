@@ -561,22 +561,6 @@ zh_HK도 영어입니다.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>메뉴 키</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>더하기</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>빼기</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>새 건물</translation>
     </message>

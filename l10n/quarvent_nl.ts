@@ -563,22 +563,6 @@ Engels voor elke andere, ook voor zh_TW en zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Menutoets</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Nieuw gebouw</translation>
     </message>

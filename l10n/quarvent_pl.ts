@@ -564,22 +564,6 @@ angielski dla każdego innego, także dla zh_TW i zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Klawisz Menu</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Minus</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Nowy budynek</translation>
     </message>

@@ -562,22 +562,6 @@ para qualquer outro, inclusive zh_TW e zh_HK.</translation>
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Tecla Menu</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Mais</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Menos</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Prédio novo</translation>
     </message>

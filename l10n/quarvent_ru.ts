@@ -563,22 +563,6 @@ C или POSIX; сам язык для en, fr, es, it, pl, nl, ru, ja, ko, pt (�
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>Клавиша меню</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>Плюс</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>Минус</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>Новое здание</translation>
     </message>

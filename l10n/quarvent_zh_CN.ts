@@ -560,22 +560,6 @@ zh_SG 或 zh_Hans（简体中文）为各自的语言；其他一律为英语，
 <context>
     <name>Menu</name>
     <message>
-        <source>Menütaste</source>
-        <translation>菜单键</translation>
-    </message>
-    <message>
-        <source>Plus</source>
-        <translation>加号</translation>
-    </message>
-    <message>
-        <source>Minus</source>
-        <translation>减号</translation>
-    </message>
-    <message>
-        <source>Strg</source>
-        <translation>Ctrl</translation>
-    </message>
-    <message>
         <source>Neues Gebäude</source>
         <translation>新建筑</translation>
     </message>

@@ -6,21 +6,9 @@
 namespace quarvent::controls_text {
 namespace {
 
-bool SameAction(const KeyAction& a, const KeyAction& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case KeyAction::Kind::Arrow:
-      return true;  // the four arrows share one line
-    case KeyAction::Kind::Game:
-      return a.game == b.game;
-    case KeyAction::Kind::Zoom:
-      return a.zoom == b.zoom;
-    case KeyAction::Kind::Close:
-    case KeyAction::Kind::Menu:
-    case KeyAction::Kind::Colors:
-      return true;
-  }
-  return false;
+// F1 gives the four arrows one line; every other action a line of its own.
+bool SameLine(const KeyAction& a, const KeyAction& b) {
+  return (a.kind == KeyAction::Kind::Arrow && b.kind == KeyAction::Kind::Arrow) || SameAction(a, b);
 }
 
 Message GameKeyText(GameKey key) {
@@ -115,11 +103,11 @@ std::vector<Message> ControlsMessage(std::int32_t escapeSeconds) {
   for (std::size_t i = 0; i < kKeyTable.size(); ++i) {
     const KeyAction& action = kKeyTable[i].action;
     bool before = false;
-    for (std::size_t j = 0; j < i && !before; ++j) before = SameAction(kKeyTable[j].action, action);
+    for (std::size_t j = 0; j < i && !before; ++j) before = SameLine(kKeyTable[j].action, action);
     if (before) continue;  // named on the line of its first key
     Message keys = KeyName(kKeyTable[i].keys);
     for (std::size_t j = i + 1; j < kKeyTable.size(); ++j) {
-      if (SameAction(kKeyTable[j].action, action)) {
+      if (SameLine(kKeyTable[j].action, action)) {
         keys = Joined(std::move(keys), KeyName(kKeyTable[j].keys));
       }
     }

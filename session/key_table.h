@@ -35,6 +35,24 @@ constexpr KeyAction CloseAction() { return {KeyAction::Kind::Close, {}, {}, {}};
 constexpr KeyAction MenuAction() { return {KeyAction::Kind::Menu, {}, {}, {}}; }
 constexpr KeyAction ColorsAction() { return {KeyAction::Kind::Colors, {}, {}, {}}; }
 
+// Whether two bindings do the same: the same arrow, game key or zoom, or the same one-off action.
+constexpr bool SameAction(const KeyAction& a, const KeyAction& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case KeyAction::Kind::Arrow:
+      return a.arrow == b.arrow;
+    case KeyAction::Kind::Game:
+      return a.game == b.game;
+    case KeyAction::Kind::Zoom:
+      return a.zoom == b.zoom;
+    case KeyAction::Kind::Close:
+    case KeyAction::Kind::Menu:
+    case KeyAction::Kind::Colors:
+      return true;
+  }
+  return false;
+}
+
 // A key, written as Qt writes key sequences ("Left", "R", "Ctrl+N", "Ctrl++"):
 // Shift and the keypad do not count, so Ctrl++ is also Ctrl+Shift+= and the
 // keypad's plus. Arrows count every press, auto-repeat too, so holding one

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "l10n/translation.h"
+#include "session/controls_text.h"
 #include "window/accessibility.h"
 
 namespace quarvent {
@@ -14,31 +15,10 @@ namespace {
 
 using l10n::Tr;
 
-bool SameAction(const KeyAction& a, const KeyAction& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case KeyAction::Kind::Arrow:
-      return a.arrow == b.arrow;
-    case KeyAction::Kind::Game:
-      return a.game == b.game;
-    case KeyAction::Kind::Zoom:
-      return a.zoom == b.zoom;
-    case KeyAction::Kind::Close:
-    case KeyAction::Kind::Menu:
-    case KeyAction::Kind::Colors:
-      return true;
-  }
-  return false;
-}
-
-// "Ctrl++" as "Strg+Plus" in German; the key's names in the player's language.
+// A key as F1 names it ("Strg+Plus" in German), in the player's language.
 QString KeyName(std::string_view keys) {
-  QString text = QString::fromUtf8(keys.data(), qsizetype(keys.size()));
-  if (text == QLatin1String("Menu")) return Tr("Menu", "Menütaste");
-  if (text.endsWith(QLatin1String("++"))) text.replace(text.size() - 1, 1, Tr("Menu", "Plus"));
-  if (text.endsWith(QLatin1String("+-"))) text.replace(text.size() - 1, 1, Tr("Menu", "Minus"));
-  if (text.startsWith(QLatin1String("Ctrl+"))) text.replace(0, 4, Tr("Menu", "Strg"));
-  return text;
+  return QString::fromStdString(
+      l10n::Rendered(controls_text::KeyName(keys), controls_text::kContext));
 }
 
 }  // namespace
