@@ -1,8 +1,9 @@
 """Plays the game as a screen reader user does, through AT-SPI (pyatspi): reads the opening
 message and answers it with its button, reads the countdown and the reset button, walks up
-through the one door of tests/app/one_door_building.txt with xdotool, answers the messages with
-their buttons, and waits until the countdown's value has gone down three seconds while arrows
-are pressed, each second told by one value-changed event.
+through the one door of tests/app/one_door_building.txt with xdotool (pressing on until the
+escape begins), answers the messages with their buttons, and waits until the countdown's value
+has gone down three seconds while arrows are pressed, each second told by one value-changed
+event.
 
 Usage: screen_reader_client.py <ready file> <pid file> <opening message> <countdown name>
                                <reset name>
@@ -149,8 +150,8 @@ if start != 60:
 print(f"countdown before the escape: {start}")
 
 # Up through the trigger row: the trap, its messages and the reset button; then up through the
-# door, which closes the last door: the escape and its message. The presses made while a message
-# is open move once it has been answered.
+# door, which closes the last door: the escape and its message. The presses the game has taken
+# while a message is open move once it has been answered.
 wait_for("the game window after the opening message", lambda: keys(*["Up"] * 15))
 
 
@@ -159,7 +160,14 @@ def escape_begun():
     if boxes:
         answer(boxes[0])
         return False
-    return showing(countdown)
+    if showing(countdown):
+        return True
+    # On a slow machine the trap's first message can open while the presses above are still
+    # being sent: those that come after it go to the message, as a player's do, and the player
+    # stops short of the door. So with no message open, up again: past the door the building is
+    # open floor for another thirty rows.
+    keys("Up")
+    return False
 
 
 wait_for("the escape, its messages answered", escape_begun)
