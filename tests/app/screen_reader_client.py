@@ -3,7 +3,7 @@ message and answers it with its button, reads the countdown and the reset button
 through the one door of tests/app/one_door_building.txt with xdotool (pressing on until the
 escape begins), answers the messages with their buttons, and waits until the countdown's value
 has gone down three seconds while arrows are pressed, each second told by one value-changed
-event.
+event; then Ctrl+R begins the building again with its countdown full.
 
 Usage: screen_reader_client.py <ready file> <pid file> <opening message> <countdown name>
                                <reset name>
@@ -190,3 +190,9 @@ print(f"countdown during the escape: {countdown.queryValue().currentValue}, "
       f"value-changed events with {value_events}")
 if value_events != [start - 1 - i for i in range(len(value_events))]:
     fail(f"the value-changed events told {value_events}, not each second once from {start - 1}")
+
+# Ctrl+R after the steps: the building begins again, its countdown full.
+keys("ctrl+r")
+wait_for("the countdown full again after Ctrl+R",
+         lambda: countdown.queryValue().currentValue == start)
+print(f"countdown after Ctrl+R: {countdown.queryValue().currentValue}")

@@ -3,7 +3,8 @@
 # D-Bus session of its own with at-spi2-core's accessibility bus, the client
 # (screen_reader_client.py, pyatspi) reads the opening message and answers it with its button,
 # reads the countdown's value and the reset button's name, walks through the one door of
-# one_door_building.txt, and waits for the countdown's value to go down during the escape.
+# one_door_building.txt, waits for the countdown's value to go down during the escape, and
+# presses Ctrl+R, after which the countdown's value is full again.
 # Usage: screen_reader_test.sh <quarvent>
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
