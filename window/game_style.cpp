@@ -1,4 +1,5 @@
-// Fusion without icons on dialog buttons, and the fonts the window asks for.
+// Fusion without icons on dialog buttons or selectable message texts, and the fonts the window
+// asks for.
 #include "window/game_style.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusio
 int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                          QStyleHintReturn* returnData) const {
   if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+  // A message's text is read, not selected, as in the message boxes the game was made with.
+  // Fusion would make it selectable by mouse, and a selectable label lays its text out as a
+  // rich-text document at each size asked: opening the records' message took half again as long.
+  if (hint == SH_MessageBox_TextInteractionFlags) return int(Qt::NoTextInteraction);
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

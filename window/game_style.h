@@ -7,8 +7,8 @@ class QApplication;
 
 namespace quarvent {
 
-// Fusion everywhere, but the buttons of message boxes carry only their text,
-// as a plain system message does.
+// Fusion everywhere, but the buttons of message boxes carry only their text and
+// the message is not selectable, as a plain system message does.
 class GameStyle : public QProxyStyle {
   Q_OBJECT
 

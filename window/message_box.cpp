@@ -131,6 +131,16 @@ class ScaledMessageBox : public QMessageBox {
   }
 };
 
+// A button polished by the event loop after the box has shown asks for its layout again, and
+// the box lays its whole text out a second time (some 3 ms for the records' message): polished
+// now, while the box is hidden, the layout made as it shows is the only one.
+void PolishBeforeShowing(QWidget& box) {
+  box.ensurePolished();
+  for (QWidget* child : box.findChildren<QWidget*>()) {
+    QCoreApplication::sendPostedEvents(child, QEvent::PolishRequest);
+  }
+}
+
 }  // namespace
 
 void ScaleDialog(QDialog& dialog, double scale) {
@@ -205,6 +215,7 @@ QMessageBox* OpenMessage(QWidget* parent, const QString& title, const QString& t
     answered(clicked != nullptr && clicked != box->button(QMessageBox::No));
   });
   box->setWindowModality(Qt::ApplicationModal);
+  PolishBeforeShowing(*box);
   box->show();
   return box;
 }
@@ -231,6 +242,7 @@ QDialog* OpenTextInput(QWidget* parent, const QString& title, const QString& pro
                      }
                    });
   input->setWindowModality(Qt::ApplicationModal);
+  PolishBeforeShowing(*input);
   input->show();
   return input;
 }
