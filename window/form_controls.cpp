@@ -113,7 +113,7 @@ QImage Picture(const char* resource) {
 FormControls::FormControls(QWidget& w) : window(w) {
   InstallAccessibleWidgets();
   window.setObjectName("Form1");
-  window.setWindowTitle(ui::WindowTitle());
+  window.setWindowTitle(ui::Text(ui::kWindowTitle));
   window.setWindowIcon(pictures::WindowIcon());
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, Qt::white);  // the window colour beyond the board

@@ -36,10 +36,4 @@ inline constexpr const char* kCancelButton = QUARVENT_TEXT("Window", "Abbrechen"
 // A text of this file in the player's language.
 inline QString Text(const char* source) { return l10n::Tr(kTextContext, source); }
 
-// The title, followed by the building when it is not the built-in one.
-inline QString WindowTitle(const QString& building = QString()) {
-  if (building.isEmpty()) return Text(kWindowTitle);
-  return Text(kWindowTitle) + QStringLiteral("- ") + building;
-}
-
 }  // namespace quarvent::ui

@@ -28,6 +28,7 @@
 #include "window/picture_box.h"
 #include "window/polling_timer.h"
 #include "window/window_scale.h"
+#include "window/window_title.h"
 
 namespace quarvent {
 namespace {
@@ -128,6 +129,8 @@ std::int64_t TForm1::Now() const { return clock_ ? clock_() : sinceCreation_.ela
 void TForm1::SetScale(double scale) {
   controls_.SetScale(scale);
   ScaleOpenMessage();
+  // A wider window may show the whole title, a narrower one only its short form.
+  ShowTitle();
 }
 
 void TForm1::ScaleOpenMessage() {
@@ -193,17 +196,16 @@ void TForm1::ShowHintNote() {
 // Set only when it changes: the window manager redraws the title bar for each.
 void TForm1::ShowTitle() {
   const GameState& state = session_.State();
-  TitleParts parts{session_.CurrentBuilding().title, sounds_.Muted(), state.HintsUsed,
-                   state.Edited};
+  TitleParts parts{session_.CurrentBuilding().title, sounds_.Muted(), state.HintsUsed, state.Edited,
+                   width()};
   if (parts == titleShown_) return;
   titleShown_ = std::move(parts);
-  QString title = ui::WindowTitle(QString::fromStdString(session_.CurrentBuilding().title));
+  QStringList notes;
   for (const Message& note : session_.TitleNotes(sounds_.Muted())) {
-    if (!title.endsWith(QLatin1Char(' '))) title += QLatin1Char(' ');
-    title += QStringLiteral("– ") +
-             QString::fromStdString(l10n::Rendered(note, session_texts::kContext));
+    notes << QString::fromStdString(l10n::Rendered(note, session_texts::kContext));
   }
-  setWindowTitle(title);
+  setWindowTitle(
+      WindowTitle(QString::fromStdString(session_.CurrentBuilding().title), notes, width()));
 }
 
 // A message or question opens once; a held sound starts once and is watched

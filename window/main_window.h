@@ -157,6 +157,7 @@ class TForm1 : public QWidget, private SessionView {
     bool muted = false;
     std::int32_t hints = 0;
     bool edited = false;
+    int width = 0;
     bool operator==(const TitleParts&) const = default;
   };
   std::optional<TitleParts> titleShown_;

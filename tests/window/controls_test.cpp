@@ -149,6 +149,21 @@ TEST_F(ControlsTest, HintInThePauseSaysWhyOverTheCover) {
   }
 }
 
+// A note (here mute) stands in the whole title where the title bar has room for it, and after
+// the game's name alone where a window manager would cut the title in its middle; with nothing
+// to note the title is the game's own again.
+TEST_F(ControlsTest, TheTitleShowsItsNotesWholeAtEveryScale) {
+  const QString described = QStringLiteral("Quarvent - Das logische und mathematische Problem ");
+  EXPECT_EQ(form->windowTitle(), described);
+  Press(Qt::Key_M);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Quarvent - stumm"));
+  form->SetScale(2.0);
+  EXPECT_EQ(form->windowTitle(), described + QStringLiteral("– stumm"));
+  form->SetScale(1.0);
+  Press(Qt::Key_M);
+  EXPECT_EQ(form->windowTitle(), described);
+}
+
 TEST_F(ControlsTest, ThePauseKeyDoesNothingOnceThePlayerCannotMove) {
   S().InputEnabled = false;
   Press(Qt::Key_P);

@@ -43,8 +43,7 @@ TEST_F(MapToolsTest, AnEditedGameSaysSoInTheTitle) {
   EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("bearbeitet")));
   Click(Qt::LeftButton, 3, 7);
   EXPECT_TRUE(S().Edited);
-  EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" – bearbeitet")))
-      << form->windowTitle().toStdString();
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Quarvent - bearbeitet"));
   WalkUp();
   Press(Qt::Key_R, Qt::ControlModifier);
   EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("bearbeitet")));
