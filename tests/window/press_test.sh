@@ -38,10 +38,19 @@ click_reset() {
 }
 
 # check <after key number>: the player stands where the plan says.
+# A loaded machine may still be moving and painting: the board is read again for up to 20
+# rounds, a quarter of a second apart; a lost press leaves the player short for good.
 check() {
-  at=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$player_cell" "$window" 2>/dev/null) || fail "$name: no player on the board after key $1"
-  [ "$at" = "$expected" ] ||
-    fail "$name: after key $1 the player stands on ($at), not on ($expected): a press was lost"
+  rounds=0
+  while :; do
+    at=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$player_cell" "$window" 2>/dev/null) || at=''
+    [ "$at" != "$expected" ] || return 0
+    rounds=$((rounds + 1))
+    [ "$rounds" -lt 20 ] || break
+    sleep 0.25
+  done
+  [ -n "$at" ] || fail "$name: no player on the board after key $1"
+  fail "$name: after key $1 the player stands on ($at), not on ($expected): a press was lost"
 }
 
 keys='' count=0 number=0 doors=0 pause=no expected=''
@@ -50,7 +59,7 @@ play_stretch() {
   # One call: xdotool sends the presses $delay ms apart by itself.
   # shellcheck disable=SC2086
   DISPLAY=$display timeout 30 xdotool key --delay "$delay" $keys
-  sleep 0.1  # the last press is taken at the next 10 ms tick
+  sleep 0.1  # the last press is taken at the next 10 ms tick; check waits longer if need be
   # A key that opens messages shows its move once they have been answered.
   [ "${1:-}" = messages ] && answer_messages
   check "$number"
