@@ -30,9 +30,9 @@ signal_bit() {
   case $1 in TERM) echo $((1 << 14)) ;; INT) echo $((1 << 1)) ;; HUP) echo 1 ;; esac
 }
 
-# run_case <what> <signal> <audio driver> [<ms after start> [<display>]]: without a time, the
-# signal comes once the game has had 2 s to come up to its opening message (or to get stuck
-# on the device); with one, that long after the program began (0: as soon as it runs). With a
+# run_case <what> <signal> <audio driver> [<ms after start> [<display>]]: the signal comes that
+# long after the program's own code began (0: as soon as it runs); without a time 2 s after,
+# for the game to come up to its opening message (or to get stuck on the device). With a
 # display, the game is started on it instead of on Qt's offscreen platform.
 run_case() {
   what=$1 signal=$2 driver=$3 after=${4:-} display=${5:-}
@@ -44,17 +44,15 @@ run_case() {
       "$game" >"$workdir/out.log" 2>&1 &
   fi
   pid=$!
-  if [ -z "$after" ]; then
-    sleep 2
-  else
-      # Counted from the first moment the program's own code runs, when it catches the
-    # signal (its bit in SigCgt): before, the system is still loading its libraries.
-    until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ] &&
-      [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & $(signal_bit "$signal"))) -ne 0 ]; do
-      kill -0 "$pid" 2>/dev/null || break
-    done
-    [ "$after" -eq 0 ] || sleep "$((after / 1000)).$(printf '%03d' $((after % 1000)))"
-  fi
+  # Counted from the first moment the program's own code runs, when it catches the signal (its
+  # bit in SigCgt): before, the system is still loading its libraries, however long a loaded
+  # machine takes for that.
+  until [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$game_program" ] &&
+    [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$pid/status" 2>/dev/null || echo 0) & $(signal_bit "$signal"))) -ne 0 ]; do
+    kill -0 "$pid" 2>/dev/null || break
+  done
+  after=${after:-2000}
+  [ "$after" -eq 0 ] || sleep "$((after / 1000)).$(printf '%03d' $((after % 1000)))"
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "$what: the game ended by itself before SIG$signal"; cat "$workdir/out.log"; exit 1
   fi
