@@ -2,9 +2,10 @@
 # A game in progress when SIGTERM, SIGINT or SIGHUP ends the program is recorded as quit: at
 # random moments after the first steps, the game ends with status 0 and the records file has
 # gained exactly one whole line, the quit game's.
-# Usage: signal_record_test.sh <path to quarvent>
+# Usage: signal_record_test.sh <path to quarvent> <player_cell>
 set -eu
 game=$(readlink -f -- "$1")
+player_cell=$2
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/quarvent-signal-record.XXXXXX")
 support_dir=$(dirname "$0")/../support
 # shellcheck source-path=SCRIPTDIR source=../support/virtual_display.sh
@@ -23,8 +24,18 @@ for signal in TERM INT HUP; do
     before=$(lines)
     start_game "$tmp" "$game" --mute
     pass_opening_message "SIG$signal, round $round"
-    # Every arrow once: at least one of them is a step, and the game has begun.
-    x key Up Left Down Right
+    # A step up from the start begins the game: once the board shows it (a loaded machine may
+    # take its time), the game is in progress. Then every other arrow once.
+    start=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$player_cell" "$window" 2>/dev/null) || start=''
+    x key Up
+    tries=0
+    while at=$(DISPLAY=$display QT_QPA_PLATFORM=xcb "$player_cell" "$window" 2>/dev/null) || at=''
+      [ -z "$at" ] || [ "$at" = "$start" ]; do
+      tries=$((tries + 1))
+      [ "$tries" -le 100 ] || fail "SIG$signal, round $round: the step up did not show within 30 s"
+      sleep 0.2
+    done
+    x key Left Down Right
     sleep 0.3
     # A random moment within the next 700 ms.
     ms=$(($(od -An -N2 -tu2 /dev/urandom | tr -d ' ') % 700))
