@@ -78,11 +78,11 @@ start_game "$workdir" "$launcher"
 pass_opening_message ""
 
 # Up from the start crosses the trigger row after 11 steps; pressing until the first trap
-# message shows keeps a press lost on a busy machine from failing the test.
-presses=0
+# message shows, for up to 30 s, keeps a slow start or a press lost on a busy machine from
+# failing the test (more presses only walk on into the building).
+deadline=$(($(date +%s) + 30))
 until [ -n "$(visible_message)" ]; do
-  presses=$((presses + 1))
-  [ "$presses" -le 20 ] || fail "no trap message after 20 presses of Up"
+  [ "$(date +%s)" -le "$deadline" ] || fail "no trap message within 30 s of pressing Up"
   x key Up
   sleep 0.15
 done

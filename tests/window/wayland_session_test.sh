@@ -46,6 +46,14 @@ done
 # The real program, at its opening message on the compositor, ends with status 0 on SIGTERM.
 SDL_AUDIODRIVER=dummy env ${preload:+"LD_PRELOAD=$preload"} "$game" >"$tmp/game.log" 2>&1 &
 game_pid=$!
+# Two seconds from when the game holds SIGTERM (its bit in SigCgt): a loaded machine may take
+# longer than that to load the libraries before.
+tries=0
+until [ $((0x$(sed -n 's/^SigCgt:[[:space:]]*//p' "/proc/$game_pid/status" 2>/dev/null || echo 0) & (1 << 14))) -ne 0 ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 600 ] || ! kill -0 "$game_pid" 2>/dev/null; then break; fi
+  sleep 0.1
+done
 sleep 2
 kill -0 "$game_pid" 2>/dev/null || { cat "$tmp/game.log"; fail "the game did not stay up on Wayland"; }
 kill -s TERM "$game_pid"
