@@ -150,6 +150,7 @@ class LockFile {
                  O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
     if (fd_ < 0) {
       error_ = SystemError(errno);
+      TakeOverStaleLock(path_);
       return;
     }
     const std::string text = LockText();
@@ -159,6 +160,9 @@ class LockFile {
     } else if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
       error_ = SystemError(errno);
     }
+    // With no room for a lock of our own (a full disk), a lock that a killed game left is
+    // still taken away: the save fails now, but the next one with room finds the place free.
+    if (!error_.empty()) TakeOverStaleLock(path_);
     for (int attempt = 0; attempt < 2 && error_.empty() && !held_; ++attempt) {
       if (::link(scratch.c_str(), path_.c_str()) == 0) {
         held_ = true;

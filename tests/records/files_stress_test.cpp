@@ -315,6 +315,43 @@ TEST_P(FilesStress, EveryAcknowledgedLineIsThereWholeAndNothingElse) {
       kind.name, acknowledged.size(), kills, linesFound, parts.size());
 }
 
+// A lock that a killed game left goes with the next save even when the disk has no room for
+// that save's own lock: the save fails, and the one after it, with room, finds the place free.
+TEST(FullDisk, ASaveTakesAwayALockAKilledGameLeft) {
+  const testing::TempDir dir;
+  const fs::path folder = dir.Path() / "files";
+  const fs::path settings = folder / "quarvent.conf";
+  const fs::path lock = folder / "quarvent.conf.lock";
+  if (const std::string cannot = MountFullFileSystem(folder); !cannot.empty()) {
+    GTEST_SKIP() << cannot;
+  }
+  const struct Unmount {
+    fs::path folder;
+    ~Unmount() { ::umount2(folder.c_str(), MNT_DETACH); }
+  } unmount{folder};
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  WriteText(lock, std::to_string(ended) + "\nquarvent\n" + host + "\n");
+  // The rest of the disk, to the last block.
+  {
+    std::ofstream rest(folder / "rest", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (rest.write(block.data(), std::streamsize(block.size())) && rest.flush()) {
+    }
+  }
+  SettingsStore store(settings);
+  store.Set("window/scale", "2");
+  const std::optional<std::string> error = store.Save();
+  ASSERT_NE(error, std::nullopt) << "the disk had room";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(lock))) << *error;
+  fs::remove(folder / "rest");
+  EXPECT_EQ(store.Save(), std::nullopt);
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"filler", "quarvent.conf"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FilesStress, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
