@@ -271,22 +271,55 @@ std::map<std::string, std::string, std::less<>> SettingsStore::Parse(std::string
   return values;
 }
 
+namespace {
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
+
+// Whether "name=value" under "[group]" (or before any group) reads back as this group and
+// name: a file read from outside may hold keys that no line can give again (one read as "[x"
+// would start a group, and the keys after it would land there).
+bool Writable(std::optional<std::string_view> group, std::string_view name) {
+  const auto plain = [](std::string_view part) {
+    return !part.empty() && Trimmed(part) == part && !HasLineBreak(part);
+  };
+  if (!plain(name) || name.find('=') != name.npos ||
+      std::string_view("[;#").find(name.front()) != std::string_view::npos) {
+    return false;
+  }
+  return !group || (plain(*group) && *group != "General");
+}
+
+// A value as a line holds it: in quotes when reading would otherwise change it (spaces at its
+// ends, quotes around it, a carriage return).
+std::string Quoted(const std::string& value) {
+  const bool changes = Trimmed(value) != value || value.find('\r') != std::string::npos ||
+                       (value.size() >= 2 && value.front() == '"' && value.back() == '"');
+  return changes ? "\"" + value + "\"" : value;
+}
+
+}  // namespace
+
 std::string SettingsStore::Format(const std::map<std::string, std::string, std::less<>>& values) {
   std::string text;
   // Keys of no group first, then each group under its own line.
   for (const auto& [key, value] : values) {
-    if (key.find('/') == std::string::npos) text += key + "=" + value + "\n";
+    if (key.find('/') == std::string::npos && Writable(std::nullopt, key) &&
+        value.find('\n') == std::string::npos) {
+      text += key + "=" + Quoted(value) + "\n";
+    }
   }
   std::string_view group;
   for (const auto& [key, value] : values) {
     const std::size_t slash = key.find('/');
     if (slash == std::string::npos) continue;
     const std::string_view keyGroup = std::string_view(key).substr(0, slash);
+    const std::string_view name = std::string_view(key).substr(slash + 1);
+    if (!Writable(keyGroup, name) || value.find('\n') != std::string::npos) continue;
     if (keyGroup != group) {
       group = keyGroup;
       text += (text.empty() ? "[" : "\n[") + std::string(group) + "]\n";
     }
-    text += key.substr(slash + 1) + "=" + value + "\n";
+    text += std::string(name) + "=" + Quoted(value) + "\n";
   }
   return text;
 }

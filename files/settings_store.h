@@ -45,7 +45,11 @@ class SettingsStore {
   // then kept for this run and goes in with the next Save.
   std::optional<std::string> Save();
 
-  // The text of `values` as Save writes it.
+  // The text of `values` as Save writes it; every key and value in it reads
+  // back as it is. Keys that no line can give back (a name read as a group or
+  // a comment line, the group "General", a line break) are left out, and a
+  // value that reading would change (spaces at its ends, quotes around it) is
+  // written in quotes.
   static std::string Format(const std::map<std::string, std::string, std::less<>>& values);
   // The values of a file's text; lines that are not "key=value" are skipped.
   static std::map<std::string, std::string, std::less<>> Parse(std::string_view text);

@@ -184,6 +184,46 @@ TEST(SettingsStore, ASaveRemovesWhatKilledGamesLeft) {
   EXPECT_EQ(Text(file), "[window]\nscale=3\n");
 }
 
+// A file from outside may hold keys that no line can give back; a save leaves them out, so
+// that they cannot carry the game's own settings away (a line "[x=1" under [window] would start
+// a group and take the scale after it), and what it writes reads back as it is.
+TEST(SettingsStore, ASaveWritesOnlyWhatReadsBackAsItIs) {
+  const struct {
+    const char* text;
+    const char* kept;  // the key and value of the file that the save keeps, if any
+  } cases[] = {
+      {"window/[x=1\n", nullptr},
+      {"window/;x=1\n", nullptr},
+      {"/x=1\n", nullptr},
+      {"General/x=1\n", nullptr},
+      {"[broken\nx=1\n", nullptr},
+      {"x=\" padded \"\n", "x= padded "},
+      {"x=\"\"quoted\"\"\n", "x=\"quoted\""},
+      {"[window]\nwidth=3\n", "window/width=3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TempDir dir;
+    const fs::path file = dir.Path() / "quarvent.conf";
+    WriteText(file, c.text);
+    SettingsStore settings(file);
+    settings.Load();
+    settings.Set("window/scale", "3");
+    ASSERT_EQ(settings.Save(), std::nullopt);
+    SettingsStore again(file);
+    again.Load();
+    EXPECT_EQ(again.Value("window/scale"), "3") << Text(file);
+    const auto values = SettingsStore::Parse(Text(file));
+    EXPECT_EQ(SettingsStore::Format(values), Text(file));
+    EXPECT_EQ(values.size(), c.kept != nullptr ? 2U : 1U) << Text(file);
+    if (c.kept != nullptr) {
+      const std::string kept = c.kept;
+      const std::size_t equals = kept.find('=');
+      EXPECT_EQ(again.Value(kept.substr(0, equals)), kept.substr(equals + 1));
+    }
+  }
+}
+
 // Anything but a regular file in the settings file's place is read as empty and left alone.
 TEST(SettingsStore, LeavesAloneWhatIsNoRegularFile) {
   struct Case {
