@@ -16,8 +16,9 @@ start_virtual_display
 start_game "$(dirname "$0")/../../data" "$game" --no-records --mute
 pass_opening_message "the built-in building"
 
-cells() { DISPLAY=$display QT_QPA_PLATFORM=xcb "$board_cells" "$window" 1 >"$tmp/$1.txt" 2>&1 ||
-  fail "the board of $1 could not be read: $(cat "$tmp/$1.txt")"; }
+# read_board <name>: the board's cells into <name>.txt; fails while a cell is not one solid
+# square (a message over the board, a paint not yet done).
+read_board() { DISPLAY=$display QT_QPA_PLATFORM=xcb "$board_cells" "$window" 1 >"$tmp/$1.txt" 2>&1; }
 player() { DISPLAY=$display QT_QPA_PLATFORM=xcb "$player_cell" "$window" 2>/dev/null || true; }
 title() { x getwindowname "$window"; }
 
@@ -26,15 +27,15 @@ title() { x getwindowname "$window"; }
 eventually() {
   what=$1
   shift
-  tries=0
+  deadline=$(($(date +%s) + 30))
   until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -le 300 ] || fail "$what"
+    [ "$(date +%s)" -le "$deadline" ] || fail "$what"
     sleep 0.1
   done
 }
-board_is() { cells now && cmp -s "$tmp/$1.txt" "$tmp/now.txt"; }
-board_is_not() { cells now && ! cmp -s "$tmp/$1.txt" "$tmp/now.txt"; }
+cells() { eventually "the board of $1 could not be read" read_board "$1"; }
+board_is() { read_board now && cmp -s "$tmp/$1.txt" "$tmp/now.txt"; }
+board_is_not() { read_board now && ! cmp -s "$tmp/$1.txt" "$tmp/now.txt"; }
 player_on() { [ "$(player)" = "$1" ]; }
 player_off() { at=$(player) && [ -n "$at" ] && [ "$at" != "$1" ]; }
 closed() { ! x search --onlyvisible --name '^Quarvent$' 2>/dev/null | grep -qx "$1"; }
@@ -78,5 +79,5 @@ x key Up Up
 eventually "the steps up did not move the player from ($start)" player_off "$start"
 x key ctrl+r
 eventually "Ctrl+R did not put the player back on ($start)" player_on "$start"
-board_is day || fail "Ctrl+R left another board than the building's"
+eventually "Ctrl+R left another board than the building's" board_is day
 echo "D twice on one date: one building ($day_title); Ctrl+R put the player back on ($start)"
