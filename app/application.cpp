@@ -38,6 +38,7 @@ std::atomic<bool> signalled{false};
 std::atomic<bool> loopWatching{false};
 sem_t deadlineStart;
 std::atomic<bool> deadlineArmed{false};
+std::atomic<bool> runEnded{false};
 
 // Only async-signal-safe work here. Before the event loop watches, start-up has
 // nothing to save or close: the program ends at once, with status 0. After, a
@@ -64,6 +65,9 @@ void ArmDeadline() {
       if (errno != EINTR) return;
     }
     std::this_thread::sleep_for(kGraceAfterSignal);
+    // The run is over and everything in it closed and saved: what is left is the
+    // program's own end (a sanitizer's leak check among it), not to be cut short.
+    if (runEnded) return;
     // Still running: something blocks the way out (an audio device that does
     // not let go, a file system that hangs). Nothing is saved, so end here.
     std::_Exit(0);
@@ -96,6 +100,8 @@ void SetUpApplication(QApplication& app) {
   l10n::InstallTranslator(app);
   UseGameLook(app);
 }
+
+EndOfRun::~EndOfRun() { runEnded = true; }
 
 void EndOnTerminationSignals() {
   ArmDeadline();

@@ -14,6 +14,17 @@ void SetUpApplication(QApplication& app);
 // once its event loop runs, even when it is stuck where no event loop runs.
 void EndOnTerminationSignals();
 
+// Declared first in main, so that it goes last: from then on the run is over, everything in it
+// closed and saved, and the deadline a termination signal set no longer cuts the program's own
+// end short (a sanitizer's leak check, slow on a busy machine, among it).
+class EndOfRun {
+ public:
+  EndOfRun() = default;
+  ~EndOfRun();
+  EndOfRun(const EndOfRun&) = delete;
+  EndOfRun& operator=(const EndOfRun&) = delete;
+};
+
 // Once the application object exists: SIGTERM, SIGINT and SIGHUP end the event loop, also
 // from inside a modal message, so the program ends as if the window had been
 // closed. A sound that is being waited for stops at once.

@@ -37,6 +37,7 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const quarvent::EndOfRun endOfRun;
   quarvent::l10n::UseLanguageFromEnvironment();
   quarvent::TranslateSoundTextsWith(quarvent::l10n::TranslateText);
   // A reader that has gone away (a closed pipe on stdout or stderr) costs the

@@ -39,9 +39,12 @@ display=:$(tr -d '\n' <"$tmp/display")
 mkdir -m 700 "$tmp/runtime"
 # How it ends does not matter here, only what it wrote on the way: it runs until its line about
 # the sound has come (however long a loaded machine takes to start it), and a little longer.
+# SIGTERM goes to the game alone: `timeout` would send it to its whole process group as well,
+# and a sanitizer build's symbolizer, at work in that group as the game ends, would die of it
+# with words of its own on this standard error.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" \
   SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$tmp/alsa.conf" LSAN_OPTIONS="$lsan_options" \
-  timeout -s KILL 90 "$game" >"$tmp/out" 2>"$tmp/err" &
+  "$game" >"$tmp/out" 2>"$tmp/err" &
 game_pid=$!
 tries=0
 until [ -s "$tmp/err" ] || ! kill -0 "$game_pid" 2>/dev/null; do
@@ -51,6 +54,12 @@ until [ -s "$tmp/err" ] || ! kill -0 "$game_pid" 2>/dev/null; do
 done
 sleep 0.5
 kill -TERM "$game_pid" 2>/dev/null || :
+tries=0
+while kill -0 "$game_pid" 2>/dev/null; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 900 ]; then kill -KILL "$game_pid" 2>/dev/null || :; fi
+  sleep 0.1
+done
 wait "$game_pid" || :
 expected="Quarvent: no audio device could be opened; the game plays without sound."
 [ "$(cat "$tmp/err")" = "$expected" ] ||
